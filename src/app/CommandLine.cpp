@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+namespace app {
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options options;
+    CLI::App cli{"Tracetint: trace the outline, then colour the picture."};
+    cli.name("tracetint");
+    cli.set_version_flag("--version", std::string("tracetint ") + TRACETINT_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window, on a fixed 60 Hz clock");
+    cli.add_option("--data-dir", options.dataDir, "Folder for prefs.sqlite3, log.txt and analytics.jsonl");
+    cli.add_option("--seconds", options.seconds, "Quit after this many seconds of game time")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--settings", options.settingsFile, "JSON file overriding assets/settings.json")
+        ->check(CLI::ExistingFile);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+    ParseResult result;
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.output = cli.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.output = cli.version();
+        return result;
+    } catch (const CLI::ParseError& error) {
+        // CLI11 reports through exceptions; this is its only boundary.
+        std::string message = error.what();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        result.output = "tracetint: " + message + " (see --help)";
+        result.exitStatus = 2;
+        result.isError = true;
+        return result;
+    }
+    result.options = options;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;            // empty: the per-user data folder
+    std::optional<double> seconds;  // run for this much game time, then quit
+    std::string settingsFile;       // overrides of assets/settings.json
+};
+
+// Either options to run with, or an exit status and the text to print.
+struct ParseResult {
+    std::optional<Options> options;
+    int exitStatus = 0;
+    std::string output;  // help or version text (stdout), or a one-line error (stderr)
+    bool isError = false;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Process-level settings and requests the frame driver acts on.
+class Application {
+public:
+    // Frames per second the driver aims for; -1 means the platform default.
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    static const std::string& persistentDataPath() { return dataPath_; }
+    static void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
+
+    static bool isFocused() { return focused_; }
+    static void SetFocused(bool focused) { focused_ = focused; }
+
+    // Asks the driver to stop after this frame with the given exit status.
+    static void Quit(int status = 0) { quitStatus_ = status; }
+    static const std::optional<int>& quitRequested() { return quitStatus_; }
+    static void ClearQuit() { quitStatus_.reset(); }
+
+private:
+    static inline int targetFrameRate_ = -1;
+    static inline std::string dataPath_;
+    static inline bool focused_ = true;
+    static inline std::optional<int> quitStatus_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Scene {
+    std::string name;
+    int buildIndex = -1;
+    bool IsValid() const { return buildIndex >= 0; }
+};
+
+// The scene registry and loader. A scene is a builder that creates its objects; loads take
+// effect at the end of the frame, keeping only objects marked to survive scene loads.
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    // Registers a scene under its build index.
+    void Register(int buildIndex, std::string name, Builder builder);
+    int sceneCountInBuildSettings() const { return static_cast<int>(scenes_.size()); }
+    std::optional<int> BuildIndexOf(const std::string& name) const;
+
+    // Static facade over the current world's scene manager, as the game calls it.
+    static void LoadScene(const std::string& name);
+    static void LoadScene(int buildIndex);
+    static Scene GetActiveScene();
+
+    // Load requested for the end of this frame, if any.
+    const std::optional<int>& pending() const { return pending_; }
+    void RequestLoad(const std::string& name);
+    void RequestLoad(int buildIndex);
+
+private:
+    friend class World;
+    struct Entry {
+        std::string name;
+        Builder builder;
+    };
+    std::vector<Entry> scenes_;
+    std::optional<int> pending_;
+    Scene active_;
+};
+
+}  // namespace engine

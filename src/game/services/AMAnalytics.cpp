@@ -1,0 +1,48 @@
+#include "game/services/AMAnalytics.h"
+
+#include <mutex>
+
+#include "engine/World.h"
+#include "game/services/Services.h"
+
+namespace game {
+
+PlacementAnalyticsService& AMAnalytics::Handle() {
+    static std::once_flag created;
+    static PlacementAnalyticsService* handle = nullptr;
+    std::call_once(created, [] { handle = &Services::placement(); });
+    return *handle;
+}
+
+void AMAnalytics::Awake() {
+    if (inst && inst.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    inst = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void AMAnalytics::ReportEvent(const std::string& eventName) {
+    Services::Call([&] {
+        Handle().ReportEvent(eventName, std::nullopt);
+        Handle().Flush();
+    });
+}
+
+void AMAnalytics::ReportEvent(const std::string& eventName, const std::string& key) {
+    ReportEvent(eventName, key, "");
+}
+
+void AMAnalytics::ReportEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+    Services::Call([&] {
+        Handle().ReportEvent(eventName, PlacementAnalyticsService::Parameters{{key, value}});
+        Handle().Flush();
+    });
+}
+
+void AMAnalytics::ResumeSession() {
+    Services::Call([] { Handle().ResumeSession(); });
+}
+
+}  // namespace game

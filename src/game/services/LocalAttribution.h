@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/services/AttributionService.h"
+
+namespace game {
+
+// Stand-in attribution: every call becomes a record with "service":"attribution".
+class LocalAttribution : public AttributionService {
+public:
+    void TrackEvent(const std::string& token) override;
+};
+
+}  // namespace game

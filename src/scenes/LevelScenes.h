@@ -1,0 +1,12 @@
+#pragma once
+
+namespace scenes {
+
+// Builders of the level screens.
+void BuildGameMaskScene();
+void BuildGameScene();
+void BuildMegaGameScene();
+void BuildGameMagicScene();
+void BuildFlagGameScene();
+
+}  // namespace scenes
