@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace acceptance {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the real game binary with the given arguments and waits for it.
+RunResult RunGame(const std::vector<std::string>& args);
+
+// A fresh, empty data folder removed at the end of the test.
+class DataDir {
+public:
+    DataDir();
+    ~DataDir();
+    DataDir(const DataDir&) = delete;
+    DataDir& operator=(const DataDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::string ReadFile(const std::string& name) const;
+    std::vector<std::string> Lines(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace acceptance

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "BinaryRunner.h"
+
+using namespace acceptance;
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string Sqlite(const DataDir& dir, const std::string& sql) {
+    std::string command = "sqlite3 '" + (dir.path() / "prefs.sqlite3").string() + "' \"" + sql + "\" 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    if (pipe) ::pclose(pipe);
+    return out;
+}
+
+TEST(StartupTest, HeadlessRunOnFreshFolderMakesStoreAndLog) {
+    DataDir dir;
+    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(dir.Lines("log.txt"), "Loaded scene \"Loading\""));
+    EXPECT_EQ(Sqlite(dir, ".schema prefs"), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);\n");
+    // A second run keeps the first run's log as the previous one.
+    RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1"});
+    EXPECT_TRUE(Has(dir.Lines("log.prev.txt"), "Loaded scene \"Loading\""));
+}
+
+TEST(StartupTest, StoreMadeBeforehandIsKept) {
+    DataDir dir;
+    Sqlite(dir, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Music', 0);");
+    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Sqlite(dir, "SELECT value FROM prefs WHERE key='Music'"), "0\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite3.corrupt-1"));
+}
+
+TEST(StartupTest, BadCommandLinesGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"--seconds", "soon"}, {"--settings", "/nonexistent/settings.json"}, {"--seconds"}};
+    for (const auto& args : cases) {
+        RunResult run = RunGame(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+TEST(StartupTest, HelpAndVersion) {
+    RunResult help = RunGame({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    RunResult version = RunGame({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tracetint ", 0), 0u);
+}
+
+}  // namespace

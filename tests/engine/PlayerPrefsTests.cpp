@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SlotKey(int i) {
+    std::string key = "k";
+    key += std::to_string(i % 500);
+    return key;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tt-prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "prefs.sqlite3").string();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+    }
+    void Sqlite(const std::string& sql) {
+        std::string command = "sqlite3 '" + path + "' \"" + sql + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(PlayerPrefsTest, ValuesPersistAcrossReopenAndDefaultsApply) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNumber", 1), 1);
+    PlayerPrefs::SetInt("Level", 14);
+    PlayerPrefs::SetInt("Level", 15);
+    PlayerPrefs::SetInt("Neg", -2147483647 - 1);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 15);
+    EXPECT_EQ(PlayerPrefs::GetInt("Neg", 0), -2147483647 - 1);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Level"));
+    PlayerPrefs::DeleteKey("Level");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+}
+
+TEST_F(PlayerPrefsTest, StoreMadeWithSqliteIsReadAsItStands) {
+    Sqlite("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+           "INSERT INTO prefs VALUES('Level', 13), ('it''s', 5);");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 13);
+    EXPECT_EQ(PlayerPrefs::GetInt("it's", 0), 5);  // keys are bound, never spliced into SQL
+}
+
+TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndAFreshStoreUsed) {
+    const std::string garbage = "this is not a database, just words written over it";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << garbage;
+    }
+    LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(log.errors().size(), 1u);
+    ASSERT_TRUE(fs::exists(path + ".corrupt-1"));
+    EXPECT_EQ(fs::file_size(path + ".corrupt-1"), garbage.size() * 200);
+    PlayerPrefs::SetInt("Level", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 3);
+    PlayerPrefs::Close();
+    // A second fault never overwrites the first copy.
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 200; ++i) out << garbage;
+    }
+    EXPECT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
+}
+
+TEST_F(PlayerPrefsTest, WrongTableShapeCountsAsNotAStore) {
+    Sqlite("CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('Level', 'x');");
+    LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 7), 7);
+}
+
+TEST_F(PlayerPrefsTest, ValueOutsideThirtyTwoBitsReadsDefault) {
+    Sqlite("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Big', 4294967296);");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Big", 9), 9);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+// A child process writes as fast as it can and reports each committed write; killing it
+// mid-storm must leave a store that opens with every reported value.
+TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        PlayerPrefs::Open(path);
+        for (int i = 0;; ++i) {
+            PlayerPrefs::SetInt(SlotKey(i), i);
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+        }
+    }
+    ::close(pipeFds[1]);
+    int last = -1, value = 0;
+    while (last < 800 && ::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+    ::kill(child, SIGKILL);
+    while (::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeFds[0]);
+
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(log.errors().empty());
+    for (int i = std::max(0, last - 499); i <= last; ++i) {
+        EXPECT_EQ(PlayerPrefs::GetInt(SlotKey(i), -1), i) << "write " << i;
+    }
+}
+
+}  // namespace
