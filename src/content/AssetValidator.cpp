@@ -1,0 +1,122 @@
+#include "content/AssetValidator.h"
+
+#include <set>
+
+#include "content/JsonReader.h"
+#include "content/LevelTables.h"
+#include "content/PictureCatalog.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kTablesFile = "tables.json";
+
+struct Range {
+    int min;
+    int max;
+    bool Holds(std::size_t n) const {
+        return n >= static_cast<std::size_t>(min) && n <= static_cast<std::size_t>(max);
+    }
+};
+
+class TableChecker {
+  public:
+    TableChecker(const PictureCatalog& catalog, ValidationReport& report)
+        : catalog_(catalog), report_(report) {}
+
+    void CheckNames(const std::string& table, const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!catalog_.pictures.count(names[i]))
+                Fault(table, i, "picture \"" + names[i] + "\" does not exist or did not load");
+    }
+
+    // Level pictures must stay within the size the level's screen and palette are made for.
+    void CheckSizes(const std::string& table, const std::vector<std::string>& names, std::size_t from,
+                    Range strokes, Range groups) {
+        for (std::size_t i = from; i < names.size(); ++i) {
+            auto it = catalog_.pictures.find(names[i]);
+            if (it == catalog_.pictures.end())
+                continue;
+            const Picture& picture = it->second;
+            if (!strokes.Holds(picture.strokes.size()))
+                Fault(table, i,
+                      Count("\"" + names[i] + "\" has ", picture.strokes.size(), " strokes", strokes));
+            if (!groups.Holds(picture.groups.size()))
+                Fault(table, i,
+                      Count("\"" + names[i] + "\" has ", picture.groups.size(), " colour groups", groups));
+        }
+    }
+
+    void Fault(const std::string& table, std::size_t index, const std::string& message) {
+        report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
+                                 message);
+    }
+
+    void Fault(const std::string& table, const std::string& message) {
+        report_.faults.push_back(std::string(kTablesFile) + ": " + table + ": " + message);
+    }
+
+  private:
+    static std::string Count(const std::string& head, std::size_t n, const std::string& what, Range range) {
+        return head + std::to_string(n) + what + " (expected " + std::to_string(range.min) + " to " +
+               std::to_string(range.max) + ")";
+    }
+
+    const PictureCatalog& catalog_;
+    ValidationReport& report_;
+};
+
+void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, ValidationReport& report) {
+    TableChecker checker(catalog, report);
+    for (const auto& [name, entries] : tables.tables) {
+        checker.CheckNames(name, entries);
+        report.tables.emplace_back(name, static_cast<int>(entries.size()));
+    }
+    const std::vector<std::string>& mask = tables.Table("mask");
+    if (mask.size() != static_cast<std::size_t>(TableRules::maskLevels))
+        checker.Fault("mask", "has " + std::to_string(mask.size()) + " entries (expected " +
+                                  std::to_string(TableRules::maskLevels) + ")");
+    checker.CheckSizes("mask", mask, 0, {TableRules::maskMinStrokes, TableRules::maskMaxStrokes},
+                       {TableRules::maskMinGroups, TableRules::maskMaxGroups});
+    const std::vector<std::string>& main = tables.Table("main");
+    if (main.size() < static_cast<std::size_t>(TableRules::mainMinEntries))
+        checker.Fault("main", "has " + std::to_string(main.size()) + " entries (expected at least " +
+                                  std::to_string(TableRules::mainMinEntries) + ")");
+    checker.CheckSizes("main", main, TableRules::mainFirstLevel,
+                       {TableRules::mainMinStrokes, TableRules::mainMaxStrokes},
+                       {TableRules::mainMinGroups, TableRules::mainMaxGroups});
+    std::set<std::string> distinct;
+    for (std::size_t i = TableRules::mainFirstLevel; i < main.size(); ++i)
+        distinct.insert(main[i]);
+    if (distinct.size() < static_cast<std::size_t>(TableRules::mainMinDistinct))
+        checker.Fault("main", "main-mode entries show " + std::to_string(distinct.size()) +
+                                  " distinct pictures (expected at least " +
+                                  std::to_string(TableRules::mainMinDistinct) + ")");
+}
+
+}  // namespace
+
+std::string ValidationReport::Summary() const {
+    std::string text = ok() ? "assets OK: " : std::to_string(faults.size()) + " faults in assets: ";
+    text += std::to_string(pictures) + " pictures; tables:";
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        text += (i ? ", " : " ") + tables[i].first + " " + std::to_string(tables[i].second);
+    return text;
+}
+
+ValidationReport ValidateAssets(const std::filesystem::path& assetsDir) {
+    ValidationReport report;
+    PictureCatalog catalog = PictureCatalog::Load(assetsDir);
+    report.faults = catalog.errors;
+    report.pictures = static_cast<int>(catalog.pictures.size());
+    if (catalog.files == 0 && catalog.errors.empty())
+        report.faults.push_back("pictures: (folder): holds no pictures");
+    LoadResult<LevelTables> tables = LevelTables::Load(assetsDir / kTablesFile);
+    report.faults.insert(report.faults.end(), tables.errors.begin(), tables.errors.end());
+    if (tables.value)
+        CheckTables(*tables.value, catalog, report);
+    return report;
+}
+
+}  // namespace content

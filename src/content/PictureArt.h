@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Sprite.h"
+#include "engine/Vector2.h"
+
+namespace content {
+
+// A sprite and where its centre (its pivot) sits, in picture coordinates: world units,
+// origin at the picture centre, y up.
+struct PlacedSprite {
+    engine::SpritePtr sprite;
+    engine::Vector2 position;
+};
+
+// A closed polygon in picture coordinates; the last point joins the first.
+using ColliderPath = std::vector<engine::Vector2>;
+
+struct StrokeArt {
+    PlacedSprite ink;       // the line as the marker draws it
+    PlacedSprite guide;     // the pale dashed line shown before it is drawn
+    PlacedSprite finished;  // the drawn line once the stroke is done (shares the ink's pixels)
+    std::vector<engine::Vector2> splinePoints;
+    // A closed stroke's enclosed area, or the band around an open stroke.
+    std::vector<ColliderPath> collider;
+    float width = 0.0f;
+};
+
+struct RegionArt {
+    std::string name;
+    // White where the region shows, transparent elsewhere (also under the regions drawn above
+    // it), so it can be tinted and masked.
+    PlacedSprite fill;
+    ColliderPath collider;
+    engine::Color trueColor;
+};
+
+struct GroupArt {
+    std::vector<int> regions;
+    std::vector<engine::Color> palette;  // the last colour is the reward colour
+    std::vector<ColliderPath> collider;  // one path per region; the group's area is their union
+};
+
+// Everything a level needs from one picture, ready for the main thread to place.
+struct PictureArt {
+    std::string name;
+    engine::Vector2 size;
+    float pixelsPerUnit = 100.0f;
+    std::vector<StrokeArt> strokes;
+    std::vector<RegionArt> regions;
+    std::vector<GroupArt> groups;
+    // White paper under every region, so regions not yet coloured read as blank paper.
+    PlacedSprite base;
+    // Every decoration in its own colours; absent when the picture has none.
+    std::optional<PlacedSprite> decorations;
+    engine::SpritePtr thumbnail;            // coloured in the regions' true colours
+    engine::SpritePtr uncolouredThumbnail;  // white regions, grey decorations, ink outlines
+};
+
+}  // namespace content

@@ -1,0 +1,207 @@
+#include "content/PictureRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "content/ArtStyle.h"
+#include "content/CairoCanvas.h"
+
+namespace content {
+
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+
+// Pixels of antialiasing room kept around every sprite's contents.
+constexpr float kPaddingPixels = 2.0f;
+
+Rect Union(Rect a, Rect b) {
+    float xMin = std::min(a.xMin(), b.xMin()), yMin = std::min(a.yMin(), b.yMin());
+    float xMax = std::max(a.xMax(), b.xMax()), yMax = std::max(a.yMax(), b.yMax());
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
+Rect Grown(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+engine::Color Grey(engine::Color c) {
+    float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    float light = 0.55f + 0.45f * luminance;
+    return {light, light, light, c.a};
+}
+
+// Draws into a canvas that covers `bounds` snapped outward to the picture's pixel grid, so
+// every sprite of a picture lines up with every other pixel for pixel.
+PlacedSprite DrawSprite(const Picture& picture, float ppu, Rect bounds, const std::string& name,
+                        const std::function<void(const CairoCanvas&)>& draw) {
+    Vector2 half = picture.size * 0.5f;
+    Rect padded = Grown(bounds, kPaddingPixels / ppu);
+    float left = std::floor((padded.xMin() + half.x) * ppu);
+    float right = std::ceil((padded.xMax() + half.x) * ppu);
+    float bottom = std::floor((padded.yMin() + half.y) * ppu);
+    float top = std::ceil((padded.yMax() + half.y) * ppu);
+    Rect world{left / ppu - half.x, bottom / ppu - half.y, (right - left) / ppu, (top - bottom) / ppu};
+    CairoCanvas canvas(static_cast<int>(right - left), static_cast<int>(top - bottom));
+    canvas.ShowWorld(world);
+    draw(canvas);
+    engine::SpritePtr sprite = engine::Sprite::Create(canvas.ToTexture(picture.name + "/" + name), ppu);
+    return {sprite, world.center()};
+}
+
+// A band of `halfWidth` around a polyline: one side forward, the other back.
+ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
+    std::vector<Vector2> points;
+    for (Vector2 p : line)
+        if (points.empty() || Vector2::Distance(points.back(), p) > 1e-4f)
+            points.push_back(p);
+    if (points.size() < 2)
+        return {};
+    std::vector<Vector2> normals;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vector2 before = i > 0 ? (points[i] - points[i - 1]).normalized() : Vector2{};
+        Vector2 after = i + 1 < points.size() ? (points[i + 1] - points[i]).normalized() : Vector2{};
+        Vector2 direction = (before + after).normalized();
+        if (direction == Vector2::zero())
+            direction = after == Vector2::zero() ? before : after;
+        normals.push_back({-direction.y, direction.x});
+    }
+    ColliderPath band;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        band.push_back(points[i] + normals[i] * halfWidth);
+    for (std::size_t i = points.size(); i-- > 0;)
+        band.push_back(points[i] - normals[i] * halfWidth);
+    return band;
+}
+
+void DrawDecoration(const CairoCanvas& canvas, const Decoration& decoration, bool coloured) {
+    auto tone = [coloured](engine::Color c) { return coloured ? c : Grey(c); };
+    if (decoration.fill)
+        canvas.FillPath(decoration.path, tone(*decoration.fill));
+    if (decoration.line && decoration.lineWidth > 0.0f)
+        canvas.StrokePath(decoration.path, tone(*decoration.line), decoration.lineWidth);
+}
+
+}  // namespace
+
+PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
+    PictureArt art;
+    art.name = picture.name;
+    art.size = picture.size;
+    art.pixelsPerUnit = settings_.pixelsPerUnit;
+    for (std::size_t i = 0; i < picture.strokes.size(); ++i)
+        art.strokes.push_back(StrokeOf(picture, picture.strokes[i], i));
+    for (std::size_t i = 0; i < picture.regions.size(); ++i)
+        art.regions.push_back(RegionOf(picture, i));
+    for (const ColorGroup& group : picture.groups) {
+        GroupArt groupArt{group.regions, group.palette, {}};
+        for (int region : group.regions)
+            groupArt.collider.push_back(art.regions[region].collider);
+        art.groups.push_back(std::move(groupArt));
+    }
+    art.base = BaseOf(picture);
+    art.decorations = DecorationsOf(picture);
+    art.thumbnail = Thumbnail(picture, settings_.thumbnailSize, true);
+    art.uncolouredThumbnail = Thumbnail(picture, settings_.thumbnailSize, false);
+    return art;
+}
+
+StrokeArt PictureRasterizer::StrokeOf(const Picture& picture, const Stroke& stroke, std::size_t index) const {
+    StrokeArt art;
+    art.width = stroke.width;
+    Rect bounds = Grown(stroke.path.Bounds(), stroke.width * 0.5f);
+    std::string name = "stroke" + std::to_string(index);
+    float ppu = settings_.pixelsPerUnit;
+    art.ink = DrawSprite(picture, ppu, bounds, name + "/ink", [&](const CairoCanvas& canvas) {
+        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+    });
+    art.guide = DrawSprite(picture, ppu, bounds, name + "/guide", [&](const CairoCanvas& canvas) {
+        double dashes[] = {ArtStyle::guideDash, ArtStyle::guideGap};
+        cairo_set_dash(canvas.context(), dashes, 2, 0.0);
+        canvas.StrokePath(stroke.path, ArtStyle::guide, stroke.width * ArtStyle::guideWidthFactor);
+    });
+    art.finished = {engine::Sprite::Create(art.ink.sprite->texture(), ppu), art.ink.position};
+    art.finished.sprite->name = picture.name + "/" + name + "/finished";
+    art.splinePoints = stroke.path.Resample(settings_.splineSpacing);
+    if (stroke.path.closed)
+        art.collider.push_back(Outline(stroke.path));
+    else
+        art.collider.push_back(
+            Band(stroke.path.Flatten(settings_.colliderTolerance), std::max(stroke.width, 0.1f)));
+    return art;
+}
+
+RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index) const {
+    const Region& region = picture.regions[index];
+    RegionArt art;
+    art.name = region.name;
+    art.trueColor = region.trueColor;
+    art.collider = Outline(region.path);
+    art.fill = DrawSprite(picture, settings_.pixelsPerUnit, region.path.Bounds(), "region/" + region.name,
+                          [&](const CairoCanvas& canvas) {
+                              canvas.FillPath(region.path, ArtStyle::paper);
+                              // Regions listed later lie on top; cutting them out keeps each fill to
+                              // what shows of it, whatever order the fills end up drawn in.
+                              cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
+                              for (std::size_t above = index + 1; above < picture.regions.size(); ++above)
+                                  canvas.FillPath(picture.regions[above].path, ArtStyle::paper);
+                          });
+    return art;
+}
+
+PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {
+    Rect bounds = picture.regions.front().path.Bounds();
+    for (const Region& region : picture.regions)
+        bounds = Union(bounds, region.path.Bounds());
+    return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "base", [&](const CairoCanvas& canvas) {
+        for (const Region& region : picture.regions)
+            canvas.FillPath(region.path, ArtStyle::paper);
+    });
+}
+
+std::optional<PlacedSprite> PictureRasterizer::DecorationsOf(const Picture& picture) const {
+    if (picture.decorations.empty())
+        return std::nullopt;
+    Rect bounds = Grown(picture.decorations.front().path.Bounds(), picture.decorations.front().lineWidth);
+    for (const Decoration& d : picture.decorations)
+        bounds = Union(bounds, Grown(d.path.Bounds(), d.lineWidth));
+    return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "decorations",
+                      [&](const CairoCanvas& canvas) {
+                          for (const Decoration& d : picture.decorations)
+                              DrawDecoration(canvas, d, true);
+                      });
+}
+
+engine::SpritePtr PictureRasterizer::Thumbnail(const Picture& picture, int size, bool coloured) const {
+    CairoCanvas canvas(size, size);
+    Rect area = ThumbnailArea(picture);
+    canvas.ShowWorld(area);
+    DrawPicture(canvas, picture, coloured);
+    std::string name = picture.name + (coloured ? "/thumbnail" : "/thumbnail-uncoloured");
+    return engine::Sprite::Create(canvas.ToTexture(name), static_cast<float>(size) / area.width);
+}
+
+void PictureRasterizer::DrawPicture(const CairoCanvas& canvas, const Picture& picture, bool coloured) {
+    for (const Region& region : picture.regions)
+        canvas.FillPath(region.path, coloured ? region.trueColor : ArtStyle::paper);
+    for (const Stroke& stroke : picture.strokes)
+        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+    for (const Decoration& decoration : picture.decorations)
+        DrawDecoration(canvas, decoration, coloured);
+}
+
+Rect PictureRasterizer::ThumbnailArea(const Picture& picture) {
+    float side = std::max(picture.size.x, picture.size.y) * 1.04f;
+    return {-side * 0.5f, -side * 0.5f, side, side};
+}
+
+ColliderPath PictureRasterizer::Outline(const ShapePath& path) const {
+    ColliderPath points = path.Flatten(settings_.colliderTolerance);
+    if (points.size() > 1 && points.back() == points.front())
+        points.pop_back();
+    return points;
+}
+
+}  // namespace content
