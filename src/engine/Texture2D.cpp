@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
+#include "engine/RenderTexture.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
@@ -12,6 +15,22 @@ Texture2D::Texture2D(int width, int height)
 void Texture2D::Fill(Color32 c) {
     std::fill(pixels_.begin(), pixels_.end(), c);
     Apply();
+}
+
+void Texture2D::ReadPixels(RectInt source, int destX, int destY) {
+    std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    if (!active) {
+        Debug::LogError("Texture2D.ReadPixels: no active render texture");
+        return;
+    }
+    RectInt from = RectInt::Intersect(source, {0, 0, active->width(), active->height()});
+    for (int y = from.yMin(); y < from.yMax(); ++y) {
+        for (int x = from.xMin(); x < from.xMax(); ++x) {
+            int tx = destX + x - source.x, ty = destY + y - source.y;
+            if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_)
+                SetPixel32(tx, ty, active->GetPixel32(x, y));
+        }
+    }
 }
 
 }  // namespace engine

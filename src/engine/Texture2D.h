@@ -6,24 +6,28 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/RectInt.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
 // A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
 // Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates.
-class Texture2D {
-public:
+class Texture2D : public Texture {
+  public:
     Texture2D(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    std::string name;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
 
     Color32 GetPixel32(int x, int y) const { return pixels_[Index(x, y)]; }
     void SetPixel32(int x, int y, Color32 c) { pixels_[Index(x, y)] = c; }
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
     void Fill(Color32 c);
+    // Copies a rectangle of the active render texture to (destX, destY); call Apply afterwards.
+    // Pixels outside either texture are left alone; without an active render texture it logs an error.
+    void ReadPixels(RectInt source, int destX, int destY);
 
     Color32* data() { return pixels_.data(); }
     const Color32* data() const { return pixels_.data(); }
@@ -33,7 +37,7 @@ public:
     void Apply() { ++version_; }
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

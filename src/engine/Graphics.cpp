@@ -1,0 +1,109 @@
+#include "engine/Graphics.h"
+
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/GL.h"
+#include "engine/RenderTexture.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// Reused between draws: vertex positions in target pixels.
+std::vector<Vector2>& PixelVertices() {
+    static std::vector<Vector2> vertices;
+    return vertices;
+}
+
+std::uint8_t SourceValue(const Texture& source, int x, int y) {
+    if (auto* image = dynamic_cast<const Texture2D*>(&source))
+        return image->GetPixel32(x, y).r;
+    return static_cast<const RenderTexture&>(source).value(x, y);
+}
+
+}  // namespace
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material,
+                           RenderTexture& target) {
+    const ShaderProgram* program = material.shader() ? material.shader()->program() : nullptr;
+    if (!program) {
+        Debug::LogError("Material \"" + material.name + "\": its shader cannot draw into a render texture");
+        return;
+    }
+    const GL::Projection& view = GL::projection();
+    const float sx = static_cast<float>(target.width()) / (view.right - view.left);
+    const float sy = static_cast<float>(target.height()) / (view.top - view.bottom);
+    const bool identity = matrix.isIdentity();
+    auto& pixels = PixelVertices();
+    pixels.clear();
+    for (const Vector3& v : mesh.vertices()) {
+        Vector3 world = identity ? v : matrix.MultiplyPoint3x4(v);
+        pixels.push_back({(world.x - view.left) * sx, (world.y - view.bottom) * sy});
+    }
+    program->Draw({target, mesh, pixels, material});
+}
+
+void Graphics::Blit(const TexturePtr& source, const std::shared_ptr<RenderTexture>& target) {
+    if (!source || !target) {
+        Debug::LogError("Graphics.Blit: the source or the target is missing");
+        return;
+    }
+    const int w = target->width(), h = target->height(), sw = source->width(), sh = source->height();
+    if (w == 0 || h == 0)
+        return;
+    if (sw == 0 || sh == 0) {
+        target->Fill(0);
+        return;
+    }
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = target->row(y);
+        int sy = static_cast<int>(static_cast<long long>(y) * sh / h);
+        for (int x = 0; x < w; ++x)
+            row[x] = SourceValue(*source, static_cast<int>(static_cast<long long>(x) * sw / w), sy);
+    }
+    target->MarkChanged({0, 0, w, h});
+}
+
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+    std::shared_ptr<RenderTexture> target = RenderTexture::active();
+    auto needTarget = [&]() {
+        if (!target)
+            Debug::LogError("CommandBuffer \"" + buffer.name + "\": no render target is set");
+        return target != nullptr;
+    };
+    for (const CommandBuffer::Command& command : buffer.commands()) {
+        std::visit(Overloaded{
+                       [&](const CommandBuffer::SetTarget& c) {
+                           target = c.target.Resolve();
+                           needTarget();
+                       },
+                       [&](const CommandBuffer::ClearTarget& c) {
+                           if (c.clearColor && needTarget())
+                               target->Fill(Color32::From(c.color).r);
+                       },
+                       [&](const CommandBuffer::DrawMeshCommand& c) {
+                           if (!needTarget())
+                               return;
+                           if (!c.mesh || !c.material) {
+                               Debug::LogError("CommandBuffer \"" + buffer.name +
+                                               "\": DrawMesh without a mesh or material");
+                               return;
+                           }
+                           DrawMeshNow(*c.mesh, c.matrix, *c.material, *target);
+                       },
+                       [&](const CommandBuffer::BlitCommand& c) { Blit(c.source, c.target.Resolve()); },
+                   },
+                   command);
+    }
+}
+
+}  // namespace engine

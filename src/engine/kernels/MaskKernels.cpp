@@ -1,0 +1,117 @@
+#include "engine/kernels/MaskKernels.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::kernels {
+
+namespace {
+
+// Each row loop is a plain byte loop so the compiler turns it into packed min/add/sub instructions.
+template <typename Op>
+void BlendRows(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
+               Op op) {
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* __restrict d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
+        const std::uint8_t* __restrict s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+        for (int x = 0; x < w; ++x)
+            d[x] = op(d[x], s[x]);
+    }
+}
+
+std::uint8_t SaturatingAdd(std::uint8_t d, std::uint8_t s) {
+    std::uint8_t room = static_cast<std::uint8_t>(255 - d);
+    return static_cast<std::uint8_t>(d + std::min(s, room));
+}
+std::uint8_t FlooredSubtract(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a - std::min(a, b));
+}
+
+std::uint32_t SumRow(const std::uint8_t* p, int w) {
+    std::uint32_t sum = 0;
+    for (int x = 0; x < w; ++x)
+        sum += p[x];
+    return sum;
+}
+
+}  // namespace
+
+void BlendBlock(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
+                BlendOp op) {
+    switch (op) {
+        case BlendOp::Add:
+            BlendRows(dst, dstStride, src, srcStride, w, h, SaturatingAdd);
+            break;
+        case BlendOp::Subtract:
+            BlendRows(dst, dstStride, src, srcStride, w, h,
+                      [](std::uint8_t d, std::uint8_t s) { return FlooredSubtract(s, d); });
+            break;
+        case BlendOp::ReverseSubtract:
+            BlendRows(dst, dstStride, src, srcStride, w, h, FlooredSubtract);
+            break;
+        case BlendOp::Min:
+            BlendRows(dst, dstStride, src, srcStride, w, h,
+                      [](std::uint8_t d, std::uint8_t s) { return std::min(d, s); });
+            break;
+        case BlendOp::Max:
+            BlendRows(dst, dstStride, src, srcStride, w, h,
+                      [](std::uint8_t d, std::uint8_t s) { return std::max(d, s); });
+            break;
+    }
+}
+
+std::uint32_t SumTile(const std::uint8_t* p, int stride, int w, int h) {
+#if defined(__SSE2__)
+    if (w == 16) {
+        // One sum-of-absolute-differences against zero adds sixteen bytes at once.
+        __m128i acc = _mm_setzero_si128();
+        const __m128i zero = _mm_setzero_si128();
+        for (int y = 0; y < h; ++y) {
+            __m128i row = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(p + static_cast<std::ptrdiff_t>(y) * stride));
+            acc = _mm_add_epi64(acc, _mm_sad_epu8(row, zero));
+        }
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc) + _mm_cvtsi128_si32(_mm_srli_si128(acc, 8)));
+    }
+#endif
+    std::uint32_t sum = 0;
+    for (int y = 0; y < h; ++y)
+        sum += SumRow(p + static_cast<std::ptrdiff_t>(y) * stride, w);
+    return sum;
+}
+
+std::uint32_t SumTileCovered(const std::uint8_t* p, int stride, int w, int h, const std::uint16_t* bits,
+                             int bitsStride) {
+    const std::uint16_t full = static_cast<std::uint16_t>((1u << w) - 1u);
+    std::uint32_t sum = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = p + static_cast<std::ptrdiff_t>(y) * stride;
+        std::uint32_t word = bits[static_cast<std::ptrdiff_t>(y) * bitsStride];
+        // Rows wholly inside or outside the surface are the common case; only edges go bit by bit.
+        if (word == full) {
+            sum += SumRow(row, w);
+            continue;
+        }
+        while (word != 0) {
+            int x = __builtin_ctz(word);
+            sum += row[x];
+            word &= word - 1;
+        }
+    }
+    return sum;
+}
+
+void ComposeMaskedRow(const Color32* image, const std::uint8_t* mask, const int* maskColumn, Color32* out,
+                      int count) {
+    for (int i = 0; i < count; ++i) {
+        Color32 c = image[i];
+        unsigned scaled = static_cast<unsigned>(c.a) * (255u - mask[maskColumn[i]]) + 128u;
+        c.a = static_cast<std::uint8_t>((scaled + (scaled >> 8)) >> 8);  // exact rounded division by 255
+        out[i] = c;
+    }
+}
+
+}  // namespace engine::kernels

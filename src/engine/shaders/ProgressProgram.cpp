@@ -1,0 +1,57 @@
+#include "engine/shaders/ProgressProgram.h"
+
+#include <cstring>
+
+#include "engine/Debug.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/RenderTexture.h"
+#include "engine/shaders/TriangleRaster.h"
+
+namespace engine {
+
+namespace {
+// round(sum / (255 · count) × 255) in exact integers: halves round up.
+std::uint8_t MeanByte(std::uint64_t sum, std::uint64_t count) {
+    return count == 0 ? 0 : static_cast<std::uint8_t>((2 * sum + count) / (2 * count));
+}
+}  // namespace
+
+bool ProgressProgram::Reduce(const Material& material, std::uint8_t& value) const {
+    std::shared_ptr<RenderTexture> mask = material.GetRenderTexture("_MainTex");
+    if (!mask) {
+        Debug::LogError("Shader \"" + material.shader()->name() +
+                        "\": _MainTex is not set to a render texture");
+        return false;
+    }
+    std::shared_ptr<Texture2D> source = cutOff_ ? material.GetTexture2D("_SourceTex") : nullptr;
+    if (source) {
+        RenderTexture::CoveredSum covered = mask->SumCovered(source);
+        if (covered.count > 0) {
+            value = MeanByte(covered.sum, covered.count);
+            return true;
+        }
+    }
+    value = MeanByte(mask->Sum(),
+                     static_cast<std::uint64_t>(mask->width()) * static_cast<std::uint64_t>(mask->height()));
+    return true;
+}
+
+void ProgressProgram::Draw(const DrawCall& call) const {
+    std::uint8_t value = 0;
+    if (!Reduce(call.material, value))
+        return;
+    RenderTexture& target = call.target;
+    const auto& p = call.pixelVertices;
+    const auto& triangles = call.mesh.triangles();
+    for (std::size_t t = 0; t + 3 <= triangles.size(); t += 3) {
+        RasterizeTriangle(p[triangles[t]], p[triangles[t + 1]], p[triangles[t + 2]], target.width(),
+                          target.height(), [&](const TriangleSpan& span) {
+                              std::memset(target.row(span.y) + span.x0, value,
+                                          static_cast<std::size_t>(span.x1 - span.x0));
+                              target.MarkChanged({span.x0, span.y, span.x1 - span.x0, 1});
+                          });
+    }
+}
+
+}  // namespace engine
