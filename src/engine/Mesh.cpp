@@ -33,9 +33,12 @@ void Mesh::RecalculateBounds() {
         bounds_ = {};
         return;
     }
-    bounds_ = Bounds(vertices_.front(), Vector3::zero());
-    for (const Vector3& v : vertices_)
-        bounds_.Encapsulate(v);
+    Vector3 lo = vertices_.front(), hi = lo;
+    for (const Vector3& v : vertices_) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    bounds_.SetMinMax(lo, hi);
 }
 
 void Mesh::Clear(bool keepVertexLayout) {

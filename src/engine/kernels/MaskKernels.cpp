@@ -39,8 +39,40 @@ std::uint32_t SumRow(const std::uint8_t* p, int w) {
 
 }  // namespace
 
+#if defined(__SSE2__)
+// The two blends every stamp uses, sixteen saturating byte operations per instruction.
+template <typename Op, typename Vector>
+void BlendRowsPacked(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
+                     Op op, Vector vector) {
+    const int packed = w & ~15;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
+        const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+        for (int x = 0; x < packed; x += 16) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), vector(a, b));
+        }
+        for (int x = packed; x < w; ++x)
+            d[x] = op(d[x], s[x]);
+    }
+}
+#endif
+
 void BlendBlock(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
                 BlendOp op) {
+#if defined(__SSE2__)
+    if (op == BlendOp::Add) {
+        BlendRowsPacked(dst, dstStride, src, srcStride, w, h, SaturatingAdd,
+                        [](__m128i d, __m128i s) { return _mm_adds_epu8(d, s); });
+        return;
+    }
+    if (op == BlendOp::ReverseSubtract) {
+        BlendRowsPacked(dst, dstStride, src, srcStride, w, h, FlooredSubtract,
+                        [](__m128i d, __m128i s) { return _mm_subs_epu8(d, s); });
+        return;
+    }
+#endif
     switch (op) {
         case BlendOp::Add:
             BlendRows(dst, dstStride, src, srcStride, w, h, SaturatingAdd);

@@ -34,10 +34,6 @@ bool SameColor(Color a, Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-bool Distinct3(const int* t) {
-    return t[0] != t[1] && t[1] != t[2] && t[0] != t[2];
-}
-
 // Reused between draws so that drawing never allocates once warmed up.
 std::vector<std::uint8_t>& ScratchRow() {
     static std::vector<std::uint8_t> row;
@@ -52,19 +48,26 @@ struct BrushProgram::RectQuad {
 };
 
 bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad& quad) {
-    if (!Distinct3(indices) || !Distinct3(indices + 3))
+    // The second triangle must reuse two corners of the first, a diagonal checked below, and add a fourth.
+    const int a = indices[0], b = indices[1], c = indices[2];
+    if (a == b || b == c || a == c)
         return false;
-    int corners[4];
-    int count = 0;
-    for (int k = 0; k < 6; ++k) {
-        if (std::find(corners, corners + count, indices[k]) != corners + count)
-            continue;
-        if (count == 4)
-            return false;
-        corners[count++] = indices[k];
+    int shared[2] = {-1, -1}, sharedCount = 0, fourth = -1;
+    for (int k = 3; k < 6; ++k) {
+        int v = indices[k];
+        if (v == a || v == b || v == c) {
+            if (sharedCount == 2 || v == shared[0])
+                return false;
+            shared[sharedCount++] = v;
+        } else {
+            if (fourth != -1)
+                return false;
+            fourth = v;
+        }
     }
-    if (count != 4)
+    if (sharedCount != 2)
         return false;
+    const int corners[4] = {a, b, c, fourth};
     const auto& p = call.pixelVertices;
     float left = p[corners[0]].x, right = left, bottom = p[corners[0]].y, top = bottom;
     for (int c : corners) {
@@ -83,13 +86,8 @@ bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad
             return false;
         slot = c;
     }
-    // The two triangles must share a diagonal, or they would not cover the rectangle.
-    int shared[2], sharedCount = 0;
-    for (int k = 0; k < 3; ++k) {
-        if (std::find(indices + 3, indices + 6, indices[k]) != indices + 6)
-            shared[sharedCount++] = indices[k];
-    }
-    if (sharedCount != 2 || p[shared[0]].x == p[shared[1]].x || p[shared[0]].y == p[shared[1]].y)
+    // The shared edge must be a diagonal, or the two triangles would not cover the rectangle.
+    if (p[shared[0]].x == p[shared[1]].x || p[shared[0]].y == p[shared[1]].y)
         return false;
     const Mesh& mesh = call.mesh;
     Vector2 bl = UvOf(mesh, at[0][0]), br = UvOf(mesh, at[1][0]), tl = UvOf(mesh, at[0][1]),

@@ -1,0 +1,344 @@
+// Scratch-card drawing on the CPU graphics device, beside a plain floating-point reference of the
+// same kernels (per-pixel sampling, a full reduction per measurement). Prints a summary with ratios.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+#include "content/BrushTextures.h"
+#include "engine/CommandBuffer.h"
+#include "engine/GL.h"
+#include "engine/Graphics.h"
+#include "engine/Material.h"
+#include "engine/RenderTexture.h"
+#include "engine/Shader.h"
+#include "engine/reference/ReferenceMask.h"
+#include "engine/shaders/MaskShaders.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kMask = 512;
+constexpr float kBrushPixels = 32.0f;  // 64-pixel brush at scale 0.5
+constexpr int kCards = 5;
+constexpr float kGrowth[] = {1.2f, 1.4f, 1.6f};
+constexpr float kLineLength = 8.0f;  // mask pixels the marker moves per frame
+
+std::map<std::string, double>& Figures() {
+    static std::map<std::string, double> figures;
+    return figures;
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+Rect Square(Vector2 centre, float size) {
+    return {(centre.x - size * 0.5f) / kMask, (centre.y - size * 0.5f) / kMask, size / kMask, size / kMask};
+}
+
+// One card's mask with its brush and progress materials, driven as the scratch renderer and the erase
+// progress drive them: one recorded draw per stamp or line, one 1 × 1 draw and read-back per measurement.
+struct DeviceCard {
+    DeviceCard()
+        : mask(std::make_shared<RenderTexture>(kMask, kMask)),
+          pixel(std::make_shared<RenderTexture>(1, 1)),
+          brush(std::make_shared<Material>(Shader::Find(MaskShaders::kBrush))),
+          progress(std::make_shared<Material>(Shader::Find(MaskShaders::kProgress))),
+          quad(std::make_shared<Mesh>()),
+          line(std::make_shared<Mesh>()),
+          readable(1, 1) {
+        brush->SetMainTexture(Brush());
+        progress->SetMainTexture(mask);
+        quad->SetVertices({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+        quad->SetTriangles({0, 1, 2, 2, 3, 0});
+        mask->Fill(0);
+    }
+    static std::shared_ptr<Texture2D> Brush() {
+        static auto brush = content::BrushTextures::SoftRound();
+        return brush;
+    }
+    void Draw(const std::shared_ptr<RenderTexture>& target, const std::shared_ptr<Mesh>& mesh,
+              const std::shared_ptr<Material>& material) {
+        buffer.Clear();
+        buffer.SetRenderTarget(target);
+        buffer.DrawMesh(mesh, Matrix4x4::identity(), material);
+        Graphics::ExecuteCommandBuffer(buffer);
+    }
+    void Line(Vector2 from, Vector2 to, float size) {
+        int n = static_cast<int>((to - from).magnitude());
+        std::vector<Vector3> v;
+        std::vector<Vector2> uv;
+        std::vector<Color> colors;
+        std::vector<int> t;
+        for (int i = 0; i < n; ++i) {
+            Rect r = Square(from + (to - from) / static_cast<float>(n) * static_cast<float>(i), size);
+            int k = static_cast<int>(v.size());
+            v.insert(v.end(), {{r.xMin(), r.yMax(), 0},
+                               {r.xMax(), r.yMax(), 0},
+                               {r.xMax(), r.yMin(), 0},
+                               {r.xMin(), r.yMin(), 0}});
+            uv.insert(uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+            colors.insert(colors.end(), 4, Color::white());
+            t.insert(t.end(), {k, k + 1, k + 2, k + 2, k + 3, k});
+        }
+        line->Clear(false);
+        line->SetVertices(std::move(v));
+        line->SetUv(std::move(uv));
+        line->SetTriangles(std::move(t));
+        line->SetColors(std::move(colors));
+        Draw(mask, line, brush);
+    }
+    void Hole(Vector2 centre, float size) {
+        Rect r = Square(centre, size);
+        quad->SetVertices({{r.xMin(), r.yMax(), 0},
+                           {r.xMax(), r.yMax(), 0},
+                           {r.xMax(), r.yMin(), 0},
+                           {r.xMin(), r.yMin(), 0}});
+        Draw(mask, quad, brush);
+    }
+    float Measure() {
+        buffer.Clear();
+        buffer.SetRenderTarget(pixel);
+        buffer.ClearRenderTarget(false, true, Color::clear());
+        buffer.DrawMesh(quad01(), Matrix4x4::identity(), progress);
+        Graphics::ExecuteCommandBuffer(buffer);
+        auto previous = RenderTexture::active();
+        RenderTexture::SetActive(pixel);
+        readable.ReadPixels({0, 0, 1, 1}, 0, 0);
+        readable.Apply();
+        RenderTexture::SetActive(previous);
+        return readable.GetPixel(0, 0).r;
+    }
+    static std::shared_ptr<Mesh> quad01() {
+        static auto unit = [] {
+            auto m = std::make_shared<Mesh>();
+            m->SetVertices({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+            m->SetTriangles({0, 1, 2, 2, 3, 0});
+            return m;
+        }();
+        return unit;
+    }
+
+    std::shared_ptr<RenderTexture> mask, pixel;
+    std::shared_ptr<Material> brush, progress;
+    std::shared_ptr<Mesh> quad, line;
+    Texture2D readable;
+    CommandBuffer buffer{"bench"};
+};
+
+struct ReferenceCard {
+    ReferenceMask mask{kMask, kMask};
+    void Line(Vector2 from, Vector2 to, float size) {
+        int n = static_cast<int>((to - from).magnitude());
+        for (int i = 0; i < n; ++i) {
+            mask.Stamp(*DeviceCard::Brush(),
+                       Square(from + (to - from) / static_cast<float>(n) * static_cast<float>(i), size),
+                       kernels::BlendOp::Add);
+        }
+    }
+};
+
+Vector2 RandomInside(std::mt19937& random) {
+    std::uniform_real_distribution<float> at(40.0f, kMask - 40.0f);
+    return {at(random), at(random)};
+}
+
+// --- progress after one hole ---------------------------------------------------------------------
+
+void BM_ProgressAfterOneHole(benchmark::State& state) {
+    GL::LoadOrtho();
+    DeviceCard card;
+    std::mt19937 random(1);
+    double total = 0;
+    for (auto _ : state) {
+        card.Hole(RandomInside(random), kBrushPixels);
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(card.Measure());
+        double s = Seconds(Clock::now() - start);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Figures()["progress after one hole, ours"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProgressAfterOneHole)->UseManualTime();
+
+void BM_FullReductionOurs(benchmark::State& state) {
+    DeviceCard card;
+    double total = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(card.mask->FullSum());
+        double s = Seconds(Clock::now() - start);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Figures()["full reduction 512x512, ours (one pass)"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullReductionOurs)->UseManualTime();
+
+void BM_FullReductionReference(benchmark::State& state) {
+    ReferenceCard card;
+    std::mt19937 random(1);
+    double total = 0;
+    for (auto _ : state) {
+        card.mask.Stamp(*DeviceCard::Brush(), Square(RandomInside(random), kBrushPixels),
+                        kernels::BlendOp::Add);
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(card.mask.Progress());
+        double s = Seconds(Clock::now() - start);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Figures()["progress after one hole, reference (full reduction)"] =
+        total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullReductionReference)->UseManualTime();
+
+// --- stamping --------------------------------------------------------------------------------------
+
+constexpr double kHolePixels = kBrushPixels * kBrushPixels;
+
+void BM_HolesOurs(benchmark::State& state) {
+    GL::LoadOrtho();
+    DeviceCard card;
+    std::mt19937 random(2);
+    for (auto _ : state)
+        card.Hole(RandomInside(random), kBrushPixels);
+    state.counters["ns/pixel"] =
+        benchmark::Counter(kHolePixels * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HolesOurs);
+
+void BM_HolesReference(benchmark::State& state) {
+    ReferenceCard card;
+    std::mt19937 random(2);
+    for (auto _ : state)
+        card.mask.Stamp(*DeviceCard::Brush(), Square(RandomInside(random), kBrushPixels),
+                        kernels::BlendOp::Add);
+    state.counters["ns/pixel"] =
+        benchmark::Counter(kHolePixels * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HolesReference);
+
+constexpr int kLineQuads = 20;
+
+template <typename Card>
+void Lines(benchmark::State& state, const char* figure) {
+    GL::LoadOrtho();
+    Card card;
+    std::mt19937 random(3);
+    double seconds = 0;
+    for (auto _ : state) {
+        Vector2 from = RandomInside(random);
+        auto start = Clock::now();
+        card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
+        seconds += Seconds(Clock::now() - start);
+    }
+    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * kLineQuads * kHolePixels);
+    state.counters["ns/pixel"] =
+        benchmark::Counter(kLineQuads * kHolePixels * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+void BM_LinesOurs(benchmark::State& state) {
+    Lines<DeviceCard>(state, "line, per touched pixel, ours");
+}
+void BM_LinesReference(benchmark::State& state) {
+    Lines<ReferenceCard>(state, "line, per touched pixel, reference");
+}
+BENCHMARK(BM_LinesOurs);
+BENCHMARK(BM_LinesReference);
+
+// --- a colouring frame ----------------------------------------------------------------------------
+
+// Each of five cards gets a growing line (three stamps) along the marker's way and one measurement.
+template <typename Card, typename Measure>
+void ColouringFrames(benchmark::State& state, const char* figure, Measure measure) {
+    GL::LoadOrtho();
+    std::vector<Card> cards(kCards);
+    std::vector<Vector2> tips(kCards, Vector2{100, 100});
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    double seconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int c = 0; c < kCards; ++c) {
+            float a = turn(random);
+            Vector2 next = tips[c] + Vector2{std::cos(a), std::sin(a)} * kLineLength;
+            if (next.x < 40 || next.y < 40 || next.x > kMask - 40 || next.y > kMask - 40)
+                next = {256, 256};
+            for (float growth : kGrowth)
+                cards[c].Line(tips[c], next, kBrushPixels * growth);
+            benchmark::DoNotOptimize(measure(cards[c]));
+            tips[c] = next;
+        }
+        seconds += Seconds(Clock::now() - start);
+    }
+    Figures()[figure] = seconds / static_cast<double>(state.iterations());
+}
+void BM_ColouringFrameOurs(benchmark::State& state) {
+    ColouringFrames<DeviceCard>(state, "colouring frame, 5 cards, ours",
+                                [](DeviceCard& c) { return c.Measure(); });
+}
+void BM_ColouringFrameReference(benchmark::State& state) {
+    ColouringFrames<ReferenceCard>(state, "colouring frame, 5 cards, reference",
+                                   [](ReferenceCard& c) { return c.mask.Progress(); });
+}
+BENCHMARK(BM_ColouringFrameOurs);
+BENCHMARK(BM_ColouringFrameReference);
+
+void PrintSummary() {
+    auto& f = Figures();
+    auto ratio = [&](const std::string& reference, const std::string& ours) {
+        return f.count(reference) && f.count(ours) && f[ours] > 0 ? f[reference] / f[ours] : 0.0;
+    };
+    std::printf("\n== scratch cards: ours beside the plain reference\n");
+    std::printf("%-58s %12s %12s %9s\n", "figure", "ours", "reference", "ratio");
+    auto row = [&](const char* name, const std::string& ours, const std::string& reference, double scale,
+                   const char* unit) {
+        std::printf("%-58s %9.3f %-2s %9.3f %-2s %8.1fx\n", name, f[ours] * scale, unit, f[reference] * scale,
+                    unit, ratio(reference, ours));
+    };
+    row("progress after one hole (512x512; reference: full reduction)", "progress after one hole, ours",
+        "progress after one hole, reference (full reduction)", 1e6, "us");
+    std::printf("%-58s %9.3f us   (one pass of our own kernel: %.0fx the incremental measurement)\n",
+                "full reduction 512x512, ours", f["full reduction 512x512, ours (one pass)"] * 1e6,
+                ratio("full reduction 512x512, ours (one pass)", "progress after one hole, ours"));
+    row("line stamping, per touched mask pixel", "line, per touched pixel, ours",
+        "line, per touched pixel, reference", 1e9, "ns");
+    row("colouring frame: 5 cards, growing line + progress each", "colouring frame, 5 cards, ours",
+        "colouring frame, 5 cards, reference", 1e6, "us");
+
+    DeviceCard card;
+    card.Hole({256, 256}, kBrushPixels);
+    card.Measure();
+    const double pixels = static_cast<double>(kMask) * kMask;
+    std::printf("%-58s %9.3f B    (pixels %.3f B + per-tile sums and change lists %.3f B)\n",
+                "mask memory per pixel",
+                static_cast<double>(card.mask->pixelBytes() + card.mask->bookkeepingBytes()) / pixels,
+                static_cast<double>(card.mask->pixelBytes()) / pixels,
+                static_cast<double>(card.mask->bookkeepingBytes()) / pixels);
+    std::printf("%-58s %9.3f B    (an ARGB32 render target: 4 B)\n", "reference mask memory per pixel",
+                static_cast<double>(sizeof(double)));
+    std::printf(
+        "holes, per touched mask pixel: see the ns/pixel counters of BM_HolesOurs and BM_HolesReference\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}
