@@ -1,5 +1,7 @@
 #include "game/modes/MaskUIManager.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 
 namespace game {
@@ -10,6 +12,11 @@ void MaskUIManager::Awake() {
         return;
     }
     instance = this;
+}
+
+bool MaskUIManager::AreObjectsInActive() const {
+    return std::none_of(objectsToCheck.begin(), objectsToCheck.end(),
+                        [](const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); });
 }
 
 }  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+#include "game/level/CardHolder.h"
+#include "game/level/ColorHolder.h"
+
+namespace game {
+
+class ColorManager;
+class DrawArea;
+
+// Colouring controller of a main-mode or flag-mode level: prepares each colour group, shows its
+// palette, watches the group's progress and moves on when the tick is pressed.
+class PaintController : public engine::Behaviour {
+  public:
+    engine::Ref<ColorManager> colorManager;
+    // Palettes by group index.
+    std::vector<ColorHolder> colorHolders;
+    std::vector<CardHolder> cardHolders;
+    int cardIndex = 0;
+    // The colouring marker.
+    engine::Ref<engine::Transform> pointer;
+    engine::Color color = engine::Color::clear();
+    CardHolder currentCardHolder;
+    bool isChecking = false;
+
+    void Start() override;
+    void Update() override;
+
+    void NextCard();
+    engine::Routine FillandSet();
+    void SetCard();
+    void ChangeColorOfSprite();
+    void CheckCurrentCardStats();
+    void FillCurrentCard();
+    void EraseCurrentCard();
+    void AvoidCurrentColor();
+    void UpdateProgress();
+    void MovePointerTo(engine::Vector3 position, float time);
+    void NextCollider();
+    void CallEndLevel();
+    void SetSpriteCardLayer();
+    void SendColorsToButtons();
+    void DrawAreaEnabled();
+
+  private:
+    void EnterGroup(int index);
+    void ClearOnReward();
+    void ShowTick(bool state);
+    void StopSound();
+    void ParkPointer(float time);
+
+    float progressCheck = 0.1f;
+    int sortingOrder = 0;
+    std::vector<engine::Ref<DrawArea>> drawArea;
+};
+
+}  // namespace game
