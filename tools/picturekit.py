@@ -208,6 +208,14 @@ def smooth(points, closed=True, tension=1.0):
     return Shape(p[0], segs, closed)
 
 
+def band_below(top, bottom):
+    """A smooth top edge through `top` (left to right) over a straight bottom at y = `bottom`."""
+    edge = smooth(top, closed=False)
+    edge.segs += [('L', (top[-1][0], bottom)), ('L', (top[0][0], bottom))]
+    edge.closed = True
+    return edge
+
+
 def curve(start, *segs, closed=False):
     """A path written by hand: each item is an end point (line) or three points (cubic)."""
     out = []
@@ -270,10 +278,13 @@ def inside(poly_pts, p):
     return c
 
 
-def visible_pieces(shape, covers, min_length=0.06):
-    """The parts of `shape` not inside any of the `covers` polygons, as open Shapes."""
+def visible_pieces(shape, covers, min_length=0.06, within=None):
+    """The parts of `shape` not inside any of the `covers` polygons (and, given `within`, inside
+    that polygon), as open Shapes."""
     segs = shape.all_segs()
-    hidden = lambda p: any(inside(c, p) for c in covers)
+
+    def hidden(p):
+        return any(inside(c, p) for c in covers) or (within is not None and not inside(within, p))
     # Sample every segment; record the visibility of each sample and refine the changes.
     samples = []  # (segment index, t, visible)
     p0 = shape.start
@@ -350,6 +361,11 @@ def extract(segs, starts, a, b):
     return Shape(start, out, False)
 
 
+def clipped(shape, region):
+    """The parts of a line that lie inside `region` (a Shape): pattern lines on a fill."""
+    return visible_pieces(shape, [], within=region.flatten(24))
+
+
 def length(shape):
     pts = shape.flatten(16)
     return sum(dist(pts[i], pts[i + 1]) for i in range(len(pts) - 1))
@@ -404,6 +420,14 @@ class Pic:
             d["line"] = line
             d["width"] = width if width is not None else 0.05
         self.decos.append(d)
+
+    def pattern(self, sid, shapes, region, colour, width=0.05):
+        """Decoration lines kept inside a region's shape (stripes, waffle, planks)."""
+        k = 0
+        for shape in shapes:
+            for piece in clipped(shape, region):
+                self.deco(f"{sid}{k}", piece, line=colour, width=width)
+                k += 1
 
     def eye(self, sid, c, r, look=(0.0, 0.0)):
         """A friendly cartoon eye: dark pupil with a white shine."""
