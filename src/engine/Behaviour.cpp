@@ -37,6 +37,14 @@ bool Behaviour::IsInvoking(const std::string& methodName) const {
     return gameObject().world().IsInvoking(*this, &methodName);
 }
 
+bool Behaviour::SendMessage(const std::string& methodName) {
+    auto it = methods_.find(methodName);
+    if (it == methods_.end()) return false;
+    auto method = it->second;
+    method();
+    return true;
+}
+
 void Behaviour::CallMethod(const std::string& methodName) {
     auto it = methods_.find(methodName);
     if (it == methods_.end()) {

@@ -51,6 +51,8 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& methodName) const;
     bool HasMethod(const std::string& methodName) const { return methods_.count(methodName) != 0; }
+    // Calls a registered method now (animation events); false when none has that name.
+    bool SendMessage(const std::string& methodName);
 
 private:
     friend class World;

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+// The display the frame driver renders to, in pixels. The driver sets the size; headless runs keep
+// a portrait phone resolution.
+class Screen {
+  public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static float dpi() { return dpi_; }
+    static void SetResolution(int width, int height) {
+        width_ = width > 0 ? width : 1;
+        height_ = height > 0 ? height : 1;
+    }
+    static void SetDpi(float dpi) { dpi_ = dpi; }
+
+  private:
+    static inline int width_ = 1080;
+    static inline int height_ = 1920;
+    static inline float dpi_ = 420.0f;
+};
+
+}  // namespace engine
