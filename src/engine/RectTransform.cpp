@@ -46,9 +46,13 @@ void RectTransform::KeepAnchoredPosition(Vector2 anchored) {
     ReanchorChildren();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax_); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
 
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin_, anchor); }
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Vector2 anchored = anchoredPosition();
