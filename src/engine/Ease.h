@@ -37,6 +37,9 @@ enum class Ease {
     InOutBounce,
 };
 
+// The curve a tween follows unless told otherwise.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
 // Eased progress for t in [0, 1]: 0 at 0 and 1 at 1; Back and Elastic overshoot in between.
 // t outside [0, 1] is clamped.
 float EaseValue(Ease ease, float t);

@@ -28,7 +28,7 @@ concept Colourable = std::derived_from<T, Object> && requires(T& t, Color c) {
 // A handle on a running tween, configured fluently where it is made:
 //   Tween::Move(transform, target, 0.3f).SetEase(Ease::OutCubic).OnComplete([this] { Arrived(); });
 // A tween starts at once (its time runs from the next frame), reads its start value when it begins
-// (after any delay), eases with OutQuad unless told otherwise, and plays once. Tweens are stepped
+// (after any delay), eases with kDefaultEase (OutQuad) unless told otherwise, and plays once. Tweens are stepped
 // after Update and the deferred calls; deactivating the target's object does not stop them.
 // A tween dies with its target (and with its owner, when given one) and then never calls back.
 // A zero-length tween takes its end value at once; its callback runs on the next tween step.

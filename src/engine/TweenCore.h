@@ -64,7 +64,7 @@ class TweenCore {
     bool hasOwner_ = false;
     float duration_;
     float delay_ = 0.0f;
-    Ease ease_ = Ease::OutQuad;
+    Ease ease_ = kDefaultEase;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     std::function<void()> onComplete_;

@@ -35,6 +35,11 @@ int Preferences::FlagPopup() { return PlayerPrefs::GetInt("FlagPopup", 0); }
 void Preferences::SetFlagPopup(int value) { PlayerPrefs::SetInt("FlagPopup", value); }
 int Preferences::Mode() { return PlayerPrefs::GetInt("Mode", 0); }
 void Preferences::SetMode(int value) { PlayerPrefs::SetInt("Mode", value); }
+int Preferences::Audio() { return PlayerPrefs::GetInt("Audio", 1); }
+int Preferences::AdsStop() { return PlayerPrefs::GetInt("AdsStop", 0); }
+void Preferences::SetAdsStop(int value) { PlayerPrefs::SetInt("AdsStop", value); }
+int Preferences::MaxAdStop() { return PlayerPrefs::GetInt("MaxAdStop", 0); }
+void Preferences::SetMaxAdStop(int value) { PlayerPrefs::SetInt("MaxAdStop", value); }
 
 void Preferences::SetMarkerUnlock(int index) { SetMark("MarkerUnlocked", index); }
 int Preferences::GetMarkerUnlock(int index) { return GetMark("MarkerUnlocked", index); }

@@ -24,6 +24,13 @@ public:
     static void SetFlagPopup(int value);
     static int Mode();
     static void SetMode(int value);
+    // Advert sound; nothing in the game writes it.
+    static int Audio();
+    // Device-memory switches of the rewarded adverts.
+    static int AdsStop();
+    static void SetAdsStop(int value);
+    static int MaxAdStop();
+    static void SetMaxAdStop(int value);
 
     // Marks: the setter always writes 1; the getter reads 0 for a mark never set.
     static void SetMarkerUnlock(int index);
