@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
     static const std::string& persistentDataPath() { return dataPath_; }
     static void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); }
 
+    // The read-only assets folder shipped with the game (pictures, tables, settings).
+    static const std::string& streamingAssetsPath() { return assetsPath_; }
+    static void SetStreamingAssetsPath(std::string path) { assetsPath_ = std::move(path); }
+
     static bool isFocused() { return focused_; }
     static void SetFocused(bool focused) { focused_ = focused; }
 
@@ -23,11 +28,21 @@ public:
     static const std::optional<int>& quitRequested() { return quitStatus_; }
     static void ClearQuit() { quitStatus_.reset(); }
 
+    // Opens a web address in the user's browser through the platform's handler. Only http and https
+    // addresses are passed on; anything else is refused with an error in the log. Without a handler
+    // (headless) nothing opens.
+    static void OpenURL(const std::string& url);
+    using UrlHandler = std::function<void(const std::string&)>;
+    static void SetUrlHandler(UrlHandler handler) { urlHandler_ = std::move(handler); }
+    static bool IsWebAddress(const std::string& url);
+
 private:
     static inline int targetFrameRate_ = -1;
     static inline std::string dataPath_;
+    static inline std::string assetsPath_;
     static inline bool focused_ = true;
     static inline std::optional<int> quitStatus_;
+    static inline UrlHandler urlHandler_;
 };
 
 }  // namespace engine

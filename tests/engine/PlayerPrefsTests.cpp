@@ -131,8 +131,12 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
     LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(path));
     EXPECT_TRUE(log.errors().empty());
+    // The writer may have committed one more write than it reported before it was killed, over the
+    // oldest reported slot.
     for (int i = std::max(0, last - 499); i <= last; ++i) {
-        EXPECT_EQ(PlayerPrefs::GetInt(SlotKey(i), -1), i) << "write " << i;
+        const int stored = PlayerPrefs::GetInt(SlotKey(i), -1);
+        const bool unreported = i == last - 499 && stored == last + 1;
+        EXPECT_TRUE(stored == i || unreported) << "write " << i << " reads " << stored;
     }
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace scenes {
+
+// What every level screen carries besides its controller: the flag carrier of the scratch cards, the
+// main camera with its stroke focus, the scene's audio object with the game's sounds, and the timers.
+void BuildLevelScreenBasics();
+
+}  // namespace scenes

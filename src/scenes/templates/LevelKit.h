@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "content/MarkerArt.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+namespace scenes {
+
+// Art shared by every level of a run, drawn once on first use (main thread).
+struct LevelKit {
+    engine::Texture2DPtr strokeBrush;  // soft round brush for ink
+    engine::Texture2DPtr paintBrush;   // softer, for colouring
+    std::array<content::MarkerSkinArt, content::MarkerArt::kSkinCount> skins;
+    engine::SpritePtr nibLeft;
+    engine::SpritePtr nibRight;
+    engine::SpritePtr nibMid;
+    engine::SpritePtr cross;      // start of a stroke
+    engine::SpritePtr dot;        // end of a stroke
+    engine::SpritePtr swatch;     // round palette button
+    engine::SpritePtr sparkle;    // praise at a stroke's end
+
+    static const LevelKit& Get();
+};
+
+}  // namespace scenes

@@ -1,0 +1,72 @@
+#include "scenes/templates/LevelTable.h"
+
+#include <filesystem>
+#include <map>
+
+#include "content/LevelTables.h"
+#include "content/PictureParser.h"
+#include "content/PictureRasterizer.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace scenes {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kThumbnailSize = 256;
+
+std::string Faults(const std::vector<std::string>& errors) {
+    std::string joined;
+    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
+    return joined;
+}
+
+fs::path AssetsDir() { return fs::path(engine::Application::streamingAssetsPath()); }
+
+std::vector<std::string> PictureNames(const std::string& table) {
+    auto tables = content::LevelTables::Load(AssetsDir() / "tables.json");
+    if (!tables.ok()) {
+        engine::Debug::LogError(Faults(tables.errors));
+        return {};
+    }
+    std::vector<std::string> names = tables.value->Table(table);
+    if (names.empty()) engine::Debug::LogError("tables.json has no level table \"" + table + "\"");
+    return names;
+}
+
+fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
+
+}  // namespace
+
+std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
+                                                                           LevelTemplateMaker maker) {
+    std::vector<engine::AssetReference<engine::Template>> references;
+    for (const std::string& name : PictureNames(table)) {
+        fs::path file = PictureFile(name);
+        references.emplace_back(table + "/" + name, [file, maker]() -> engine::AssetLoad<engine::Template> {
+            auto picture = content::PictureParser::Load(file);
+            if (!picture.ok()) return engine::AssetLoad<engine::Template>::Failed(Faults(picture.errors));
+            auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+            return engine::AssetLoad<engine::Template>::Made(std::make_shared<const engine::Template>(maker(art)));
+        });
+    }
+    return references;
+}
+
+const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
+    static std::map<std::string, std::vector<engine::SpritePtr>> drawn;
+    auto found = drawn.find(table);
+    if (found != drawn.end()) return found->second;
+    std::vector<engine::SpritePtr> thumbnails;
+    const content::PictureRasterizer rasterizer;
+    for (const std::string& name : PictureNames(table)) {
+        auto picture = content::PictureParser::Load(PictureFile(name));
+        if (!picture.ok()) engine::Debug::LogError(Faults(picture.errors));
+        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
+    }
+    return drawn.emplace(table, std::move(thumbnails)).first->second;
+}
+
+}  // namespace scenes

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/PictureArt.h"
+#include "engine/AssetReference.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+
+namespace scenes {
+
+// Makes the level template of a rasterised picture (main or mask mode).
+using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const content::PictureArt>)>;
+
+// One named table of assets/tables.json as level references: each load parses and rasterises its
+// picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
+// and gives no entries.
+std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
+                                                                           LevelTemplateMaker maker);
+
+// The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
+// do not load). Drawn once per run.
+const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+
+}  // namespace scenes
