@@ -56,7 +56,9 @@ struct DeviceCard {
         brush->SetMainTexture(Brush());
         progress->SetMainTexture(mask);
         quad->SetVertices({{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}});
+        quad->SetUv({{0, 1}, {1, 1}, {1, 0}, {0, 0}});
         quad->SetTriangles({0, 1, 2, 2, 3, 0});
+        quad->SetColors(std::vector<Color>(4, Color::white()));
         mask->Fill(0);
     }
     static std::shared_ptr<Texture2D> Brush() {
@@ -108,6 +110,10 @@ struct DeviceCard {
         buffer.ClearRenderTarget(false, true, Color::clear());
         buffer.DrawMesh(quad01(), Matrix4x4::identity(), progress);
         Graphics::ExecuteCommandBuffer(buffer);
+        return ReadBack();
+    }
+    // The synchronous one-pixel read-back of the 1 × 1 target.
+    float ReadBack() {
         auto previous = RenderTexture::active();
         RenderTexture::SetActive(pixel);
         readable.ReadPixels({0, 0, 1, 1}, 0, 0);
@@ -130,6 +136,22 @@ struct DeviceCard {
     std::shared_ptr<Mesh> quad, line;
     Texture2D readable;
     CommandBuffer buffer{"bench"};
+};
+
+// Our kernels driven the way the reference design drives the device: one draw per stamp (a line is
+// a row of separate hole draws) and every measurement a full pass over the mask, written into the
+// 1 × 1 target and read back.
+struct ReferenceDesignCard : DeviceCard {
+    void Line(Vector2 from, Vector2 to, float size) {
+        int n = static_cast<int>((to - from).magnitude());
+        for (int i = 0; i < n; ++i)
+            Hole(from + (to - from) / static_cast<float>(n) * static_cast<float>(i), size);
+    }
+    float Measure() {
+        const std::uint64_t count = static_cast<std::uint64_t>(kMask) * kMask;
+        pixel->Fill(static_cast<std::uint8_t>((2 * mask->FullSum() + count) / (2 * count)));
+        return ReadBack();
+    }
 };
 
 struct ReferenceCard {
@@ -204,28 +226,33 @@ BENCHMARK(BM_FullReductionReference)->UseManualTime();
 
 constexpr double kHolePixels = kBrushPixels * kBrushPixels;
 
-void BM_HolesOurs(benchmark::State& state) {
+template <typename Stamp>
+void Holes(benchmark::State& state, const char* figure, Stamp stamp) {
     GL::LoadOrtho();
-    DeviceCard card;
     std::mt19937 random(2);
-    for (auto _ : state)
-        card.Hole(RandomInside(random), kBrushPixels);
+    double seconds = 0;
+    for (auto _ : state) {
+        Vector2 at = RandomInside(random);
+        auto start = Clock::now();
+        stamp(at);
+        seconds += Seconds(Clock::now() - start);
+    }
+    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * kHolePixels);
     state.counters["ns/pixel"] =
         benchmark::Counter(kHolePixels * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_HolesOurs);
-
+void BM_HolesOurs(benchmark::State& state) {
+    DeviceCard card;
+    Holes(state, "hole, per touched pixel, ours", [&](Vector2 at) { card.Hole(at, kBrushPixels); });
+}
 void BM_HolesReference(benchmark::State& state) {
     ReferenceCard card;
-    std::mt19937 random(2);
-    for (auto _ : state)
-        card.mask.Stamp(*DeviceCard::Brush(), Square(RandomInside(random), kBrushPixels),
-                        kernels::BlendOp::Add);
-    state.counters["ns/pixel"] =
-        benchmark::Counter(kHolePixels * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Holes(state, "hole, per touched pixel, reference", [&](Vector2 at) {
+        card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
+    });
 }
+BENCHMARK(BM_HolesOurs);
 BENCHMARK(BM_HolesReference);
 
 constexpr int kLineQuads = 20;
@@ -291,8 +318,13 @@ void BM_ColouringFrameReference(benchmark::State& state) {
     ColouringFrames<ReferenceCard>(state, "colouring frame, 5 cards, reference",
                                    [](ReferenceCard& c) { return c.mask.Progress(); });
 }
+void BM_ColouringFrameReferenceDesign(benchmark::State& state) {
+    ColouringFrames<ReferenceDesignCard>(state, "colouring frame, 5 cards, reference design on our kernels",
+                                         [](ReferenceDesignCard& c) { return c.Measure(); });
+}
 BENCHMARK(BM_ColouringFrameOurs);
 BENCHMARK(BM_ColouringFrameReference);
+BENCHMARK(BM_ColouringFrameReferenceDesign);
 
 void PrintSummary() {
     auto& f = Figures();
@@ -311,10 +343,15 @@ void PrintSummary() {
     std::printf("%-58s %9.3f us   (one pass of our own kernel: %.0fx the incremental measurement)\n",
                 "full reduction 512x512, ours", f["full reduction 512x512, ours (one pass)"] * 1e6,
                 ratio("full reduction 512x512, ours (one pass)", "progress after one hole, ours"));
+    row("hole stamping, per touched mask pixel", "hole, per touched pixel, ours",
+        "hole, per touched pixel, reference", 1e9, "ns");
     row("line stamping, per touched mask pixel", "line, per touched pixel, ours",
         "line, per touched pixel, reference", 1e9, "ns");
     row("colouring frame: 5 cards, growing line + progress each", "colouring frame, 5 cards, ours",
         "colouring frame, 5 cards, reference", 1e6, "us");
+    row("colouring frame, reference design on our kernels", "colouring frame, 5 cards, ours",
+        "colouring frame, 5 cards, reference design on our kernels", 1e6, "us");
+    std::printf("%-58s (a draw per stamp, a full reduction and read-back per measurement)\n", "");
 
     DeviceCard card;
     card.Hole({256, 256}, kBrushPixels);
@@ -327,8 +364,6 @@ void PrintSummary() {
                 static_cast<double>(card.mask->bookkeepingBytes()) / pixels);
     std::printf("%-58s %9.3f B    (an ARGB32 render target: 4 B)\n", "reference mask memory per pixel",
                 static_cast<double>(sizeof(double)));
-    std::printf(
-        "holes, per touched mask pixel: see the ns/pixel counters of BM_HolesOurs and BM_HolesReference\n");
 }
 
 }  // namespace

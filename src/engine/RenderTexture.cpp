@@ -96,7 +96,8 @@ void RenderTexture::AddDirtyRect(RectInt rect) {
 
 void RenderTexture::Fill(std::uint8_t value) {
     Create();
-    std::memset(pixels_.data(), value, pixels_.size());
+    if (!pixels_.empty())  // an empty target has no storage to pass to memset
+        std::memset(pixels_.data(), value, pixels_.size());
     plain_.SetUniform(value);
     for (Covered& c : covered_)
         c.reduction.SetUniform(value);

@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine::kernels {
 
@@ -40,27 +43,68 @@ std::uint32_t SumRow(const std::uint8_t* p, int w) {
 }  // namespace
 
 #if defined(__SSE2__)
-// The two blends every stamp uses, sixteen saturating byte operations per instruction.
+// The two blends every stamp uses, sixteen saturating byte operations per instruction. A row's last
+// full vector is worked out from the original bytes before any store and written last, so a row of
+// any width of at least one vector needs no byte-by-byte tail: the bytes it shares with the
+// previous vector receive the same values twice.
 template <typename Op, typename Vector>
 void BlendRowsPacked(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
                      Op op, Vector vector) {
-    const int packed = w & ~15;
+    if (w < 16) {
+        BlendRows(dst, dstStride, src, srcStride, w, h, op);
+        return;
+    }
     for (int y = 0; y < h; ++y) {
         std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
         const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
-        for (int x = 0; x < packed; x += 16) {
+        const __m128i last = vector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + w - 16)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + w - 16)));
+        for (int x = 0; x + 16 <= w; x += 16) {
             __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
             __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), vector(a, b));
         }
-        for (int x = packed; x < w; ++x)
-            d[x] = op(d[x], s[x]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + w - 16), last);
     }
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with 32 bytes per instruction, for processors that have AVX2; chosen at run time so the
+// baseline build still runs everywhere.
+__attribute__((target("avx2"))) void BlendSaturatingAvx2(std::uint8_t* dst, int dstStride,
+                                                         const std::uint8_t* src, int srcStride, int w, int h,
+                                                         bool add) {
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
+        const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + w - 32));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + w - 32));
+        const __m256i last = add ? _mm256_adds_epu8(a, b) : _mm256_subs_epu8(a, b);
+        for (int x = 0; x + 32 <= w; x += 32) {
+            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                                add ? _mm256_adds_epu8(dv, sv) : _mm256_subs_epu8(dv, sv));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + w - 32), last);
+    }
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
 #endif
 
 void BlendBlock(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
                 BlendOp op) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (w >= 32 && (op == BlendOp::Add || op == BlendOp::ReverseSubtract) && HasAvx2()) {
+        BlendSaturatingAvx2(dst, dstStride, src, srcStride, w, h, op == BlendOp::Add);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     if (op == BlendOp::Add) {
         BlendRowsPacked(dst, dstStride, src, srcStride, w, h, SaturatingAdd,

@@ -18,6 +18,8 @@ class BrushProgram : public ShaderProgram {
 
   private:
     struct RectQuad;
+    // The layout the scratch renderer uses, recognised without the general search.
+    static bool AsLaidOutQuad(const DrawCall& call, const int* indices, RectQuad& quad);
     static bool AsRectQuad(const DrawCall& call, const int* indices, RectQuad& quad);
     void StampRect(const DrawCall& call, const std::shared_ptr<Texture2D>& brush, const RectQuad& quad,
                    int op) const;

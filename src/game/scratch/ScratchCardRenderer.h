@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Bounds.h"
+#include "engine/Color.h"
+#include "engine/CommandBuffer.h"
+#include "engine/Mesh.h"
+#include "engine/Rect.h"
+#include "engine/RenderTargetIdentifier.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+
+namespace game {
+
+class ScratchCard;
+
+// The drawing half of a scratch card: makes its mask and stamps the brush into it. A hole is one
+// brush quad centred on a position, a line a row of quads one mask pixel apart drawn as one mesh.
+// Positions are surface image pixels; every draw is recorded and executed at once.
+class ScratchCardRenderer {
+  public:
+    explicit ScratchCardRenderer(ScratchCard& card);
+
+    // The mask changed since the last scratch step began.
+    bool IsScratched = false;
+
+    void CreateRenderTexture();
+    void FillRenderTextureWithColor(engine::Color color);
+    void DefaultScratchHole1(engine::Vector2 position);
+    // The growing hole: ×1.2, ×1.4 and ×1.6 of the brush, 0.04 s apart.
+    engine::Routine Filling(engine::Vector2 position);
+    void ScratchLine1(engine::Vector2 startPosition, engine::Vector2 endPosition);
+    // The growing line, as Filling.
+    engine::Routine FillingScratchLine(engine::Vector2 startPosition, engine::Vector2 endPosition);
+    void SetImageSize(engine::Vector2 size) { imageSize = size; }
+    void Release();
+
+    const engine::MeshPtr& holeMesh() const { return meshHole; }
+    const engine::MeshPtr& lineMesh() const { return meshLine; }
+
+  private:
+    void DefaultScratchHole(engine::Vector2 position, float multiplier);
+    void ScratchLine(engine::Vector2 startPosition, engine::Vector2 endPosition, float multiplier);
+    bool IsInBounds(engine::Rect rect) const;
+    // The brush rectangle around an image position, in normalised mask coordinates; false without a brush.
+    bool BrushRect(engine::Vector2 centre, float multiplier, engine::Rect& rect) const;
+    void Draw(const engine::MeshPtr& mesh);
+
+    ScratchCard& scratchCard;
+    engine::MeshPtr meshHole;
+    engine::MeshPtr meshLine;
+    engine::CommandBuffer commandBuffer;
+    engine::RenderTargetIdentifier rti;
+    engine::Bounds localBounds;
+    engine::Vector2 imageSize;
+};
+
+}  // namespace game

@@ -1,0 +1,486 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/MeshFilter.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
+#include "engine/Shader.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/shaders/MaskShaders.h"
+#include "game/core/AdCaller.h"
+#include "game/scratch/EraseProgress.h"
+#include "game/scratch/MeshGenerator.h"
+#include "game/scratch/ScratchCardManager.h"
+#include "game/scratch/Triangle.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using game::AdCaller;
+using game::EraseProgress;
+using game::ScratchCard;
+using game::ScratchCardManager;
+
+namespace {
+
+struct CardSetup {
+    int imageWidth = 512;
+    int imageHeight = 512;
+    ScratchCard::Quality quality = ScratchCard::Quality::High;
+    std::uint8_t brushAlpha = 255;
+    bool withSpriteRenderer = true;
+    ScratchCardManager::ScratchCardRenderType renderType =
+        ScratchCardManager::ScratchCardRenderType::SpriteRenderer;
+    bool perspective = false;
+};
+
+// A card at the origin whose surface is a sprite (pixels per unit 128), a mesh of the same size or an
+// image in an overlay canvas, scratched by a marker object.
+class ScratchFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::Reset();
+        AdCaller::ispaint = false;
+        AdCaller::isMegaLevel = false;
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Build(const CardSetup& setup = {}) {
+        World& world = tw.world;
+        world.BeginBuild();
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        camera = &cameraObject.AddComponent<Camera>();
+        if (setup.perspective) {
+            camera->SetOrthographic(false);
+            cameraObject.transform().SetPosition({0, 0, -10});
+        }
+        GameObject::Create("AdCaller").AddComponent<AdCaller>();
+        const float unitsX = setup.imageWidth / 128.0f, unitsY = setup.imageHeight / 128.0f;
+        GameObject& meshSurface = GameObject::Create("Mesh Surface");
+        meshSurface.AddComponent<MeshFilter>().SetSharedMesh(
+            game::MeshGenerator::GenerateQuad({unitsX, unitsY, 0}, {unitsX / 2, unitsY / 2, 0}));
+        meshSurface.AddComponent<MeshRenderer>();
+        GameObject& surface = GameObject::Create("Surface");
+        if (setup.withSpriteRenderer)
+            surface.AddComponent<SpriteRenderer>();
+        GameObject& canvas = GameObject::Create<RectTransform>("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& imageSurface = GameObject::Create<RectTransform>("Image Surface", &canvas.transform());
+        static_cast<RectTransform&>(imageSurface.transform())
+            .SetSizeDelta({static_cast<float>(setup.imageWidth), static_cast<float>(setup.imageHeight)});
+        imageSurface.AddComponent<Image>();
+        marker = &GameObject::Create("Marker");
+        GameObject& object = GameObject::Create("Card");
+        card = &object.AddComponent<ScratchCard>();
+        card->RenderTextureQuality = setup.quality;
+        card->ToolTip = marker;
+        manager = &object.AddComponent<ScratchCardManager>();
+        manager->Card = card;
+        auto image = std::make_shared<Texture2D>(setup.imageWidth, setup.imageHeight);
+        image->Fill({200, 100, 50, 255});
+        manager->ScratchSurfaceSprite = Sprite::Create(image, 128.0f);
+        auto brush = std::make_shared<Texture2D>(64, 64);
+        brush->Fill({255, 255, 255, setup.brushAlpha});
+        manager->EraseTexture = brush;
+        manager->EraseTextureScale = {0.5f, 0.5f};
+        manager->RenderType = setup.renderType;
+        manager->MeshCard = &meshSurface;
+        manager->SpriteCard = &surface;
+        manager->ImageCard = &imageSurface;
+        manager->MaskShader = Shader::Find(MaskShaders::kSurface);
+        manager->BrushShader = Shader::Find(MaskShaders::kBrush);
+        manager->MaskProgressShader = Shader::Find(MaskShaders::kProgress);
+        manager->MaskProgressCutOffShader = Shader::Find(MaskShaders::kProgressCutOff);
+        progress = &object.AddComponent<EraseProgress>();
+        progress->Card = card;
+        manager->Progress = progress;
+        world.EndBuild();
+        tw.Frames(1);
+    }
+
+    game::ScratchCardRenderer& renderer() { return *card->GetCardrenderer(); }
+    std::uint8_t Mask(int x, int y) { return card->RenderTexture->value(x, y); }
+    std::uint64_t MaskSum() { return card->RenderTexture->FullSum(); }
+    // Puts the marker over an image pixel of the 512-wide, 128-pixels-per-unit surface.
+    void MarkerAt(Vector2 pixel) {
+        const Vector2 half{card->RenderTexture->width() * 0.5f, card->RenderTexture->height() * 0.5f};
+        const float q = static_cast<float>(card->RenderTextureQuality);
+        marker->transform().SetPosition(
+            {(pixel.x - half.x * q) / 128.0f, (pixel.y - half.y * q) / 128.0f, 0});
+    }
+    void Press() { Input::QueuePointer({PointerAction::Press, {10, 10}}); }
+    void Release() { Input::QueuePointer({PointerAction::Release, {10, 10}}); }
+
+    testsupport::TestWorld tw;
+    Camera* camera = nullptr;
+    ScratchCard* card = nullptr;
+    ScratchCardManager* manager = nullptr;
+    EraseProgress* progress = nullptr;
+    GameObject* marker = nullptr;
+    LogCapture log;
+};
+
+void ExpectQuad(const Mesh& mesh, int quad, float x, float y, float size) {
+    const auto& v = mesh.vertices();
+    ASSERT_GE(v.size(), static_cast<std::size_t>(quad * 4 + 4));
+    EXPECT_NEAR(v[quad * 4].x, x, 1e-6f);
+    EXPECT_NEAR(v[quad * 4].y, y + size, 1e-6f);
+    EXPECT_NEAR(v[quad * 4 + 2].x, x + size, 1e-6f);
+    EXPECT_NEAR(v[quad * 4 + 2].y, y, 1e-6f);
+}
+
+TEST_F(ScratchFixture, ACardLeftAloneShowsItsSurfaceFromItsFirstFrame) {
+    Build();
+    ASSERT_TRUE(card->RenderTexture);
+    EXPECT_EQ(card->RenderTexture->width(), 512);
+    EXPECT_EQ(MaskSum(), 0u);
+    EXPECT_EQ(card->ScratchSurface->GetRenderTexture("_MaskTex"), card->RenderTexture);
+    EXPECT_EQ(card->Progress->GetRenderTexture("_MainTex"), card->RenderTexture);
+    EXPECT_EQ(card->Eraser->GetInt("_BlendOpValue"), 0);
+    auto* sprite = manager->SpriteCard->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->sprite(), manager->ScratchSurfaceSprite);
+    EXPECT_EQ(sprite->sharedMaterial(), card->ScratchSurface);
+    EXPECT_EQ(card->MainCamera.get(), camera) << "the scene's camera when the manager names none";
+}
+
+TEST_F(ScratchFixture, ManagerShowsTheChosenSurfaceOnlyAndTheMarkerMapsOnIt) {
+    using Type = ScratchCardManager::ScratchCardRenderType;
+    for (Type type : {Type::MeshRenderer, Type::SpriteRenderer, Type::CanvasRenderer}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Build({.imageWidth = 512, .imageHeight = 256, .renderType = type});
+        GameObject* surfaces[] = {manager->MeshCard.get(), manager->SpriteCard.get(),
+                                  manager->ImageCard.get()};
+        GameObject* chosen = surfaces[static_cast<int>(type)];
+        for (GameObject* surface : surfaces)
+            EXPECT_EQ(surface->activeSelf(), surface == chosen) << surface->name();
+        ASSERT_EQ(card->Surface.get(), &chosen->transform());
+        const MaterialPtr& shown =
+            type == Type::MeshRenderer     ? chosen->GetComponent<MeshRenderer>()->sharedMaterial()
+            : type == Type::SpriteRenderer ? chosen->GetComponent<SpriteRenderer>()->sharedMaterial()
+                                           : chosen->GetComponent<Image>()->material();
+        EXPECT_EQ(shown, card->ScratchSurface);
+        EXPECT_EQ(card->RenderTexture->width(), 512);
+        EXPECT_EQ(card->RenderTexture->height(), 256);
+        marker->transform().SetPosition(chosen->transform().position());
+        EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{256, 128}));
+    }
+    EXPECT_EQ(manager->ImageCard->GetComponent<Image>()->sprite(), manager->ScratchSurfaceSprite);
+}
+
+TEST_F(ScratchFixture, StampRectangleFollowsBrushScaleAndMultiplier) {
+    Build();
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.46875f, 0.46875f, 0.0625f);
+    AdCaller::ispaint = true;
+    card->GetCardInput()->OnScratchHole.Invoke({256, 256});
+    tw.Seconds(0.2f, 0.02f);
+    ExpectQuad(*renderer().holeMesh(), 0, 0.45f, 0.45f, 0.1f);
+}
+
+TEST_F(ScratchFixture, LineQuadsAreOneMaskPixelApartAndSkipTheEnd) {
+    Build();
+    renderer().ScratchLine1({100, 100}, {103.9f, 100});
+    ASSERT_TRUE(renderer().lineMesh());
+    ASSERT_EQ(renderer().lineMesh()->vertices().size(), 12u);
+    for (int i = 0; i < 3; ++i)
+        ExpectQuad(*renderer().lineMesh(), i, (100 + 1.3f * i - 16) / 512, 84.0f / 512, 0.0625f);
+    EXPECT_EQ(renderer().lineMesh()->triangles()[6], 4);
+}
+
+TEST_F(ScratchFixture, SegmentShorterThanTheQualityDivisorDrawsNothing) {
+    Build({.quality = ScratchCard::Quality::Medium});
+    renderer().IsScratched = false;
+    renderer().ScratchLine1({100, 100}, {101.9f, 100});
+    EXPECT_FALSE(renderer().lineMesh());
+    EXPECT_FALSE(card->IsScratched());
+    EXPECT_EQ(MaskSum(), 0u);
+}
+
+TEST_F(ScratchFixture, StampsNeedACornerInsideTheMask) {
+    Build();
+    card->BrushScale = {20, 20};  // covers the whole mask, every corner outside
+    renderer().IsScratched = false;
+    renderer().DefaultScratchHole1({256, 256});
+    EXPECT_FALSE(card->IsScratched());
+    EXPECT_EQ(MaskSum(), 0u);
+    card->BrushScale = {0.5f, 0.5f};
+    renderer().DefaultScratchHole1({-10, 256});  // centre outside, reaching in: drawn and clipped
+    EXPECT_TRUE(card->IsScratched());
+    EXPECT_EQ(Mask(0, 256), 255);
+    EXPECT_EQ(Mask(6, 256), 0);
+    EXPECT_EQ(MaskSum(), 6u * 32u * 255u);
+}
+
+TEST_F(ScratchFixture, LowQualityQuartersTheMaskButNotTheBrush) {
+    Build({.imageWidth = 512, .imageHeight = 256, .quality = ScratchCard::Quality::Low});
+    EXPECT_EQ(card->RenderTexture->width(), 128);
+    EXPECT_EQ(card->RenderTexture->height(), 64);
+    renderer().DefaultScratchHole1({256, 128});
+    EXPECT_EQ(MaskSum(), 8u * 8u * 255u);  // 32 image pixels = 8 mask pixels
+}
+
+TEST_F(ScratchFixture, FillAndClearSetTheWholeMask) {
+    Build({.imageWidth = 100, .imageHeight = 60});
+    card->FillInstantly();
+    EXPECT_EQ(MaskSum(), 100u * 60u * 255u);
+    card->ClearInstantly();
+    EXPECT_EQ(MaskSum(), 0u);
+    card->Clearcurrent();
+    EXPECT_EQ(MaskSum(), 100u * 60u * 255u);
+    card->Clear();  // the next frame clears
+    tw.Frames(1);
+    EXPECT_EQ(MaskSum(), 0u);
+}
+
+TEST_F(ScratchFixture, OrthographicMappingUsesTheMarkerNotThePointer) {
+    Build({.imageWidth = 512, .imageHeight = 256});
+    marker->transform().SetPosition({1, 0.5f, 0});
+    EXPECT_EQ(card->GetCardInput()->OnScratch({999, 999}), (Vector2{384, 192}));
+    marker->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{256, 128}));
+}
+
+TEST_F(ScratchFixture, PerspectiveMappingFollowsTheRayThroughTheMarker) {
+    Build({.imageWidth = 512,
+           .imageHeight = 256,
+           .renderType = ScratchCardManager::ScratchCardRenderType::MeshRenderer,
+           .perspective = true});
+    marker->transform().SetPosition({0.5f, 0.25f, -5});  // halfway from the camera to local (1, 0.5)
+    EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{384, 192}));
+    marker->transform().SetPosition({0, 0, -2});
+    EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{256, 128}));
+    marker->transform().SetPosition({1, 0, -10});  // a ray along the surface never meets it
+    EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{0, 0}));
+}
+
+TEST_F(ScratchFixture, HeldPointerWithARestingMarkerStampsAHoleEveryFrame) {
+    Build({.brushAlpha = 40});
+    MarkerAt({300, 300});
+    Press();
+    for (int frame = 1; frame <= 4; ++frame) {
+        tw.Frames(1);
+        EXPECT_EQ(Mask(300, 300), 40 * frame);
+    }
+    EXPECT_TRUE(card->IsScratching);
+    Release();
+    tw.Frames(1);
+    EXPECT_FALSE(card->IsScratching);
+    EXPECT_EQ(Mask(300, 300), 160);
+}
+
+TEST_F(ScratchFixture, MovingMarkerDrawsLinesAndANewPressStartsAfresh) {
+    Build({.brushAlpha = 40});
+    MarkerAt({100, 100});
+    Press();
+    tw.Frames(1);
+    EXPECT_FALSE(renderer().lineMesh()) << "the first held frame is a hole";
+    MarkerAt({120, 100});
+    tw.Frames(1);
+    ASSERT_TRUE(renderer().lineMesh());
+    EXPECT_EQ(renderer().lineMesh()->vertices().size(), 20u * 4u);
+    Release();
+    tw.Frames(1);
+    MarkerAt({400, 400});
+    Press();
+    tw.Frames(1);
+    EXPECT_EQ(renderer().lineMesh()->vertices().size(), 20u * 4u) << "no line joins the two scratches";
+    EXPECT_EQ(Mask(260, 250), 0);
+    EXPECT_EQ(Mask(400, 400), 40);
+}
+
+TEST_F(ScratchFixture, DisabledInputIgnoresThePointerButNotFills) {
+    Build();
+    card->InputEnabled = false;
+    MarkerAt({200, 200});
+    Press();
+    tw.Frames(3);
+    EXPECT_FALSE(card->IsScratching);
+    EXPECT_EQ(MaskSum(), 0u);
+    card->FillInstantly();
+    EXPECT_EQ(Mask(10, 10), 255);
+    card->ClearInstantly();
+    EXPECT_EQ(MaskSum(), 0u);
+}
+
+TEST_F(ScratchFixture, DisablingInputMidScratchKeepsRestampingTheLastSegment) {
+    Build({.brushAlpha = 40});
+    MarkerAt({200, 200});
+    Press();
+    tw.Frames(1);
+    card->InputEnabled = false;
+    MarkerAt({400, 400});
+    Release();
+    tw.Frames(3);
+    EXPECT_TRUE(card->IsScratching);
+    EXPECT_EQ(Mask(200, 200), 160);
+    EXPECT_EQ(Mask(400, 400), 0);
+    card->InputEnabled = true;
+    Press();
+    tw.Frames(1);
+    EXPECT_EQ(Mask(400, 400), 40) << "a press starts a new chain at the marker";
+}
+
+TEST_F(ScratchFixture, RestoreModeLowersTheMaskAndEraseRaisesIt) {
+    Build({.brushAlpha = 100});
+    card->FillInstantly();
+    card->SetMode(ScratchCard::ScratchMode::Restore);
+    EXPECT_EQ(card->Eraser->GetInt("_BlendOpValue"), 2);
+    renderer().DefaultScratchHole1({256, 256});
+    EXPECT_EQ(Mask(256, 256), 155);
+    card->SetMode(ScratchCard::ScratchMode::Erase);
+    renderer().DefaultScratchHole1({256, 256});
+    EXPECT_EQ(Mask(256, 256), 255);
+}
+
+struct RoutingCase {
+    bool ispaint;
+    bool isMegaLevel;
+    int stamps;
+};
+
+TEST_F(ScratchFixture, ColouringNonMegaLevelsGrowEveryStampThreeTimes) {
+    const RoutingCase cases[] = {{false, false, 1}, {true, false, 3}, {true, true, 1}, {false, true, 1}};
+    Build({.brushAlpha = 5});
+    for (const RoutingCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ispaint " << c.ispaint << " isMegaLevel " << c.isMegaLevel);
+        AdCaller::ispaint = c.ispaint;
+        AdCaller::isMegaLevel = c.isMegaLevel;
+        card->ClearInstantly();
+        card->GetCardInput()->OnScratchHole.Invoke({256, 256});
+        card->ScratchLine({100, 100}, {110, 100});
+        EXPECT_TRUE(card->IsScratched());
+        tw.Seconds(0.2f, 0.02f);
+        EXPECT_EQ(Mask(256, 256), 5 * c.stamps);
+        EXPECT_EQ(Mask(105, 100), 5 * 10 * c.stamps) << "each of the line's 10 quads covers the pixel";
+        EXPECT_EQ(Mask(74, 100) > 0, c.stamps == 3) << "only the line grown 1.6 times reaches 26 px left";
+    }
+}
+
+TEST_F(ScratchFixture, GrowingStampsStopWithTheirCard) {
+    Build({.brushAlpha = 20});
+    AdCaller::ispaint = true;
+    card->GetCardInput()->OnScratchHole.Invoke({256, 256});
+    tw.Frames(1, 0.05f);
+    card->gameObject().SetActive(false);
+    tw.Seconds(0.3f, 0.02f);
+    EXPECT_EQ(Mask(256, 256), 20);
+}
+
+TEST_F(ScratchFixture, ReinitialisingDropsTheGrowingStampsOfTheOldRenderer) {
+    Build({.brushAlpha = 20});
+    card->SetMode(ScratchCard::ScratchMode::Restore);
+    AdCaller::ispaint = true;
+    card->GetCardInput()->OnScratchHole.Invoke({256, 256});
+    const RenderTexturePtr old = card->RenderTexture;
+    card->SetStart();
+    ASSERT_NE(card->RenderTexture, old);
+    tw.Seconds(0.3f, 0.02f);
+    EXPECT_EQ(MaskSum(), 512u * 512u * 255u) << "the new mask stays filled";
+}
+
+TEST_F(ScratchFixture, ResetGivesANewMaskClearedOnTheNextFrame) {
+    Build();
+    card->FillInstantly();
+    const RenderTexturePtr old = card->RenderTexture;
+    manager->ResetScratchCard();
+    ASSERT_NE(card->RenderTexture, old);
+    EXPECT_TRUE(card->IsScratched());
+    EXPECT_EQ(card->ScratchSurface->GetRenderTexture("_MaskTex"), card->RenderTexture);
+    EXPECT_EQ(card->Progress->GetRenderTexture("_MainTex"), card->RenderTexture);
+    card->RenderTexture->Fill(255);
+    tw.Frames(1);
+    EXPECT_EQ(MaskSum(), 0u);
+    EXPECT_EQ(old->FullSum(), 512u * 512u * 255u) << "the old mask is left as it was";
+}
+
+TEST_F(ScratchFixture, ProgressCompletesInRestoreModeAtZeroAndRestartsOnModeSwitch) {
+    Build();
+    card->SetMode(ScratchCard::ScratchMode::Restore);
+    tw.Frames(1);  // the measure sees the mode
+    std::vector<float> seen, completed;
+    progress->OnProgress.Add([&](float p) { seen.push_back(p); });
+    progress->OnCompleted.Add([&](float p) { completed.push_back(p); });
+    card->FillInstantly();
+    progress->UpdateProgress();
+    EXPECT_EQ(progress->GetProgress(), 1.0f);
+    EXPECT_TRUE(completed.empty());
+    card->ClearInstantly();
+    progress->UpdateProgress();
+    EXPECT_EQ(progress->GetProgress(), 0.0f);
+    EXPECT_EQ(completed, (std::vector<float>{0.0f}));
+    card->FillInstantly();
+    progress->UpdateProgress();
+    EXPECT_EQ(progress->GetProgress(), 0.0f) << "a completed measure keeps its value";
+    MarkerAt({256, 256});
+    Press();
+    tw.Frames(1);
+    EXPECT_LT(Mask(256, 256), 255) << "the restoring hole lowered the mask";
+    EXPECT_EQ(progress->GetProgress(), 0.0f) << "nor does a scratched frame measure";
+    card->SetMode(ScratchCard::ScratchMode::Erase);
+    tw.Frames(1);
+    EXPECT_EQ(progress->GetProgress(), 1.0f) << "the mode switch measures the next scratched frame";
+    EXPECT_EQ(completed, (std::vector<float>{0.0f, 1.0f}));
+    EXPECT_EQ(seen, (std::vector<float>{1.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(ScratchFixture, ProgressMovesInEightBitStepsAndOnlyOnChangedFrames) {
+    Build({.imageWidth = 64, .imageHeight = 64});
+    card->FillInstantly();
+    card->RenderTexture->row(0)[0] = 0;  // changed behind the card's back: no measurement
+    card->RenderTexture->MarkChanged({0, 0, 1, 1});
+    tw.Frames(2);
+    EXPECT_EQ(progress->GetProgress(), 0.0f);
+    progress->UpdateProgress();
+    EXPECT_FLOAT_EQ(progress->GetProgress(), 1.0f) << "4095 of 4096 pixels still rounds to 255";
+    for (int x = 0; x < 16; ++x)
+        card->RenderTexture->row(1)[x] = 0;
+    card->RenderTexture->MarkChanged({0, 1, 16, 1});
+    progress->UpdateProgress();
+    EXPECT_FLOAT_EQ(progress->GetProgress(), 254.0f / 255.0f);
+}
+
+TEST_F(ScratchFixture, CutOffProgressIgnoresTransparentSurface) {
+    Build({.imageWidth = 64, .imageHeight = 64});
+    auto image = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image->SetPixel32(x, y, {9, 9, 9, static_cast<std::uint8_t>(x < 32 ? 255 : 0)});
+    card->Progress = std::make_shared<Material>(Shader::Find(MaskShaders::kProgressCutOff));
+    card->SetScratchTexture(image);
+    EXPECT_EQ(card->Progress->GetTexture2D("_SourceTex"), image);
+    EXPECT_EQ(card->ScratchSurface->GetTexture2D("_MainTex"), image);
+    card->ClearInstantly();
+    renderer().DefaultScratchHole1({16, 32});  // only inside the opaque half
+    progress->UpdateProgress();
+    EXPECT_FLOAT_EQ(progress->GetProgress(), 128.0f / 255.0f);
+}
+
+TEST_F(ScratchFixture, ConfigurationProblemsAreLogged) {
+    Build({.withSpriteRenderer = false});
+    EXPECT_TRUE(log.Contains("Can't find SpriteRenderer component on Surface"));
+    tw.world.BeginBuild();
+    GameObject::Create("Lonely").AddComponent<ScratchCardManager>();
+    tw.world.EndBuild();
+    EXPECT_TRUE(log.Contains("ScratchCard is null!"));
+}
+
+TEST(MeshGenerator, QuadHasTheGivenSizeAndOffset) {
+    auto mesh = game::MeshGenerator::GenerateQuad({2, 3, 9}, {0.5f, 1, 4});
+    const std::vector<Vector3> expected = {{-0.5f, 2, -4}, {1.5f, 2, -4}, {1.5f, -1, -4}, {-0.5f, -1, -4}};
+    EXPECT_EQ(mesh->vertices(), expected);
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(mesh->uv()[1], (Vector2{1, 1}));
+    EXPECT_EQ(mesh->colors().size(), 4u);
+}
+
+TEST(Triangle, InterpolatesAndExtrapolatesTextureCoordinates) {
+    game::Triangle t({-2, -1, 0}, {-2, 1, 0}, {2, 1, 0}, {0, 0}, {0, 1}, {1, 1});
+    EXPECT_EQ(t.GetUV({0, 0, 0}), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(t.GetUV({-2, 1, 0}), (Vector2{0, 1}));
+    EXPECT_EQ(t.GetUV({1, -0.5f, 0}), (Vector2{0.75f, 0.25f})) << "outside the triangle, on its plane";
+}
+
+}  // namespace
