@@ -9,14 +9,21 @@
 #include <string>
 
 #include "content/BrushTextures.h"
+#include "engine/Camera.h"
 #include "engine/CommandBuffer.h"
 #include "engine/GL.h"
 #include "engine/Graphics.h"
+#include "engine/Input.h"
 #include "engine/Material.h"
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
 #include "engine/reference/ReferenceMask.h"
 #include "engine/shaders/MaskShaders.h"
+#include "game/core/AdCaller.h"
+#include "game/scratch/EraseProgress.h"
+#include "game/scratch/ScratchCardManager.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -226,29 +233,35 @@ BENCHMARK(BM_FullReductionReference)->UseManualTime();
 
 constexpr double kHolePixels = kBrushPixels * kBrushPixels;
 
+// Stamps at precomputed random places, timed as one run so the clock is not read per stamp.
 template <typename Stamp>
-void Holes(benchmark::State& state, const char* figure, Stamp stamp) {
+void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, std::uint32_t seed,
+            Stamp stamp) {
     GL::LoadOrtho();
-    std::mt19937 random(2);
-    double seconds = 0;
+    std::mt19937 random(seed);
+    std::vector<Vector2> places(1024);
+    for (Vector2& at : places)
+        at = RandomInside(random);
+    std::size_t next = 0;
+    auto start = Clock::now();
     for (auto _ : state) {
-        Vector2 at = RandomInside(random);
-        auto start = Clock::now();
-        stamp(at);
-        seconds += Seconds(Clock::now() - start);
+        stamp(places[next]);
+        next = (next + 1) % places.size();
     }
-    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * kHolePixels);
+    double seconds = Seconds(Clock::now() - start);
+    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * pixelsPerStamp);
     state.counters["ns/pixel"] =
-        benchmark::Counter(kHolePixels * static_cast<double>(state.iterations()),
+        benchmark::Counter(pixelsPerStamp * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 void BM_HolesOurs(benchmark::State& state) {
     DeviceCard card;
-    Holes(state, "hole, per touched pixel, ours", [&](Vector2 at) { card.Hole(at, kBrushPixels); });
+    Stamps(state, "hole, per touched pixel, ours", kHolePixels, 2,
+           [&](Vector2 at) { card.Hole(at, kBrushPixels); });
 }
 void BM_HolesReference(benchmark::State& state) {
     ReferenceCard card;
-    Holes(state, "hole, per touched pixel, reference", [&](Vector2 at) {
+    Stamps(state, "hole, per touched pixel, reference", kHolePixels, 2, [&](Vector2 at) {
         card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
     });
 }
@@ -257,22 +270,13 @@ BENCHMARK(BM_HolesReference);
 
 constexpr int kLineQuads = 20;
 
+// A line of kLineQuads brush quads, one mask pixel apart.
 template <typename Card>
 void Lines(benchmark::State& state, const char* figure) {
-    GL::LoadOrtho();
     Card card;
-    std::mt19937 random(3);
-    double seconds = 0;
-    for (auto _ : state) {
-        Vector2 from = RandomInside(random);
-        auto start = Clock::now();
+    Stamps(state, figure, kLineQuads * kHolePixels, 3, [&](Vector2 from) {
         card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
-        seconds += Seconds(Clock::now() - start);
-    }
-    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * kLineQuads * kHolePixels);
-    state.counters["ns/pixel"] =
-        benchmark::Counter(kLineQuads * kHolePixels * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    });
 }
 void BM_LinesOurs(benchmark::State& state) {
     Lines<DeviceCard>(state, "line, per touched pixel, ours");
@@ -326,6 +330,66 @@ BENCHMARK(BM_ColouringFrameOurs);
 BENCHMARK(BM_ColouringFrameReference);
 BENCHMARK(BM_ColouringFrameReferenceDesign);
 
+// The same frame through the game itself: five cards of one colour group under the colouring marker,
+// the pointer held, one world step per frame (card input, line, growing-stamp routines, progress).
+void BM_ColouringFrameGame(benchmark::State& state) {
+    World world;
+    Input::Reset();
+    game::AdCaller::ispaint = true;
+    game::AdCaller::isMegaLevel = false;
+    world.BeginBuild();
+    GameObject::Create("Main Camera").AddComponent<Camera>();
+    GameObject::Create("AdCaller").AddComponent<game::AdCaller>();
+    GameObject& marker = GameObject::Create("Marker");
+    auto image = std::make_shared<Texture2D>(kMask, kMask);
+    for (int c = 0; c < kCards; ++c) {
+        GameObject& object = GameObject::Create("Card " + std::to_string(c));
+        GameObject& surface = GameObject::Create("Surface", &object.transform());
+        surface.AddComponent<SpriteRenderer>();
+        auto& card = object.AddComponent<game::ScratchCard>();
+        card.ToolTip = &marker;
+        auto& progress = object.AddComponent<game::EraseProgress>();
+        progress.Card = &card;
+        auto& manager = object.AddComponent<game::ScratchCardManager>();
+        manager.Card = &card;
+        manager.Progress = &progress;
+        manager.RenderType = game::ScratchCardManager::ScratchCardRenderType::SpriteRenderer;
+        manager.SpriteCard = &surface;
+        manager.ScratchSurfaceSprite = Sprite::Create(image, 128.0f);
+        manager.EraseTexture = DeviceCard::Brush();
+        manager.EraseTextureScale = {0.5f, 0.5f};
+        manager.MaskShader = Shader::Find(MaskShaders::kSurface);
+        manager.BrushShader = Shader::Find(MaskShaders::kBrush);
+        manager.MaskProgressShader = Shader::Find(MaskShaders::kProgress);
+        manager.MaskProgressCutOffShader = Shader::Find(MaskShaders::kProgressCutOff);
+    }
+    world.EndBuild();
+    Input::QueuePointer({PointerAction::Press, {10, 10}});
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    Vector2 tip{256, 256};
+    auto place = [&] { marker.transform().SetPosition({(tip.x - 256) / 128.0f, (tip.y - 256) / 128.0f, 0}); };
+    place();
+    for (int warm = 0; warm < 10; ++warm)
+        world.Step(1.0f / 60.0f);
+    double seconds = 0;
+    for (auto _ : state) {
+        float a = turn(random);
+        tip = tip + Vector2{std::cos(a), std::sin(a)} * kLineLength;
+        if (tip.x < 40 || tip.y < 40 || tip.x > kMask - 40 || tip.y > kMask - 40)
+            tip = {256, 256};
+        place();
+        auto start = Clock::now();
+        world.Step(1.0f / 60.0f);
+        seconds += Seconds(Clock::now() - start);
+    }
+    Figures()["colouring frame, 5 cards, game components"] =
+        seconds / static_cast<double>(state.iterations());
+    Input::Reset();
+    game::AdCaller::ispaint = false;
+}
+BENCHMARK(BM_ColouringFrameGame);
+
 void PrintSummary() {
     auto& f = Figures();
     auto ratio = [&](const std::string& reference, const std::string& ours) {
@@ -352,6 +416,9 @@ void PrintSummary() {
     row("colouring frame, reference design on our kernels", "colouring frame, 5 cards, ours",
         "colouring frame, 5 cards, reference design on our kernels", 1e6, "us");
     std::printf("%-58s (a draw per stamp, a full reduction and read-back per measurement)\n", "");
+    row("colouring frame through the game's components", "colouring frame, 5 cards, game components",
+        "colouring frame, 5 cards, reference", 1e6, "us");
+    std::printf("%-58s (one world step: input, lines, growing routines, progress)\n", "");
 
     DeviceCard card;
     card.Hole({256, 256}, kBrushPixels);

@@ -1,5 +1,6 @@
 #include "game/scratch/ScratchCardRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,9 +31,11 @@ int MaskSize(float imagePixels, int quality) {
                                                                                       : 0;
 }
 
-std::vector<Vector3> Corners(const Rect& r) {
-    return {
-        {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMin(), 0}};
+// A quad's corners from the top left, clockwise.
+void AppendCorners(std::vector<Vector3>& vertices, const Rect& r) {
+    vertices.insert(
+        vertices.end(),
+        {{r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMin(), 0}});
 }
 
 }  // namespace
@@ -108,7 +111,10 @@ void ScratchCardRenderer::DefaultScratchHole(Vector2 position, float multiplier)
     Rect rect;
     if (!meshHole || !BrushRect(position, multiplier, rect) || !IsInBounds(rect))
         return;
-    meshHole->SetVertices(Corners(rect));
+    std::vector<Vector3> corners;
+    corners.reserve(4);
+    AppendCorners(corners, rect);
+    meshHole->SetVertices(std::move(corners));
     Draw(meshHole);
 }
 
@@ -126,6 +132,13 @@ void ScratchCardRenderer::ScratchLine(Vector2 startPosition, Vector2 endPosition
     std::vector<int> triangles;
     std::vector<Vector2> uv;
     if (n >= 1) {
+        // One allocation per list for lines of ordinary length; a wild jump grows the lists only by
+        // the quads that fall inside the mask.
+        const auto quads = std::min<std::size_t>(static_cast<std::size_t>(n), 4096);
+        vertices.reserve(4 * quads);
+        colors.reserve(4 * quads);
+        triangles.reserve(6 * quads);
+        uv.reserve(4 * quads);
         const Vector2 step = (endPosition - startPosition) / static_cast<float>(n);
         for (int i = 0; i < n; ++i) {
             Rect rect;
@@ -133,8 +146,7 @@ void ScratchCardRenderer::ScratchLine(Vector2 startPosition, Vector2 endPosition
                 !IsInBounds(rect))
                 continue;
             const int k = static_cast<int>(vertices.size()) / 4;
-            for (const Vector3& corner : Corners(rect))
-                vertices.push_back(corner);
+            AppendCorners(vertices, rect);
             colors.insert(colors.end(), 4, Color::white());
             triangles.insert(triangles.end(), {4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 2, 4 * k + 3, 4 * k});
             uv.insert(uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
