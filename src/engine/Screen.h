@@ -2,6 +2,12 @@
 
 namespace engine {
 
+// How long the display may stay lit without input: the device's own setting, or never dimmed.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 // The display the frame driver renders to, in pixels. The driver sets the size; headless runs keep
 // a portrait phone resolution.
 class Screen {
@@ -14,11 +20,15 @@ class Screen {
         height_ = height > 0 ? height : 1;
     }
     static void SetDpi(float dpi) { dpi_ = dpi; }
+    // The driver keeps the display awake while this is SleepTimeout::NeverSleep.
+    static int sleepTimeout() { return sleepTimeout_; }
+    static void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
 
   private:
     static inline int width_ = 1080;
     static inline int height_ = 1920;
     static inline float dpi_ = 420.0f;
+    static inline int sleepTimeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace engine
