@@ -2,8 +2,8 @@
 // same kernels (per-pixel sampling, a full reduction per measurement). Prints a summary with ratios.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -26,7 +26,6 @@
 #include "game/scratch/ScratchCardManager.h"
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -41,8 +40,10 @@ std::map<std::string, double>& Figures() {
     return figures;
 }
 
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+// Processor time of this single-threaded process: whole runs are timed with it, so a busy machine
+// does not inflate the figures.
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 Rect Square(Vector2 centre, float size) {
@@ -178,82 +179,66 @@ Vector2 RandomInside(std::mt19937& random) {
     return {at(random), at(random)};
 }
 
-// --- progress after one hole ---------------------------------------------------------------------
-
-void BM_ProgressAfterOneHole(benchmark::State& state) {
-    GL::LoadOrtho();
-    DeviceCard card;
-    std::mt19937 random(1);
-    double total = 0;
-    for (auto _ : state) {
-        card.Hole(RandomInside(random), kBrushPixels);
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(card.Measure());
-        double s = Seconds(Clock::now() - start);
-        state.SetIterationTime(s);
-        total += s;
-    }
-    Figures()["progress after one hole, ours"] = total / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_ProgressAfterOneHole)->UseManualTime();
-
-void BM_FullReductionOurs(benchmark::State& state) {
-    DeviceCard card;
-    double total = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(card.mask->FullSum());
-        double s = Seconds(Clock::now() - start);
-        state.SetIterationTime(s);
-        total += s;
-    }
-    Figures()["full reduction 512x512, ours (one pass)"] = total / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_FullReductionOurs)->UseManualTime();
-
-void BM_FullReductionReference(benchmark::State& state) {
-    ReferenceCard card;
-    std::mt19937 random(1);
-    double total = 0;
-    for (auto _ : state) {
-        card.mask.Stamp(*DeviceCard::Brush(), Square(RandomInside(random), kBrushPixels),
-                        kernels::BlendOp::Add);
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(card.mask.Progress());
-        double s = Seconds(Clock::now() - start);
-        state.SetIterationTime(s);
-        total += s;
-    }
-    Figures()["progress after one hole, reference (full reduction)"] =
-        total / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_FullReductionReference)->UseManualTime();
-
-// --- stamping --------------------------------------------------------------------------------------
-
-constexpr double kHolePixels = kBrushPixels * kBrushPixels;
-
-// Stamps at precomputed random places, timed as one run so the clock is not read per stamp.
-template <typename Stamp>
-void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, std::uint32_t seed,
-            Stamp stamp) {
+// Runs body at precomputed random places, timed as one run so the clock is not read per iteration;
+// gives the processor seconds per iteration.
+template <typename Body>
+double TimedRun(benchmark::State& state, std::uint32_t seed, Body body) {
     GL::LoadOrtho();
     std::mt19937 random(seed);
     std::vector<Vector2> places(1024);
     for (Vector2& at : places)
         at = RandomInside(random);
     std::size_t next = 0;
-    auto start = Clock::now();
+    const double start = CpuSeconds();
     for (auto _ : state) {
-        stamp(places[next]);
+        body(places[next]);
         next = (next + 1) % places.size();
     }
-    double seconds = Seconds(Clock::now() - start);
-    Figures()[figure] = seconds / (static_cast<double>(state.iterations()) * pixelsPerStamp);
+    return (CpuSeconds() - start) / static_cast<double>(state.iterations());
+}
+
+// Stamps timed per touched mask pixel.
+template <typename Stamp>
+void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, std::uint32_t seed,
+            Stamp stamp) {
+    Figures()[figure] = TimedRun(state, seed, stamp) / pixelsPerStamp;
     state.counters["ns/pixel"] =
         benchmark::Counter(pixelsPerStamp * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// --- progress after one hole ---------------------------------------------------------------------
+// Each iteration stamps a hole and measures; the summary takes the hole's own time off.
+
+void BM_HoleAndProgress(benchmark::State& state) {
+    DeviceCard card;
+    Figures()["hole and progress, ours"] = TimedRun(state, 1, [&](Vector2 at) {
+        card.Hole(at, kBrushPixels);
+        benchmark::DoNotOptimize(card.Measure());
+    });
+}
+BENCHMARK(BM_HoleAndProgress);
+
+void BM_HoleAndProgressReference(benchmark::State& state) {
+    ReferenceCard card;
+    Figures()["hole and progress, reference"] = TimedRun(state, 1, [&](Vector2 at) {
+        card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
+        benchmark::DoNotOptimize(card.mask.Progress());
+    });
+}
+BENCHMARK(BM_HoleAndProgressReference);
+
+void BM_FullReductionOurs(benchmark::State& state) {
+    DeviceCard card;
+    Figures()["full reduction, ours"] =
+        TimedRun(state, 1, [&](Vector2) { benchmark::DoNotOptimize(card.mask->FullSum()); });
+}
+BENCHMARK(BM_FullReductionOurs);
+
+// --- stamping --------------------------------------------------------------------------------------
+
+constexpr double kHolePixels = kBrushPixels * kBrushPixels;
+
 void BM_HolesOurs(benchmark::State& state) {
     DeviceCard card;
     Stamps(state, "hole, per touched pixel, ours", kHolePixels, 2,
@@ -297,9 +282,8 @@ void ColouringFrames(benchmark::State& state, const char* figure, Measure measur
     std::vector<Vector2> tips(kCards, Vector2{100, 100});
     std::mt19937 random(4);
     std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
-    double seconds = 0;
+    const double start = CpuSeconds();
     for (auto _ : state) {
-        auto start = Clock::now();
         for (int c = 0; c < kCards; ++c) {
             float a = turn(random);
             Vector2 next = tips[c] + Vector2{std::cos(a), std::sin(a)} * kLineLength;
@@ -310,9 +294,8 @@ void ColouringFrames(benchmark::State& state, const char* figure, Measure measur
             benchmark::DoNotOptimize(measure(cards[c]));
             tips[c] = next;
         }
-        seconds += Seconds(Clock::now() - start);
     }
-    Figures()[figure] = seconds / static_cast<double>(state.iterations());
+    Figures()[figure] = (CpuSeconds() - start) / static_cast<double>(state.iterations());
 }
 void BM_ColouringFrameOurs(benchmark::State& state) {
     ColouringFrames<DeviceCard>(state, "colouring frame, 5 cards, ours",
@@ -372,19 +355,17 @@ void BM_ColouringFrameGame(benchmark::State& state) {
     place();
     for (int warm = 0; warm < 10; ++warm)
         world.Step(1.0f / 60.0f);
-    double seconds = 0;
+    const double start = CpuSeconds();
     for (auto _ : state) {
         float a = turn(random);
         tip = tip + Vector2{std::cos(a), std::sin(a)} * kLineLength;
         if (tip.x < 40 || tip.y < 40 || tip.x > kMask - 40 || tip.y > kMask - 40)
             tip = {256, 256};
         place();
-        auto start = Clock::now();
         world.Step(1.0f / 60.0f);
-        seconds += Seconds(Clock::now() - start);
     }
     Figures()["colouring frame, 5 cards, game components"] =
-        seconds / static_cast<double>(state.iterations());
+        (CpuSeconds() - start) / static_cast<double>(state.iterations());
     Input::Reset();
     game::AdCaller::ispaint = false;
 }
@@ -402,11 +383,15 @@ void PrintSummary() {
         std::printf("%-58s %9.3f %-2s %9.3f %-2s %8.1fx\n", name, f[ours] * scale, unit, f[reference] * scale,
                     unit, ratio(reference, ours));
     };
-    row("progress after one hole (512x512; reference: full reduction)", "progress after one hole, ours",
-        "progress after one hole, reference (full reduction)", 1e6, "us");
+    // A measurement's own time: the hole and the measurement, less the hole alone.
+    f["progress, ours"] = f["hole and progress, ours"] - f["hole, per touched pixel, ours"] * kHolePixels;
+    f["progress, reference"] =
+        f["hole and progress, reference"] - f["hole, per touched pixel, reference"] * kHolePixels;
+    row("progress after one hole (512x512; reference: full reduction)", "progress, ours",
+        "progress, reference", 1e6, "us");
     std::printf("%-58s %9.3f us   (one pass of our own kernel: %.0fx the incremental measurement)\n",
-                "full reduction 512x512, ours", f["full reduction 512x512, ours (one pass)"] * 1e6,
-                ratio("full reduction 512x512, ours (one pass)", "progress after one hole, ours"));
+                "full reduction 512x512, ours", f["full reduction, ours"] * 1e6,
+                ratio("full reduction, ours", "progress, ours"));
     row("hole stamping, per touched mask pixel", "hole, per touched pixel, ours",
         "hole, per touched pixel, reference", 1e9, "ns");
     row("line stamping, per touched mask pixel", "line, per touched pixel, ours",

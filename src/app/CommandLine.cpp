@@ -16,6 +16,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--settings", options.settingsFile, "JSON file overriding assets/settings.json")
         ->check(CLI::ExistingFile);
+    cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
+    cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     ParseResult result;

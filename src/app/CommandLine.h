@@ -11,6 +11,8 @@ struct Options {
     std::string dataDir;            // empty: the per-user data folder
     std::optional<double> seconds;  // run for this much game time, then quit
     std::string settingsFile;       // overrides of assets/settings.json
+    bool validate = false;          // check every asset, print the faults or a summary, quit
+    std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
 };
 
 // Either options to run with, or an exit status and the text to print.

@@ -2,14 +2,28 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
+#include "content/MarkerArt.h"
 #include "engine/Application.h"
+#include "engine/AudioBackend.h"
 #include "engine/Debug.h"
+#include "engine/Haptics.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/services/AnalyticsLog.h"
 #include "platform/DataFolder.h"
+#include "platform/FontLocator.h"
+#include "platform/GameWindow.h"
+#include "platform/HeadlessLoop.h"
+#include "platform/LastFrameShot.h"
+#include "platform/OffscreenFrame.h"
+#include "platform/SdlAudioBackend.h"
+#include "platform/SdlHaptics.h"
+#include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -41,31 +55,60 @@ int GameApp::Run() {
         std::cerr << "tracetint: " << error << '\n';
         return 2;
     }
-    if (!options_.headless) {
-        std::cerr << "tracetint: no window driver in this build; run with --headless\n";
-        return 2;
-    }
-    int status = RunHeadless();
+    int status = Play();
     engine::PlayerPrefs::Close();
     game::AnalyticsLog::Close();
     engine::Debug::CloseLogFile();
     return status;
 }
 
-int GameApp::RunHeadless() {
+int GameApp::Play() {
     engine::World world;
     scenes::RegisterScenes(world.scenes());
+    const platform::FontFace font = platform::FontLocator::Choose(game::GameSettings::Text("fontFile"));
+    std::unique_ptr<platform::GameWindow> window;
+    if (options_.headless) {
+        engine::Screen::SetResolution(platform::OffscreenFrame::kScreenshotWidth,
+                                      platform::OffscreenFrame::kScreenshotHeight);
+    } else {
+        std::string error;
+        window = platform::GameWindow::Open(world, font, error);
+        if (!window) {
+            std::cerr << "tracetint: " << error << '\n';
+            return 2;
+        }
+        window->SetIcon(*content::MarkerArt().Skin(0).body->texture());
+        platform::SdlAudioBackend::Install();
+        platform::SdlHaptics::Install();
+        platform::UrlOpener::Install();
+    }
+    std::unique_ptr<platform::OffscreenFrame> frame;
+    std::unique_ptr<platform::LastFrameShot> shot;
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        frame = platform::OffscreenFrame::Create(platform::OffscreenFrame::kScreenshotWidth,
+                                                 platform::OffscreenFrame::kScreenshotHeight, font, error);
+        if (!frame) {
+            std::cerr << "tracetint: " << error << '\n';
+            return 2;
+        }
+        shot = std::make_unique<platform::LastFrameShot>(world, *frame);
+    }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    constexpr float kFrame = 1.0f / 60.0f;
-    const double limit = options_.seconds.value_or(-1.0);
-    std::int64_t frames = 0;
-    while (!engine::Application::quitRequested()) {
-        if (limit >= 0.0 && static_cast<double>(frames) * kFrame >= limit - 1e-9) break;
-        world.Step(kFrame);
-        ++frames;
+    int status = window ? window->Run(options_.seconds, shot.get())
+                        : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
+    if (shot) {
+        if (std::string error = shot->Save(options_.screenshot); !error.empty()) {
+            std::cerr << "tracetint: " << error << '\n';
+            status = 2;
+        }
     }
-    return engine::Application::quitRequested().value_or(0);
+    // The platform's services go before the window that brought them up.
+    engine::AudioBackend::Install(std::make_unique<engine::HeadlessAudioBackend>());
+    engine::Haptics::SetBackend(nullptr);
+    engine::Application::SetUrlHandler({});
+    return status;
 }
 
 }  // namespace app

@@ -15,7 +15,8 @@ public:
 private:
     // Returns an error line, or empty when the run can start.
     std::string Prepare();
-    int RunHeadless();
+    // Runs the frames in a window, or headless, and writes the screenshot; returns the exit status.
+    int Play();
 
     Options options_;
     std::string dataDir_;

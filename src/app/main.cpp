@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetTools.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
@@ -12,5 +13,9 @@ int main(int argc, char** argv) {
         (parsed.isError ? std::cerr : std::cout) << parsed.output << '\n';
         return parsed.exitStatus;
     }
+    if (parsed.options->validate)
+        return app::RunValidate(app::AssetsDir(), std::cout, std::cerr);
+    if (!parsed.options->contactSheet.empty())
+        return app::RunContactSheet(app::AssetsDir(), parsed.options->contactSheet, std::cout, std::cerr);
     return app::GameApp(*parsed.options).Run();
 }

@@ -105,7 +105,8 @@ ContactSheetResult WriteContactSheet(const std::filesystem::path& assetsDir,
         DrawCell(canvas, catalog.pictures.at(entries[i].name), entries[i], x, y);
     }
     result.pictures = static_cast<int>(entries.size());
-    if (!canvas.WritePng(pngFile))
+    result.written = canvas.WritePng(pngFile);
+    if (!result.written)
         result.errors.push_back(pngFile.string() + ": (file): cannot be written");
     return result;
 }

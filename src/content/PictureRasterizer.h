@@ -1,10 +1,11 @@
 #pragma once
 
-#include "content/CairoCanvas.h"
 #include "content/Picture.h"
 #include "content/PictureArt.h"
 
 namespace content {
+
+class CairoCanvas;
 
 struct RasterSettings {
     float pixelsPerUnit = 100.0f;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Texture2D.h"
+#include "platform/DrawList.h"
+#include "platform/EventRouter.h"
+#include "platform/FontLocator.h"
+#include "platform/FramePacer.h"
+#include "platform/Letterbox.h"
+#include "platform/SceneDrawer.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+class LastFrameShot;
+
+// The game's window: portrait, resizable, sharp on high-density displays, the game letterboxed to 9:16
+// inside it. It runs the world's frames at the paced rate, feeds it input, and shows a frame only when
+// its picture differs from the one on screen (or the window needs it again).
+class GameWindow {
+  public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    static constexpr const char* kTitle = "Tracetint";
+
+    // Null with error set when there is no display to open a window on.
+    static std::unique_ptr<GameWindow> Open(engine::World& world, FontFace font, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    void SetIcon(const engine::Texture2D& icon);
+    // Runs until the window closes, the game quits, or the seconds of game time have passed; returns the
+    // exit status the game asked for, else 0.
+    int Run(std::optional<double> seconds, LastFrameShot* shot = nullptr);
+
+    // Frames shown and frames whose picture was unchanged, since the window opened.
+    long long framesPresented() const { return presented_; }
+    long long framesSkipped() const { return skipped_; }
+
+  private:
+    GameWindow(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font);
+    void UpdateLayout();
+    int DisplayRefreshRate() const;
+
+    engine::World& world_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    EventRouter router_;
+    FramePacer pacer_;
+    Letterbox letterbox_;
+    DrawList recorded_;
+    DrawList shown_;
+    int renderSystem_ = 0;
+    bool mustPresent_ = true;
+    long long presented_ = 0;
+    long long skipped_ = 0;
+};
+
+}  // namespace platform

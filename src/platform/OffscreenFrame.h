@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Color.h"
+#include "platform/DrawList.h"
+#include "platform/FontLocator.h"
+#include "platform/SceneDrawer.h"
+
+namespace platform {
+
+// Frames drawn off screen with SDL's software renderer into a surface of a fixed size: the picture a
+// screenshot saves and tests read back. The game screen fills the whole surface.
+class OffscreenFrame {
+  public:
+    static constexpr int kScreenshotWidth = 1080;
+    static constexpr int kScreenshotHeight = 1920;
+
+    // Null with error set when SDL cannot make the surface or the renderer.
+    static std::unique_ptr<OffscreenFrame> Create(int width, int height, FontFace font, std::string& error);
+    ~OffscreenFrame();
+    OffscreenFrame(const OffscreenFrame&) = delete;
+    OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+    // Records what the current world shows and draws it.
+    void Draw();
+    // Records only; Present draws what was recorded last (for a frame recorded inside the world's step).
+    void Record();
+    void Present();
+
+    // Pixel (x, y) of the picture, origin top left as in the saved file.
+    engine::Color32 Pixel(int x, int y) const;
+    // Writes the picture as PNG; returns an error text, empty on success.
+    std::string SavePng(const std::string& path) const;
+
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    SceneDrawer& drawer() { return *drawer_; }
+
+  private:
+    OffscreenFrame(SDL_Surface* surface, SDL_Renderer* renderer, FontFace font);
+
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    DrawList list_;
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Opens web addresses in the desktop's browser through SDL.
+class UrlOpener {
+  public:
+    // Makes Application::OpenURL reach SDL_OpenURL.
+    static void Install();
+    static void Open(const std::string& url);
+};
+
+}  // namespace platform
