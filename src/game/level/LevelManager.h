@@ -74,15 +74,21 @@ class LevelManager : public StrokeController {
     void SetCamera();
 
   private:
+    // One marker and one stroke card per stroke, all present; logged when not.
+    bool HasConsistentStrokes() const;
     void SetStartAndEndPoints();
     void SetAllItems();
     engine::Routine LineSetup();
+    // Makes the current stroke's completion the end-reached callback of marker's follower.
+    void BeginStroke(Marker& marker);
     void SettingPoints();
     void enableAudioSource();
     void SetMarkerLine();
+    // The current marker reached the start of its stroke: it may draw.
     void MarkerArrived();
+    void ChangeStroke();
     void SwapToNextMarker(Marker& previous);
-    void ApplyChosenColor();
+    void PlayCompletion(engine::Vector3 cameraPosition, float scale);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -51,11 +52,13 @@ class PaintController : public engine::Behaviour {
     void DrawAreaEnabled();
 
   private:
-    void EnterGroup(int index);
+    // Makes group index current and shows its cards; false (logged) when there is no such group.
+    bool EnterGroup(int index);
+    // Reward of the colour-reset offer.
     void ClearOnReward();
-    void ShowTick(bool state);
     void StopSound();
-    void ParkPointer(float time);
+    // Sends the marker to the parking position, then runs then (at once when it cannot move).
+    void ParkPointer(float time, std::function<void()> then);
 
     float progressCheck = 0.1f;
     int sortingOrder = 0;

@@ -1,0 +1,70 @@
+#include "game/level/BoundingDragPositionType.h"
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Input.h"
+#include "engine/Mathf.h"
+#include "game/core/Static.h"
+#include "game/level/Marker.h"
+#include "game/level/PanelsBlockMarker.h"
+#include "game/modes/MaskUIManager.h"
+#include "game/ui/GameAudio.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+// Smaller aims than this do not count as moving the marker.
+constexpr float kStillDistance = 0.01f;
+}
+
+void BoundingDragPositionType::Start() {
+    mainCamera = engine::Camera::main();
+    gameAudio = GameAudio::instance;
+    lastPos = transform().position();
+    marker = GetComponent<Marker>();
+    uiManager = UIManager::instance;
+    maskUIManager = MaskUIManager::instance;
+}
+
+bool BoundingDragPositionType::IsBlocked() const {
+    return (uiManager && PanelsBlockMarker(*uiManager)) || (maskUIManager && PanelsBlockMarker(*maskUIManager));
+}
+
+engine::Vector3 BoundingDragPositionType::FingerWorldPosition() const {
+    const engine::Vector3 screen = engine::Input::mousePosition();
+    return mainCamera ? mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : screen;
+}
+
+void BoundingDragPositionType::FixedUpdate() {
+    if (!Static::isMarkerAllowed || IsBlocked()) return;
+    if (engine::Input::GetMouseButtonDown(0) && !isDragable && marker) marker->isPressDown = true;
+    if (engine::Input::GetMouseButton(0) && !isDragable) {
+        isDragable = true;
+        firstPos = FingerWorldPosition();
+        offset = transform().position() - firstPos;
+    }
+    if (engine::Input::GetMouseButtonUp(0)) {
+        if (marker) marker->isPressUp = true;
+        isDragable = false;
+        if (gameAudio) gameAudio->StopSound();
+    }
+    if (isDragable) DragStep();
+    lastPos = transform().position();
+}
+
+void BoundingDragPositionType::DragStep() {
+    const engine::Vector3 finger = FingerWorldPosition();
+    const engine::Vector2 target{finger.x + offset.x, finger.y + offset.y};
+    const float speed = engine::Mathf::Clamp01(dragSpeed);
+    const engine::Vector2 from = transform().position();
+    const bool inside = !boundingCollider || boundingCollider->OverlapPoint(target);
+    // Aiming outside slides the marker toward the nearest point of the area instead.
+    const engine::Vector2 aim = inside ? target : boundingCollider->ClosestPoint(target);
+    const bool moving = !inside || engine::Vector2::Distance(from, target) > kStillDistance;
+    tempVector = from + (aim - from) * speed;
+    transform().SetPosition({tempVector.x, tempVector.y, 0.0f});
+    if (moving && gameAudio) gameAudio->PlayColoring();
+}
+
+}  // namespace game

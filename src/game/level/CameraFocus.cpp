@@ -1,0 +1,36 @@
+#include "game/level/CameraFocus.h"
+
+#include "engine/GameObject.h"
+#include "engine/Mathf.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace game {
+
+namespace {
+// The camera settles this far from the picture's centre, toward the focused stroke.
+constexpr float kFocusDistance = 0.8f;
+constexpr float kCameraDepth = -10.0f;
+}  // namespace
+
+void CameraFocus::Awake() {
+    if (instance && instance.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void CameraFocus::SetFocusObject(engine::Transform& object) {
+    focusObject = &object;
+    offset = object.position().normalized() * kFocusDistance;
+}
+
+void CameraFocus::LateUpdate() {
+    if (!isFocusing || !focusObject) return;
+    const engine::Vector3 target{offset.x, offset.y, kCameraDepth};
+    const float t = engine::Mathf::Clamp01(moveSpeed * engine::Time::deltaTime());
+    transform().SetPosition(engine::Vector3::LerpUnclamped(transform().position(), target, t));
+}
+
+}  // namespace game
