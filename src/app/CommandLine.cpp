@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 
 namespace app {
 
@@ -16,6 +17,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--settings", options.settingsFile, "JSON file overriding assets/settings.json")
         ->check(CLI::ExistingFile);
+    cli.add_option("--remote-config", options.remoteConfigFile, "JSON object the local remote configuration serves")
+        ->check(CLI::ExistingFile);
+    const std::map<std::string, game::LocalAdMode> adModes = {{"fill", game::LocalAdMode::Fill},
+                                                              {"nofill", game::LocalAdMode::NoFill},
+                                                              {"close-early", game::LocalAdMode::CloseEarly},
+                                                              {"fail", game::LocalAdMode::Fail}};
+    cli.add_option("--ads", options.ads, "How the local advert networks answer: fill, nofill, close-early, fail")
+        ->transform(CLI::CheckedTransformer(adModes, CLI::ignore_case));
+    cli.add_option("--system-ram-mb", options.systemRamMb, "System memory in MB, instead of the device's figure")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
 

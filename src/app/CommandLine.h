@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/services/LocalServiceOptions.h"
+
 namespace app {
 
 struct Options {
@@ -11,6 +13,9 @@ struct Options {
     std::string dataDir;            // empty: the per-user data folder
     std::optional<double> seconds;  // run for this much game time, then quit
     std::string settingsFile;       // overrides of assets/settings.json
+    std::string remoteConfigFile;   // empty: assets/remote_config.json
+    game::LocalAdMode ads = game::LocalAdMode::Fill;
+    std::optional<int> systemRamMb;  // instead of the device's own figure
     bool validate = false;          // check every asset, print the faults or a summary, quit
     std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
 };

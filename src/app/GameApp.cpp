@@ -11,10 +11,13 @@
 #include "engine/Haptics.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SystemInfo.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
+#include "game/core/JsonFile.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/Services.h"
 #include "platform/DataFolder.h"
 #include "platform/FontLocator.h"
 #include "platform/GameWindow.h"
@@ -47,6 +50,15 @@ std::string GameApp::Prepare() {
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
+    std::string remoteConfig = options_.remoteConfigFile;
+    if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
+    // The stand-in reads the file again at its fetch; a broken one is better told at start.
+    nlohmann::json served;
+    if (std::string error = game::ReadJsonObjectFile(remoteConfig, "remote configuration file", served);
+        !error.empty())
+        return error;
+    game::Services::InstallLocal({remoteConfig, options_.ads});
+    engine::SystemInfo::SetSystemMemorySize(options_.systemRamMb);
     return game::GameSettings::Load((fs::path(AssetsDir()) / "settings.json").string(), options_.settingsFile);
 }
 

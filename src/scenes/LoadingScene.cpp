@@ -9,12 +9,18 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "game/core/AdCaller.h"
 #include "game/level/LoadingFiller.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsIds.h"
+#include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/FallbackAds.h"
 #include "game/services/ProgressionAnalyticsInitialize.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/TestIDs.h"
+#include "game/services/UmpManager.h"
 
 namespace scenes {
 
@@ -143,6 +149,19 @@ void BuildLoadingScene() {
     GameObject::Create("Analytics").AddComponent<game::Analytics>();
     GameObject::Create("ProgressionAnalytics").AddComponent<game::ProgressionAnalyticsInitialize>();
     GameObject::Create("AdCaller").AddComponent<game::AdCaller>();
+    GameObject::Create("RemoteConfigManager").AddComponent<game::RemoteConfigManager>();
+    GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    // The fallback network and the consent form keep working after the loading screen. The
+    // fallback object wakes only once TestIDs knows which object to adjust.
+    GameObject& fallback = GameObject::Create("FallbackAds");
+    fallback.SetActive(false);
+    auto& fallbackAds = fallback.AddComponent<game::FallbackAds>();
+    fallback.AddComponent<game::TestIDs>().fallbackAds = &fallbackAds;
+    engine::DontDestroyOnLoad(fallback);
+    fallback.SetActive(true);
+    GameObject& consent = GameObject::Create("UmpManager");
+    consent.AddComponent<game::UmpManager>();
+    engine::DontDestroyOnLoad(consent);
     BuildLoadingScreen();
 }
 

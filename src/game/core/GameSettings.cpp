@@ -1,6 +1,6 @@
 #include "game/core/GameSettings.h"
 
-#include <fstream>
+#include "game/core/JsonFile.h"
 
 namespace game {
 
@@ -12,12 +12,7 @@ nlohmann::json& Values() {
 }
 
 std::string ReadObject(const std::string& path, nlohmann::json& out) {
-    std::ifstream file(path);
-    if (!file) return "settings file " + path + " cannot be read";
-    out = nlohmann::json::parse(file, nullptr, false);
-    if (out.is_discarded()) return "settings file " + path + " is not valid JSON";
-    if (!out.is_object()) return "settings file " + path + " must hold a JSON object";
-    return {};
+    return ReadJsonObjectFile(path, "settings file", out);
 }
 
 const nlohmann::json* Find(const std::string& path) {

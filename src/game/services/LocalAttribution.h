@@ -8,6 +8,7 @@ namespace game {
 class LocalAttribution : public AttributionService {
 public:
     void TrackEvent(const std::string& token) override;
+    void TrackAdRevenue(const AdRevenue& record) override;
 };
 
 }  // namespace game

@@ -24,4 +24,14 @@ void LocalGameStatistics::AdEvent(int type, const std::string& location, const s
                           {"provider", provider}});
 }
 
+void LocalGameStatistics::AdRevenueEvent(int type, const std::string& provider, const std::string& unit,
+                                         double revenue) {
+    AnalyticsLog::Append({{"service", "statistics"},
+                          {"event", "ad_revenue"},
+                          {"type", type},
+                          {"provider", provider},
+                          {"unit", unit},
+                          {"revenue", revenue}});
+}
+
 }  // namespace game

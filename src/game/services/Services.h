@@ -4,9 +4,15 @@
 #include <memory>
 
 #include "game/services/AttributionService.h"
+#include "game/services/ConsentService.h"
+#include "game/services/EventAnalyticsService.h"
+#include "game/services/FallbackAdNetwork.h"
 #include "game/services/GameStatisticsService.h"
+#include "game/services/LocalServiceOptions.h"
+#include "game/services/MediationAdNetwork.h"
 #include "game/services/PlacementAnalyticsService.h"
 #include "game/services/ProgressionAnalyticsService.h"
+#include "game/services/RemoteConfigService.h"
 
 namespace game {
 
@@ -18,13 +24,23 @@ public:
     static GameStatisticsService& statistics();
     static PlacementAnalyticsService& placement();
     static AttributionService& attribution();
+    static RemoteConfigService& remoteConfig();
+    static EventAnalyticsService& events();
+    static MediationAdNetwork& mediation();
+    static FallbackAdNetwork& fallback();
+    static ConsentService& consent();
 
     static void Install(std::shared_ptr<ProgressionAnalyticsService> service);
     static void Install(std::shared_ptr<GameStatisticsService> service);
     static void Install(std::shared_ptr<PlacementAnalyticsService> service);
     static void Install(std::shared_ptr<AttributionService> service);
-    // Back to the local stand-ins.
-    static void InstallLocal();
+    static void Install(std::shared_ptr<RemoteConfigService> service);
+    static void Install(std::shared_ptr<EventAnalyticsService> service);
+    static void Install(std::shared_ptr<MediationAdNetwork> service);
+    static void Install(std::shared_ptr<FallbackAdNetwork> service);
+    static void Install(std::shared_ptr<ConsentService> service);
+    // Back to the local stand-ins, set up as the options say.
+    static void InstallLocal(const LocalServiceOptions& options = {});
 
     // Service calls are fire-and-forget: whatever a service throws stays inside it.
     static void Call(const std::function<void()>& call);

@@ -1,0 +1,157 @@
+#include "game/services/AdsManager.h"
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+#include "game/core/Preferences.h"
+#include "game/core/Static.h"
+#include "game/services/Services.h"
+#include "game/services/WhileAlive.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStartDelaySeconds = 0.01f;
+constexpr float kRetryDelaySeconds = 5.0f;
+// Retries after a run of failed loads; the initial load comes on top.
+constexpr int kMaxRetries = 3;
+
+}  // namespace
+
+AdsManager::AdsManager() {
+    RegisterMethod("LoadAds", &AdsManager::LoadAds);
+    RegisterMethod("LoadRewardedAd", &AdsManager::LoadRewardedAd);
+}
+
+void AdsManager::Offer(const Rewarded& handler) {
+    if (Preferences::AdsStop() != 0) return;
+    if (!instance) return;
+    Services::Call([&] { instance->ShowRewardedAd(handler); });
+}
+
+void AdsManager::Awake() {
+    if (instance && instance.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+    Invoke("LoadAds", kStartDelaySeconds);
+}
+
+void AdsManager::LoadAds() {
+    // Too little memory: the network is never started in this run.
+    if (Preferences::MaxAdStop() == 1) return;
+    RewardedAdUnitId = RewardedAdUnitId_Android;
+    MediationAdNetwork& network = Services::mediation();
+    network.initialised.Add(WhileAlive(*this, &AdsManager::OnInitialised));
+    Services::Call([&] {
+        network.SetSdkKey(sdkKey);
+        network.Initialise();
+    });
+}
+
+void AdsManager::OnInitialised() {
+    initialised_ = true;
+    using Info = MediationAdNetwork::AdInfo;
+    using Error = MediationAdNetwork::ErrorInfo;
+    MediationAdNetwork& network = Services::mediation();
+    network.rewardedLoaded.Add(WhileAlive(*this, [](AdsManager& m, const Info&) { m.OnLoaded(); }));
+    network.rewardedLoadFailed.Add(
+        WhileAlive(*this, [](AdsManager& m, const std::string&, const Error& error) { m.OnLoadFailed(error); }));
+    network.rewardedHidden.Add(WhileAlive(*this, [](AdsManager& m, const Info&) { m.OnHidden(); }));
+    network.rewardedDisplayFailed.Add(
+        WhileAlive(*this, [](AdsManager& m, const Error& error, const Info&) { m.OnDisplayFailed(error); }));
+    network.rewardReceived.Add(WhileAlive(
+        *this, [](AdsManager& m, const MediationAdNetwork::Reward&, const Info&) { m.OnRewardReceived(); }));
+    network.revenuePaid.Add(WhileAlive(*this, &AdsManager::OnRevenuePaid));
+    LoadRewardedAd();
+}
+
+void AdsManager::LoadRewardedAd() {
+    engine::Debug::Log("Rewarded loading start=>");
+    MuteAudio();
+    Services::Call([] { Services::mediation().LoadRewarded(RewardedAdUnitId); });
+}
+
+void AdsManager::OnLoaded() {
+    engine::Debug::Log("RewardedAd Loaded event");
+    rewardRequestTime = 0;
+}
+
+void AdsManager::OnLoadFailed(const MediationAdNetwork::ErrorInfo& error) {
+    engine::Debug::Log("Rewarded Failed ToReceive with error code " + error.Describe());
+    if (rewardRequestTime < kMaxRetries) {
+        ++rewardRequestTime;
+        Invoke("LoadRewardedAd", kRetryDelaySeconds);
+    }
+}
+
+void AdsManager::OnDisplayFailed(const MediationAdNetwork::ErrorInfo& error) {
+    engine::Debug::Log("RewardedAd FailedToShow with error code " + error.Describe());
+    // The failed advert is spent; without a new one every later offer would do nothing.
+    LoadRewardedAd();
+}
+
+void AdsManager::OnHidden() {
+    engine::Debug::Log("RewardedAd hidden event received");
+    LoadRewardedAd();
+}
+
+void AdsManager::OnRewardReceived() {
+    engine::Debug::Log("Video event for EarnedReward=>");
+    rewardRequestTime = 0;
+    LoadRewardedAd();
+    if (rewarded) Services::Call(rewarded);
+}
+
+void AdsManager::ShowRewardedAd(Rewarded _reward) {
+    Services::Call([&] {
+        if (Preferences::MaxAdStop() != 0) return;
+        rewarded = std::move(_reward);
+        if (!IsVideoLoaded()) return;
+        adType = GameStatisticsService::Reward;
+        Services::mediation().ShowRewarded(RewardedAdUnitId);
+        Static::GA_RewardedEventMediation("");
+    });
+}
+
+bool AdsManager::IsVideoLoaded() const { return initialised_ && Services::mediation().IsRewardedReady(RewardedAdUnitId); }
+
+bool AdsManager::getTheWatchVideo() const { return IsVideoLoaded(); }
+
+void AdsManager::RequestVideo() {
+    if (initialised_ && !Services::mediation().IsRewardedReady(RewardedAdUnitId)) LoadRewardedAd();
+}
+
+void AdsManager::MuteAudio() {
+    const bool muted = Preferences::Audio() == 0;
+    Services::Call([muted] { Services::mediation().SetMuted(muted); });
+}
+
+void AdsManager::SelfDestroy() {
+    instance.Reset();
+    engine::Destroy(gameObject());
+}
+
+void AdsManager::OnRevenuePaid(const MediationAdNetwork::AdInfo& info) {
+    const std::string platform = GameSettings::Text("ads.mediation.platform");
+    Services::Call([&] {
+        Services::events().LogEvent("ad_impression", {{"ad_platform", platform},
+                                                      {"ad_source", info.networkName},
+                                                      {"ad_unit_name", info.adUnitIdentifier},
+                                                      {"ad_format", info.adFormat},
+                                                      {"value", info.revenue},
+                                                      {"currency", "USD"}});
+    });
+    Services::Call([&] {
+        Services::attribution().TrackAdRevenue({GameSettings::Text("ads.mediation.attributionSource"), info.revenue,
+                                                "USD", info.networkName, info.adFormat + "_" + info.adUnitIdentifier});
+    });
+    Services::Call([&] {
+        Services::statistics().AdRevenueEvent(adType, GameSettings::Text("ads.mediation.provider"),
+                                              info.adUnitIdentifier, info.revenue);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/services/RemoteConfigManager.h"
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+#include "game/services/EventAnalyticsHandler.h"
+#include "game/services/Services.h"
+#include "game/services/WhileAlive.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStartDelaySeconds = 4.0f;
+
+std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+bool ReadSwitch(const char* key) {
+    bool value = Services::remoteConfig().GetBoolean(key);
+    engine::Debug::Log(std::string(key) + ": " + BoolText(value));
+    return value;
+}
+
+}  // namespace
+
+void RemoteConfigManager::Awake() {
+    if (Instance) return;
+    engine::DontDestroyOnLoad(gameObject());
+    Instance = this;
+    Services::Call([this] {
+        Services::events().CheckAndFixDependencies(WhileAlive(*this, &RemoteConfigManager::DependenciesChecked));
+    });
+}
+
+void RemoteConfigManager::DependenciesChecked(DependencyStatus status) {
+    dependencyStatus_ = status;
+    if (status != DependencyStatus::Available) {
+        EventAnalyticsHandler::LogUnavailable(status);
+        return;
+    }
+    StartCoroutine(InitialiseAfterWait());
+}
+
+engine::Routine RemoteConfigManager::InitialiseAfterWait() {
+    co_await engine::WaitForSeconds{kStartDelaySeconds};
+    Services::Call([this] { Initialise(); });
+}
+
+void RemoteConfigManager::Initialise() {
+    EventAnalyticsHandler::EnableCollection();
+    initialised_ = true;
+    RemoteConfigService& config = Services::remoteConfig();
+    // No defaults: a key the server does not send reads as false or empty.
+    config.SetDefaults({}, WhileAlive(*this, &RemoteConfigManager::FetchDataAsync));
+}
+
+void RemoteConfigManager::FetchDataAsync() {
+    engine::Debug::Log("Fetching data...");
+    Services::remoteConfig().Fetch(0.0, WhileAlive(*this, &RemoteConfigManager::FetchComplete));
+}
+
+void RemoteConfigManager::FetchComplete(RemoteConfigService::TaskOutcome outcome) {
+    using TaskOutcome = RemoteConfigService::TaskOutcome;
+    using Status = RemoteConfigService::LastFetchStatus;
+    using Reason = RemoteConfigService::FetchFailureReason;
+    if (outcome == TaskOutcome::Cancelled) {
+        engine::Debug::Log("Fetch canceled.");
+    } else if (outcome == TaskOutcome::Faulted) {
+        engine::Debug::Log("Fetch encountered an error.");
+    } else {
+        engine::Debug::Log("Fetch completed successfully!");
+    }
+    RemoteConfigService& config = Services::remoteConfig();
+    const RemoteConfigService::ConfigInfo info = config.Info();
+    switch (info.lastFetchStatus) {
+        case Status::Success:
+            config.Activate(WhileAlive(*this, &RemoteConfigManager::ActivationComplete));
+            break;
+        case Status::Failure:
+            if (info.lastFetchFailureReason == Reason::Throttled) {
+                engine::Debug::Log("Fetch throttled until " + info.throttledEndTime);
+            } else if (info.lastFetchFailureReason == Reason::Error) {
+                engine::Debug::Log("Fetch failed for unknown reason");
+            }
+            break;
+        case Status::Pending: engine::Debug::Log("Latest Fetch call still pending."); break;
+    }
+}
+
+void RemoteConfigManager::ActivationComplete() {
+    engine::Debug::Log("Remote data loaded and ready (last fetch time " + Services::remoteConfig().Info().fetchTime +
+                       ").");
+    ApplyValues();
+}
+
+void RemoteConfigManager::ApplyValues() {
+    RemoteLevelOrderText = Services::remoteConfig().GetString("levelsnew");
+    engine::Debug::Log("levelsnew: " + RemoteLevelOrderText);
+    if (!takeStrFun(RemoteLevelOrderText)) return;
+    useLoadingOnNext = ReadSwitch("loading");
+    usePopup = ReadSwitch("popup");
+    useFlagPopup = ReadSwitch("flagpopup");
+    allPopups = ReadSwitch("allpopup");
+    if (!allPopups) {
+        usePopup = false;
+        useFlagPopup = false;
+    }
+}
+
+bool RemoteConfigManager::takeStrFun(const std::string& jsonString) {
+    if (jsonString.empty()) {
+        levelList = nullptr;
+        return true;
+    }
+    std::string error;
+    std::optional<LevelData> order = LevelData::FromJson(jsonString, error);
+    if (!order) {
+        engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
+        return false;
+    }
+    levelList = std::make_shared<LevelData>(std::move(*order));
+    return true;
+}
+
+void RemoteConfigManager::ReportEvent(const std::string& eventName) {
+    engine::Debug::Log(BoolText(initialised_) + " " + eventName);
+    if (!initialised_) return;
+    Services::Call([&] { Services::events().LogEvent(eventName); });
+}
+
+void RemoteConfigManager::ReportEvent(const std::string& eventName, const std::string& parameterName,
+                                      const std::string& parameterValue) {
+    if (!initialised_) return;
+    Services::Call([&] { Services::events().LogEvent(eventName, {{parameterName, parameterValue}}); });
+}
+
+void RemoteConfigManager::SendConsentDetail(char ad_Personalization) {
+    consentStatus = ad_Personalization == '1' ? ConsentStatus::Granted : ConsentStatus::Denied;
+    consentdata[ConsentType::AnalyticsStorage] = consentStatus;
+    consentdata[ConsentType::AdStorage] = consentStatus;
+    Services::Call([this] { Services::events().SetConsent(consentdata); });
+}
+
+}  // namespace game

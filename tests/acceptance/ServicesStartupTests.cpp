@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "BinaryRunner.h"
+
+using namespace acceptance;
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(ServicesStartupTest, RemoteConfigurationIsFetchedOnceAndAppliedAfterTheWait) {
+    DataDir dir;
+    const std::string served = (dir.path() / "served.json").string();
+    std::ofstream(served) << R"({"levelsnew": "{\"Levels\":[1,0]}", "loading": "true", "allpopup": "false"})";
+    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "7", "--remote-config", served});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto log = dir.Lines("log.txt");
+    EXPECT_TRUE(Has(log, "Fetch completed successfully!"));
+    EXPECT_TRUE(Has(log, "levelsnew: {\"Levels\":[1,0]}"));
+    EXPECT_TRUE(Has(log, "loading: True"));
+    EXPECT_TRUE(Has(log, "popup: False"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Fetching data..."), 1);
+    const std::string analytics = dir.ReadFile("analytics.jsonl");
+    EXPECT_NE(analytics.find(R"({"service":"events","event":"collection_enabled","enabled":true})"),
+              std::string::npos);
+}
+
+TEST(ServicesStartupTest, MemoryFigureFromTheCommandLineDecidesWhetherAdvertsLoad) {
+    const std::pair<const char*, bool> cases[] = {{"1500", false}, {"4096", true}};
+    for (auto [megabytes, loads] : cases) {
+        DataDir dir;
+        RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1", "--system-ram-mb", megabytes});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Has(dir.Lines("log.txt"), "Rewarded loading start=>"), loads) << megabytes;
+    }
+}
+
+TEST(ServicesStartupTest, BrokenRemoteConfigurationFileStopsTheStartWithOneLine) {
+    DataDir dir;
+    const std::string served = (dir.path() / "served.json").string();
+    std::ofstream(served) << "[\"not an object\"]";
+    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", served});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find(served + " must hold a JSON object"), std::string::npos) << run.output;
+}
+
+}  // namespace
