@@ -32,18 +32,20 @@ FcCharSet* CharSetOf(const std::string& text) {
 }  // namespace
 
 FontFace FontLocator::FindCovering(const std::string& sample) {
-    if (!FcInit())
+    // A configuration of our own: the global one lives as long as the process and is shared with Cairo.
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config)
         return {};
     std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> wanted(CharSetOf(sample), FcCharSetDestroy);
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
-        FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+        FcFontMatch(config.get(), pattern.get(), &result), FcPatternDestroy);
     if (!match)
         return {};
     FcCharSet* has = nullptr;
