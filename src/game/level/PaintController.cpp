@@ -156,6 +156,9 @@ void PaintController::ClearOnReward() {
     for (const auto& card : currentCardHolder.cards) {
         if (card && card->Card) card->Card->Clearcurrent();
     }
+    // Measured at once: a card's own measure may miss a fill made outside its scratch step, and the
+    // stale low values would show the tick again on the next check.
+    UpdateProgress();
     SendColorsToButtons();
     isChecking = true;
 }

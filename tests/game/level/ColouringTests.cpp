@@ -3,6 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/ScreenFixture.h"
 #include "LevelScene.h"
 
 namespace {
@@ -163,6 +165,33 @@ TEST_F(Colouring, FlagLevelPickDoesNotOfferTheColourReset) {
     EXPECT_EQ(scene.paint->color, scene.paint->colorHolders[0].colors[0]);
 }
 
+TEST_F(Colouring, PaidColourResetHidesTheRegionsAgainAndWaitsForNewColouring) {
+    auto adverts = std::make_shared<uitest::InstantAdverts>();
+    game::Services::Install(adverts);
+    LevelScene scene(tw, {.groups = {1}});
+    GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    StartColouring(scene);
+    scene.buttons[0]->ApplyChangedColor();
+    tw.Seconds(0.6f);
+    LevelScene::SetMask(*scene.Group(0).cards[0], 0);
+    tw.Frames(1);
+    ASSERT_TRUE(scene.Tick().activeSelf());
+
+    scene.ui->ColorReset();
+    EXPECT_EQ(adverts->shows, 1);
+    tw.Frames(1);
+    EXPECT_FALSE(scene.Tick().activeSelf());
+    EXPECT_TRUE(scene.paint->isChecking);
+    EXPECT_TRUE(Shown(scene.buttons[0]));
+    EXPECT_FALSE(Static::isMarkerAllowed);
+    tw.Seconds(0.35f);
+    EXPECT_EQ(scene.MarkerOf(0).transform().position(), kFarPos);
+    // The regions are hidden again, so the group is far from done.
+    EXPECT_FLOAT_EQ(scene.Group(0).cards[0]->Progress->GetProgress(), 1.0f);
+    EXPECT_FALSE(scene.Tick().activeSelf());
+    uitest::RestoreAdverts();
+}
+
 TEST_F(Colouring, TickOnAGroupStartsTheNextGroupAfterTheMarkerLeaves) {
     LevelScene scene(tw, {.groups = {1, 3}});
     StartColouring(scene);
@@ -253,6 +282,18 @@ TEST_F(Colouring, PaletteInTheFlagSceneHasNoLockedColour) {
         EXPECT_FALSE(scene.buttons[k]->IsReward);
         EXPECT_EQ(scene.buttons[k]->transform().childCount(), 0);
     }
+}
+
+TEST_F(Colouring, StillLockedColourKeepsOneLockAcrossPalettes) {
+    LevelScene scene(tw);
+    tw.Frames(1);
+    scene.palette->SetNextActiveColors(scene.paint->colorHolders[0].colors);
+    scene.palette->SetNextActiveColors(scene.paint->colorHolders[1].colors);
+    EXPECT_EQ(scene.buttons[2]->transform().childCount(), 1);
+    scene.buttons[2]->ColorRrewrd();
+    tw.Frames(1);
+    EXPECT_EQ(scene.buttons[2]->transform().childCount(), 0);
+    EXPECT_FALSE(scene.buttons[2]->IsReward);
 }
 
 TEST_F(Colouring, PaletteTakesTheDrawingOrderOfItsCanvas) {

@@ -224,12 +224,19 @@ TEST_F(StrokeSequence, MissingStartPointLeavesTheEndPointAsAuthored) {
     EXPECT_TRUE(scene.compliment->activeSelf());
 }
 
-TEST_F(StrokeSequence, ListedLinesTakeInputFromTheStart) {
+TEST_F(StrokeSequence, ListedLinesAreScratchedFromTheFirstStrokeOn) {
     LevelScene scene(tw, {.strokes = 3, .inputEnabledLines = {2}});
+    // Both later cards are scratched by the first marker, so only their input switch tells them apart.
+    for (int i : {1, 2}) scene.Line(i).Card->ToolTip = &scene.MarkerOf(0).gameObject();
     tw.Frames(2);
     EXPECT_TRUE(scene.Line(0).Card->InputEnabled);
     EXPECT_FALSE(scene.Line(1).Card->InputEnabled);
     EXPECT_TRUE(scene.Line(2).Card->InputEnabled);
+    tw.Seconds(1.3f);
+    scene.Press();
+    tw.Seconds(0.3f);
+    EXPECT_TRUE(FullyHidden(scene.Line(1)));
+    EXPECT_FALSE(FullyHidden(scene.Line(2)));
 }
 
 TEST_F(StrokeSequence, ListedLineOutsideTheLinesIsNamed) {
