@@ -11,7 +11,11 @@ namespace content {
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-constexpr float kPeak = 0.7f;  // loud enough to hear, far from clipping
+// Peaks: one-shots loud enough to hear over the music and far from clipping; the music and the looping
+// drawing sounds stay in the background.
+constexpr float kShotPeak = 0.7f;
+constexpr float kMusicPeak = 0.5f;
+constexpr float kLoopPeak = 0.3f;
 
 // Equal-tempered pitch of a note counted in semitones from A4.
 double Pitch(int semitonesFromA4) {
@@ -50,16 +54,23 @@ class Track {
         const double attack = 0.006;
         std::size_t first = static_cast<std::size_t>(std::lround(start * rate_));
         std::size_t count = static_cast<std::size_t>(std::lround(length * rate_));
-        double phase = 0.0;
-        // The decays as per-sample factors, the harmonics from one sine and cosine: start-up stays quick.
+        // The oscillator is a rotating phasor (cosine, sine), the decays per-sample factors and the
+        // harmonics products of the one sine and cosine: no library call per sample, so start-up stays quick.
+        double c1 = 1.0, s1 = 0.0;
+        double turnCos = std::cos(kTau * pitch / rate_), turnSin = std::sin(kTau * pitch / rate_);
         const double fall = std::exp(-1.0 / (decay * rate_));
         const double dull = std::exp(-1.0 / (decay * 0.4 * rate_));
         double envelope = 1.0, shine = 1.0;
         for (std::size_t i = 0; i < count; ++i) {
             double t = static_cast<double>(i) / rate_;
-            double f = glideTo > 0.0 ? pitch + (glideTo - pitch) * (t / length) : pitch;
-            phase += kTau * f / rate_;
-            double s1 = std::sin(phase), c1 = std::cos(phase);
+            if (glideTo > 0.0) {
+                double f = pitch + (glideTo - pitch) * (t / length);
+                turnCos = std::cos(kTau * f / rate_);
+                turnSin = std::sin(kTau * f / rate_);
+            }
+            double nextCos = c1 * turnCos - s1 * turnSin;
+            s1 = s1 * turnCos + c1 * turnSin;
+            c1 = nextCos;
             double rise = std::min(1.0, t / attack);
             // A last few milliseconds fade to exact silence, whatever the decay left.
             double tail = std::min(1.0, (length - t) / 0.008);
@@ -81,13 +92,16 @@ class Track {
         std::uniform_real_distribution<double> phase(0.0, kTau);
         std::vector<double> sum(samples_.size(), 0.0);
         for (int p = 0; p < partials; ++p) {
-            double step = kTau * harmonic(random) / static_cast<double>(samples_.size());
+            int k = harmonic(random);
+            double step = kTau * k / static_cast<double>(samples_.size());
             double offset = phase(random);
+            // Softer towards the top of the band, so it rustles rather than hisses.
+            double weight = std::sqrt(low * period / k);
             // A rotating phasor instead of a sine per sample: the same wave, many times faster.
             double re = std::cos(offset), im = std::sin(offset);
             const double c = std::cos(step), s = std::sin(step);
             for (double& value : sum) {
-                value += im;
+                value += weight * im;
                 double next = re * c - im * s;
                 im = re * s + im * c;
                 re = next;
@@ -101,13 +115,13 @@ class Track {
         }
     }
 
-    engine::AudioClipPtr Clip(const std::string& name) {
+    engine::AudioClipPtr Clip(const std::string& name, float targetPeak) {
         float peak = 0.0f;
         for (float s : samples_)
             peak = std::max(peak, std::abs(s));
         if (peak > 0.0f)
             for (float& s : samples_)
-                s *= kPeak / peak;
+                s *= targetPeak / peak;
         auto clip = engine::AudioClip::Create(name, static_cast<int>(samples_.size()), 1, rate_);
         clip->SetData(samples_);
         return clip;
@@ -115,7 +129,7 @@ class Track {
 
   private:
     void Add(std::size_t index, float value) {
-        if (wrap_)
+        if (wrap_ && index >= samples_.size())
             index %= samples_.size();
         if (index < samples_.size())
             samples_[index] += value;
@@ -156,14 +170,14 @@ engine::AudioClipPtr Tune(int rate) {
     };
     for (const MelodyNote& m : melody)
         track.Tone(m.at * beat, Pitch(m.note), m.beats * beat + 0.9, 0.3f, 0.55, 0.35);
-    return track.Clip("gameBGM");
+    return track.Clip("gameBGM", kMusicPeak);
 }
 
 engine::AudioClipPtr Scratch(int rate, const std::string& name, double seconds, double low, double high,
                              int pulses, unsigned seed) {
     Track track(rate, seconds, true);
     track.NoiseBand(low, high, 240, 1.0f, pulses, 0.55, seed);
-    return track.Clip(name);
+    return track.Clip(name, kLoopPeak);
 }
 
 // A one-shot of the given length with its notes: (start, note, length, level, decay).
@@ -180,14 +194,14 @@ engine::AudioClipPtr Chime(int rate, const std::string& name, double seconds,
     Track track(rate, seconds, false);
     for (const Strike& s : strikes)
         track.Tone(s.at, Pitch(s.note), s.length, s.level, s.decay, 0.4);
-    return track.Clip(name);
+    return track.Clip(name, kShotPeak);
 }
 
 engine::AudioClipPtr Blip(int rate, const std::string& name, double seconds, double from, double to,
                           double decay, double brightness) {
     Track track(rate, seconds, false);
     track.Tone(0.0, from, seconds, 1.0f, decay, brightness, to);
-    return track.Clip(name);
+    return track.Clip(name, kShotPeak);
 }
 
 }  // namespace
