@@ -1,0 +1,43 @@
+#include "game/modes/MaskLevelLoader.h"
+
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "game/core/Preferences.h"
+#include "game/core/Static.h"
+#include "game/level/LevelMilestones.h"
+#include "game/modes/MaskLevelManager.h"
+#include "game/modes/MaskUIManager.h"
+#include "game/modes/RemoteLevelOrder.h"
+
+namespace game {
+
+void MaskLevelLoader::OnEnable() {
+    levelCount = static_cast<int>(levels.size());
+    MaskUIManager* screen = MaskUIManager::instance.get();
+    if (screen) screen->levelCount = levelCount;
+    if (levels.empty()) {
+        engine::Debug::LogError("Mask level table of " + gameObject().name() + " is empty; no level to play");
+        return;
+    }
+    const int stored = Preferences::Level();
+    const bool inTable = stored >= 0 && stored < levelCount;
+    // Beyond the table any mask level may come up.
+    levelIndex = inTable ? stored : engine::Random::Range(0, levelCount);
+    if (auto order = RemoteLevelOrder::For(levels.size(), "levels")) RemoteLevelOrder::Apply(*order, levels, currentOrder);
+
+    level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
+    if (screen) {
+        screen->levelManager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
+        screen->SetLevelSprites();
+        screen->LevelNumberText(Preferences::LevelNumber());
+        screen->SetLevelImage(levelIndex);
+    }
+    if (inTable && stored == levelIndex) {
+        Static::GA_LevelStartEvent(levelIndex + 1);
+        TrackMilestone(levelIndex + 1);
+    }
+}
+
+void MaskLevelLoader::TrackMilestone(int levelNumber) { LevelMilestones::TrackMilestone(levelNumber); }
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+#include "game/level/ColorHolder.h"
+#include "game/modes/CardHolderMask.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class ColorManager;
+class DrawArea;
+class MaskPaint;
+
+// Colouring controller of a mask-mode level: one group after another, the palette shows the group's
+// colours, stamps are laid while the marker is dragged, and a fixed stamp count makes the group ready.
+class MaskPaintManager : public engine::Behaviour {
+  public:
+    engine::Ref<ColorManager> colorManager;
+    // The colouring marker, moved by tweens.
+    engine::Ref<engine::Transform> pointer;
+    engine::Ref<MaskPaint> maskPaint;
+    // Palette colours per group.
+    std::vector<ColorHolder> colorHolders;
+    // Colour groups in colouring order.
+    std::vector<CardHolderMask> cardHolders;
+    int currentIndex = 0;
+    // The stamp count is being watched.
+    bool isChecking = false;
+    engine::Color color;
+    // Empty until the first frame.
+    std::optional<CardHolderMask> currentCardHolder;
+    std::vector<engine::Ref<DrawArea>> drawArea;
+    engine::Ref<engine::Camera> mainCam;
+
+    MaskPaintManager();
+
+    void Start() override;
+    void Update() override;
+
+    // A colour was picked: bring the marker to the group and allow it shortly after.
+    void SetCard();
+    void AllowMarker();
+    void MovePointerTo(engine::Vector3 position, float time);
+    void SetCardActive();
+    void SetCardInactive();
+    void SendColorsToButtons();
+    void DrawAreaEnabled();
+    void NextCollider();
+    void CheckProgressStatus();
+    void ChangeColorOfSprite();
+    // The tick: confirm the group and move on.
+    void NextCard();
+    void ShiftCameraToNextItem();
+    void CallEndLevel();
+    // The colour-reset button: clear the group for a rewarded advert.
+    void AvoidCurrentColor();
+    void ClearOnReward();
+    engine::Routine Setting();
+
+  private:
+    engine::GameObject* TickButton() const;
+    void BeginNextGroup();
+};
+
+}  // namespace game
