@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+
+namespace game {
+
+// Steps the level screens (main and mask) share: starting the screen, the completion screen,
+// advancing the stored level, the mode-selection offer, sounds, vibration and the privacy link.
+class ScreenFlow {
+  public:
+    // Music, a requested gallery reopened, the colouring-phase flags of the scratch cards cleared.
+    static void StartScreen(const engine::Ref<engine::GameObject>& galleryPanel,
+                            const engine::Ref<engine::GameObject>& magicGallery);
+    // The mode-selection offer, once per level whose number is a multiple of 4 (re-armed by the
+    // next level that is not): runs "InitMega" on the screen's own mode-selection component.
+    static void ModeOffer(engine::GameObject& screen);
+    static void ShowCompletion(const engine::Ref<engine::GameObject>& completePanel, const engine::Ref<engine::Image>& sp,
+                               engine::Color color, const engine::Ref<engine::GameObject>& flasheffect,
+                               const engine::Ref<engine::GameObject>& uiPanel,
+                               const engine::Ref<engine::GameObject>& particles);
+    // Levels whose 1-based index is a multiple of 3 ask for a rating and offer the flying skin.
+    static bool IsThirdLevel();
+    // LevelNumber += 1; while Level is inside the table, its completion event and Level += 1.
+    // Returns whether Level moved.
+    static bool AdvanceLevel(int levelCount);
+    // "RewardedAdPlacement" with key (and value), when the placement analytics object exists.
+    static void ReportPlacement(const std::string& key);
+    static void ReportPlacement(const std::string& key, const std::string& value);
+    static void PlayClick();
+    static void PlayDone();
+    static void Vibrate(long milliseconds);
+    static bool NoneActive(const std::vector<engine::Ref<engine::GameObject>>& objects);
+    static void OpenPrivacyPolicy();
+    static void ReloadActiveScene();
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+};
+
+}  // namespace game

@@ -1,0 +1,547 @@
+#include "scenes/GameScreen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/ArtStyle.h"
+#include "content/IconArt.h"
+#include "engine/Animator.h"
+#include "engine/CanvasScaler.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "game/core/Preferences.h"
+#include "game/ui/R_Manager.h"
+#include "game/ui/RateUsPanel.h"
+#include "game/ui/ScreenFlow.h"
+#include "game/ui/SettingsManager.h"
+#include "game/ui/SkinButton.h"
+#include "game/ui/SkinShop.h"
+#include "game/ui/TweenAlphaOnce.h"
+#include "game/ui/TweenScale.h"
+#include "game/ui/UIManager.h"
+#include "scenes/ScreenArt.h"
+#include "scenes/templates/LevelKit.h"
+
+namespace scenes {
+
+using content::ArtStyle;
+using content::Icon;
+using content::IconArt;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Transform;
+using engine::Vector2;
+
+namespace {
+
+// Design pixels of a portrait phone; the canvas scales to the screen's width.
+const Vector2 kDesignSize{1080.0f, 1920.0f};
+// The screen draws over the level canvas; the rating prompt over everything but adverts.
+constexpr int kScreenSortingOrder = 10;
+constexpr int kPromptSortingOrder = 50;
+
+// Anchors.
+constexpr Vector2 kMiddle{0.5f, 0.5f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kLeft{0.0f, 0.5f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+
+// Top bar.
+constexpr float kBarY = -120.0f;
+constexpr float kBarButton = 140.0f;
+constexpr float kBarInner = 100.0f;
+constexpr float kBarOuter = 260.0f;
+// Above the level's palette, which sits 230 units up from the bottom.
+constexpr float kGroupButtonsY = 470.0f;
+
+// Skin shop grid.
+constexpr int kShopColumns = 4;
+const Vector2 kSkinCard{200.0f, 300.0f};
+const Vector2 kSkinStep{215.0f, 340.0f};
+// Skins unlocked through a rewarded advert.
+const std::vector<int> kAdvertSkins{5, 7};
+
+const Color kDim{0.12f, 0.10f, 0.18f, 0.55f};
+const Color kCardColor = ArtStyle::paper;
+const Color kSubtle{0.55f, 0.53f, 0.64f};
+const Color kLoadingColor{0.96f, 0.95f, 1.0f};
+const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
+
+RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+
+GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject& object = GameObject::Create<RectTransform>(name, &parent);
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+// Covers its parent.
+GameObject& FullNode(const std::string& name, Transform& parent) {
+    GameObject& object = GameObject::Create<RectTransform>(name, &parent);
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color color = Color::white(), bool catchesPointer = false) {
+    Image& image = object.AddComponent<Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(catchesPointer);
+    return image;
+}
+
+Image& Picture(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+               engine::SpritePtr sprite) {
+    Image& image = AddImage(Node(name, parent, anchor, position, size), std::move(sprite));
+    image.SetPreserveAspect(true);
+    return image;
+}
+
+Text& Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+            const std::string& text, int fontSize, Color color, bool bold = true,
+            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
+    size.y = std::max(size.y, static_cast<float>(fontSize) * 2.0f);
+    Text& label = Node(name, parent, anchor, position, size).AddComponent<Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetFontStyle(bold ? Text::FontStyle::Bold : Text::FontStyle::Normal);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// Grows and shrinks for ever while shown, so the eye finds it.
+void Pulse(GameObject& object, float scale, float seconds) {
+    auto& pulse = object.AddComponent<game::TweenScale>();
+    pulse.scaleTo = {scale, scale, 1.0f};
+    pulse.scaleTime = seconds;
+    pulse.loop = true;
+    pulse.loopCount = -1;
+    pulse.resetOnDisable = true;
+}
+
+engine::Button& ButtonOn(GameObject& object, engine::SpritePtr sprite, Color color = Color::white()) {
+    Image& face = AddImage(object, std::move(sprite), color, true);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
+engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, float size,
+                           Icon icon) {
+    return ButtonOn(Node(name, parent, anchor, position, {size, size}), IconArt::Draw(icon, static_cast<int>(size)));
+}
+
+// A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
+void AdvertMark(GameObject& button, float buttonSize) {
+    const float mark = buttonSize * 0.42f;
+    Picture("Advert Mark", button.transform(), kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark},
+            IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark)));
+}
+
+// One layer of a big rounded card: four corner pieces around plain rectangles that do not overlap.
+void CardLayer(const std::string& name, Transform& card, Vector2 size, float radius, Color color, float drop) {
+    const float w = size.x / 2.0f;
+    const float h = size.y / 2.0f;
+    const float r = radius;
+    AddImage(Node(name + " Middle", card, kMiddle, {0.0f, drop}, {size.x - 2.0f * r, size.y}), nullptr, color);
+    AddImage(Node(name + " Left", card, kMiddle, {-w + r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr, color);
+    AddImage(Node(name + " Right", card, kMiddle, {w - r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr, color);
+    const std::pair<ScreenArt::Corner, Vector2> corners[] = {
+        {ScreenArt::Corner::TopLeft, {-w + r / 2.0f, h - r / 2.0f}},
+        {ScreenArt::Corner::TopRight, {w - r / 2.0f, h - r / 2.0f}},
+        {ScreenArt::Corner::BottomLeft, {-w + r / 2.0f, -h + r / 2.0f}},
+        {ScreenArt::Corner::BottomRight, {w - r / 2.0f, -h + r / 2.0f}},
+    };
+    for (const auto& [corner, at] : corners) {
+        AddImage(Node(name + " Corner", card, kMiddle, {at.x, at.y + drop}, {r, r}),
+                 ScreenArt::CardCorner(static_cast<int>(r), corner), color);
+    }
+}
+
+// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
+// of pieces, since one texture of its size is more than the software renderer draws reliably.
+GameObject& ModalCard(GameObject& panel, Vector2 size) {
+    AddImage(panel, nullptr, kDim, true);
+    GameObject& card = Node("Card", panel.transform(), kMiddle, {0.0f, 0.0f}, size);
+    constexpr float kRadius = 56.0f;
+    CardLayer("Shadow", card.transform(), size, kRadius,
+              Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
+    CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
+    return card;
+}
+
+// A close button in the card's upper right corner that hides the panel.
+engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
+    return IconButton("Close", card.transform(), kMiddle, {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f,
+                      Icon::Close);
+}
+
+// Shows or hides a panel with the click sound.
+std::function<void()> Toggle(GameObject& panel, bool show) {
+    return [target = engine::Ref<GameObject>(panel), show] {
+        game::ScreenFlow::PlayClick();
+        if (target) target->SetActive(show);
+    };
+}
+
+GameObject& Canvas(const std::string& name, int sortingOrder) {
+    GameObject& object = GameObject::Create<RectTransform>(name);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(kDesignSize);
+    scaler.SetMatchWidthOrHeight(0.0f);
+    return object;
+}
+
+const content::MarkerSkinArt& SkinArt(int index) {
+    const auto& skins = LevelKit::Get().skins;
+    return skins[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(skins.size()) - 1))];
+}
+
+std::vector<engine::SpritePtr> SkinPictures() {
+    std::vector<engine::SpritePtr> sprites;
+    for (const auto& skin : LevelKit::Get().skins) sprites.push_back(skin.body);
+    return sprites;
+}
+
+void BuildTopBar(LevelScreen& screen, Transform& ui) {
+    screen.restartButton = &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
+    GameObject& caption = Node("Caption", ui, kTop, {0.0f, kBarY}, {400.0f, 130.0f});
+    AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
+    screen.caption = &Label("Level Number", caption.transform(), kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}, "关卡 ", 64,
+                            ArtStyle::ink);
+    GameObject& skip = Node("Skip", ui, kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton});
+    screen.skipButton = &ButtonOn(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
+    AdvertMark(skip, kBarButton);
+    // The finished picture, so the player sees what is being drawn.
+    GameObject& card = Node("Level Picture", ui, kTopRight, {-130.0f, -310.0f}, {190.0f, 190.0f});
+    AddImage(card, ScreenArt::Card(190, 190, 40.0f, Color::white()));
+    screen.levelImage = &Picture("Picture", card.transform(), kMiddle, {0.0f, 4.0f}, {150.0f, 150.0f}, nullptr);
+}
+
+void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
+    engine::Button& tick = IconButton("Tick", ui, kBottom, {390.0f, kGroupButtonsY}, 180.0f, Icon::Tick);
+    Pulse(tick.gameObject(), 1.08f, 0.5f);
+    screen.tickButton = &tick;
+    screen.tickBtn = &tick.gameObject();
+    screen.tickBtn->SetActive(false);
+
+    engine::Button& reset = IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
+    AdvertMark(reset.gameObject(), 140.0f);
+    screen.colorResetButton = &reset;
+    screen.colorResetBtn = &reset.gameObject();
+    screen.colorResetBtn->SetActive(false);
+
+    GameObject& hint = Node("Hold To Draw", ui, kBottom, {0.0f, kGroupButtonsY}, {600.0f, 120.0f});
+    AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
+    Label("Text", hint.transform(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}, "按住屏幕，开始画线", 46, ArtStyle::ink);
+    screen.holdText = &hint;
+    hint.SetActive(false);
+}
+
+void BuildCompletePanel(LevelScreen& screen, Transform& root) {
+    GameObject& panel = FullNode("Complete Panel", root);
+    screen.completeTint = ArtStyle::grape;
+    GameObject& ribbon = Node("Ribbon", panel.transform(), kTop, {0.0f, -380.0f}, {860.0f, 220.0f});
+    screen.completeRibbon = &AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
+    Label("Well Done", ribbon.transform(), kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}, "太棒了！", 96, ArtStyle::paper);
+    const float starX[] = {-230.0f, 0.0f, 230.0f};
+    const float starY[] = {-200.0f, -165.0f, -200.0f};
+    const float starSize[] = {120.0f, 160.0f, 120.0f};
+    for (int i = 0; i < 3; ++i) {
+        Picture("Star " + std::to_string(i + 1), panel.transform(), kTop, {starX[i], starY[i]},
+                {starSize[i], starSize[i]}, ScreenArt::Star(static_cast<int>(starSize[i]), true));
+    }
+    GameObject& next = Node("Next", panel.transform(), kBottom, {0.0f, 330.0f}, {600.0f, 180.0f});
+    screen.nextButton = &ButtonOn(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
+    Label("Text", next.transform(), kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}, "下一关", 72, ArtStyle::paper);
+    Picture("Arrow", next.transform(), kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}, IconArt::Draw(Icon::Next, 110));
+    screen.completePanel = &panel;
+    panel.SetActive(false);
+
+    GameObject& flash = FullNode("Flash", root);
+    AddImage(flash, nullptr, Color::white());
+    auto& fade = flash.AddComponent<game::TweenAlphaOnce>();
+    fade.initialAlpha = 0.85f;
+    fade.finalAlpha = 0.0f;
+    fade.duration = 0.6f;
+    screen.flash = &flash;
+    flash.SetActive(false);
+}
+
+// Confetti bursting from above the picture, in the colours of the palette.
+void BuildParticles(LevelScreen& screen) {
+    GameObject& root = GameObject::Create("Particles");
+    const Color colours[] = {ArtStyle::coral, ArtStyle::sunny, ArtStyle::sky, ArtStyle::mint};
+    const float x[] = {-2.4f, -0.8f, 0.8f, 2.4f};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& emitter = GameObject::Create("Confetti " + std::to_string(i + 1), &root.transform());
+        emitter.transform().SetLocalPosition({x[i], 3.0f, 0.0f});
+        auto& confetti = emitter.AddComponent<engine::ParticleSystem>();
+        confetti.main.duration = 1.5f;
+        confetti.main.loop = false;
+        confetti.main.startLifetime = 2.2f;
+        confetti.main.startSpeed = 7.0f;
+        confetti.main.startSize = 0.22f;
+        confetti.main.startColor = colours[i];
+        confetti.main.gravityModifier = 0.7f;
+        confetti.emission.rateOverTime = 0.0f;
+        confetti.emission.bursts = {{0.0f, 45}, {0.35f, 25}};
+        confetti.shape.radius = 0.3f;
+        confetti.shape.angle = 35.0f;
+        confetti.SetSortingOrder(1000);
+        confetti.SetRandomSeed(static_cast<std::uint32_t>(17 + i));
+    }
+    screen.particles = &root;
+    root.SetActive(false);
+}
+
+void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
+    const Vector2 cardSize{820.0f, 1000.0f};
+    GameObject& panel = FullNode("Settings Panel", canvas.transform());
+    GameObject& card = ModalCard(panel, cardSize);
+    Label("Title", card.transform(), kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}, "设置", 80, ArtStyle::ink);
+    auto& settings = canvas.AddComponent<game::SettingsManager>();
+    settings.settingsPanel = &panel;
+    struct Row {
+        const char* name;
+        const char* caption;
+        Icon on;
+        Icon off;
+        engine::Ref<engine::Button> game::SettingsManager::*button;
+        engine::SpritePtr game::SettingsManager::*onSprite;
+        engine::SpritePtr game::SettingsManager::*offSprite;
+        void (game::SettingsManager::*pressed)();
+    };
+    const Row rows[] = {
+        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn, &game::SettingsManager::musicOn,
+         &game::SettingsManager::musicOff, &game::SettingsManager::MusicPressed},
+        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn, &game::SettingsManager::soundOn,
+         &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
+        {"Vibration", "振动", Icon::VibrationOn, Icon::VibrationOff, &game::SettingsManager::vibrateBtn,
+         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff, &game::SettingsManager::VibratePressed},
+    };
+    float y = 200.0f;
+    for (const Row& row : rows) {
+        settings.*row.onSprite = IconArt::Draw(row.on, 160);
+        settings.*row.offSprite = IconArt::Draw(row.off, 160);
+        engine::Button& toggle = IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
+        toggle.onClick.Add(CallOn(settings, row.pressed));
+        settings.*row.button = &toggle;
+        Label(std::string(row.name) + " Label", card.transform(), kMiddle, {110.0f, y}, {300.0f, 110.0f}, row.caption,
+              60, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+        y -= 190.0f;
+    }
+    GameObject& privacy = Node("Privacy", card.transform(), kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f});
+    screen.privacyButton = &ButtonOn(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
+    Label("Text", privacy.transform(), kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}, "隐私政策", 48, ArtStyle::paper);
+
+    opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
+        if (manager) manager->SettingsPressedState(true);
+    });
+    CloseButton(card, cardSize).onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
+        if (manager) manager->SettingsPressedState(false);
+    });
+    screen.settings = &settings;
+    screen.settingsPanel = &panel;
+    panel.SetActive(false);
+}
+
+// One skin card of the shop: highlight, picture, frame, then the advert overlay as the fourth child.
+engine::Template SkinButtonTemplate() {
+    auto card = ScreenArt::Card(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y), 36.0f, Color::white());
+    auto highlight = ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y), ArtStyle::sunny, 12.0f);
+    auto frame = ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y),
+                                  Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.35f}, 4.0f);
+    auto badge = IconArt::Draw(Icon::AdvertBadge, 110);
+    return engine::Template("Skin Button", [=](Transform* parent) -> GameObject& {
+        const int slot = parent ? parent->childCount() : 0;
+        const int column = slot % kShopColumns;
+        const int row = slot / kShopColumns;
+        const Vector2 position{(static_cast<float>(column) - (kShopColumns - 1) / 2.0f) * kSkinStep.x,
+                               kSkinStep.y / 2.0f - static_cast<float>(row) * kSkinStep.y};
+        GameObject& root = GameObject::Create<RectTransform>("Skin Button", parent);
+        RectTransform& rect = RectOf(root);
+        rect.SetSizeDelta(kSkinCard);
+        rect.SetAnchoredPosition(position);
+        engine::Button& choose = ButtonOn(root, card);
+        auto& button = root.AddComponent<game::SkinButton>();
+        choose.onClick.Add([self = engine::Ref<game::SkinButton>(button)] {
+            game::ScreenFlow::PlayClick();
+            if (self) self->SelectMarker();
+        });
+        GameObject& selected = FullNode("Selected", root.transform());
+        AddImage(selected, highlight);
+        selected.SetActive(false);
+        button.selectedImg = &selected;
+        button.itemImage = &Picture("Item", root.transform(), kMiddle, {0.0f, 0.0f}, {150.0f, 250.0f}, nullptr);
+        AddImage(FullNode("Frame", root.transform()), frame);
+        GameObject& overlay = FullNode("Advert", root.transform());
+        ButtonOn(overlay, card, Color{ArtStyle::grape.r, ArtStyle::grape.g, ArtStyle::grape.b, 0.55f});
+        Picture("Badge", overlay.transform(), kMiddle, {0.0f, 0.0f}, {110.0f, 110.0f}, badge);
+        overlay.SetActive(false);
+        button.adBtn = &overlay;
+        return root;
+    });
+}
+
+void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) {
+    const Vector2 cardSize{940.0f, 1160.0f};
+    GameObject& panel = FullNode("Skin Shop Panel", canvas.transform());
+    GameObject& card = ModalCard(panel, cardSize);
+    Label("Title", card.transform(), kMiddle, {0.0f, 470.0f}, {600.0f, 110.0f}, "选择画笔", 76, ArtStyle::ink);
+    GameObject& grid = Node("Content", card.transform(), kMiddle, {0.0f, -40.0f}, {860.0f, 700.0f});
+    auto& shop = panel.AddComponent<game::SkinShop>();
+    shop.content = &grid.transform();
+    shop.buttonTemplate = SkinButtonTemplate();
+    shop.skinSprites = SkinPictures();
+    shop.adIndices = kAdvertSkins;
+    CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
+
+    GameObject& opener = Node("Skin Shop", ui, kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton});
+    ButtonOn(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape)).onClick.Add(Toggle(panel, true));
+    GameObject& pen = Node("Marker", opener.transform(), kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f});
+    RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
+    AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+
+    screen.skinShop = &shop;
+    screen.skinShopPanel = &panel;
+    panel.SetActive(false);
+}
+
+void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
+    GameObject& panel = FullNode("Loading Panel", root);
+    AddImage(panel, nullptr, kLoadingColor, true);
+    Picture("Pen", panel.transform(), kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}, SkinArt(0).body);
+    Text& text = Label("Text", panel.transform(), kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}, "加载中…", 72, ArtStyle::ink);
+    Pulse(text.gameObject(), 1.06f, 0.6f);
+    screen.loadingPanel = &panel;
+    panel.SetActive(false);
+}
+
+// The prompt lives on its own canvas above the screens and survives scene loads.
+game::RateUsPanel& BuildRatingPrompt() {
+    GameObject& root = Canvas("Rate Us", kPromptSortingOrder);
+    auto& prompt = root.AddComponent<game::RateUsPanel>();
+    const Vector2 cardSize{860.0f, 860.0f};
+    GameObject& panel = FullNode("Rate Us Panel", root.transform());
+    GameObject& card = ModalCard(panel, cardSize);
+    Picture("Heart", card.transform(), kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}, ScreenArt::Star(150, true));
+    Label("Title", card.transform(), kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}, "喜欢这个游戏吗？", 64, ArtStyle::ink);
+    Label("Subtitle", card.transform(), kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}, "给我们打个分吧！", 44, kSubtle, false);
+    auto emptyStar = ScreenArt::Star(130, false);
+    auto filledStar = ScreenArt::Star(130, true);
+    for (int i = 0; i < 5; ++i) {
+        GameObject& star = Node("Star " + std::to_string(i + 1), card.transform(), kMiddle,
+                                {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f});
+        ButtonOn(star, emptyStar).onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
+            game::ScreenFlow::PlayClick();
+            if (prompt) prompt->OnStarClick(stars);
+        });
+        GameObject& filled = FullNode("Filled", star.transform());
+        AddImage(filled, filledStar);
+        filled.SetActive(false);
+        prompt.starImages.emplace_back(&filled);
+    }
+    GameObject& noThanks = Node("No Thanks", card.transform(), kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f});
+    ButtonOn(noThanks, nullptr, Color::clear()).onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
+    Label("Text", noThanks.transform(), kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}, "不用了，谢谢", 46, kSubtle, false);
+    auto& breathe = noThanks.AddComponent<engine::Animator>();
+    engine::AnimationClip clip;
+    clip.name = "Breathe";
+    clip.length = 1.4f;
+    clip.loop = true;
+    for (auto property : {engine::AnimationClip::Property::ScaleX, engine::AnimationClip::Property::ScaleY}) {
+        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
+    }
+    breathe.AddState(clip);
+    GameObject& review = GameObject::Create("Review Manager", &root.transform());
+    review.AddComponent<game::R_Manager>();
+    review.SetActive(false);
+
+    prompt.rateusPanel = &panel;
+    prompt.nothanksgb = &breathe;
+    prompt.reviewManager = &review;
+    panel.SetActive(false);
+    return prompt;
+}
+
+engine::Template LockBadge() {
+    auto lock = IconArt::Draw(Icon::Lock, 72);
+    return engine::Template("Lock", [lock](Transform* parent) -> GameObject& {
+        GameObject& badge = parent ? Node("Lock", *parent, kTopRight, {-18.0f, -18.0f}, {72.0f, 72.0f})
+                                   : GameObject::Create<RectTransform>("Lock");
+        AddImage(badge, lock);
+        return badge;
+    });
+}
+
+void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
+    GameObject& fly = Node("Fly Button", screen.uiPanel->transform(), kLeft, {130.0f, 200.0f}, {190.0f, 190.0f});
+    ButtonOn(fly, ScreenArt::Disc(190, ArtStyle::sky)).onClick.Add(CallOn(ui, &game::UIManager::UnlockFly));
+    GameObject& pen = Node("Skin", fly.transform(), kMiddle, {0.0f, 12.0f}, {90.0f, 140.0f});
+    RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
+    Image& picture = AddImage(pen, nullptr);
+    picture.SetPreserveAspect(true);
+    GameObject& free = Node("Free", fly.transform(), kBottom, {0.0f, -10.0f}, {150.0f, 64.0f});
+    AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
+    Label("Text", free.transform(), kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}, "免费", 38, ArtStyle::paper);
+    AdvertMark(fly, 190.0f);
+    Pulse(fly, 1.1f, 0.55f);
+    ui.flyBtn = &fly;
+    ui.flynbtn_sp = &picture;
+    fly.SetActive(false);
+}
+
+}  // namespace
+
+LevelScreen BuildLevelScreen() {
+    LevelScreen screen;
+    GameObject& canvas = Canvas("Screen Canvas", kScreenSortingOrder);
+    screen.canvas = canvas.GetComponent<engine::Canvas>();
+    GameObject& ui = FullNode("UI Panel", canvas.transform());
+    screen.uiPanel = &ui;
+    engine::Button& settingsOpener =
+        IconButton("Settings", ui.transform(), kTopLeft, {kBarInner, kBarY}, kBarButton, Icon::Settings);
+    BuildTopBar(screen, ui.transform());
+    BuildGroupButtons(screen, ui.transform());
+    BuildCompletePanel(screen, canvas.transform());
+    BuildParticles(screen);
+    BuildSettingsPanel(screen, canvas, settingsOpener);
+    BuildSkinShopPanel(screen, canvas, ui.transform());
+    BuildLoadingPanel(screen, canvas.transform());
+    screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
+    screen.lockBadge = LockBadge();
+    return screen;
+}
+
+game::UIManager& BuildGameScreen() {
+    LevelScreen screen = BuildLevelScreen();
+    auto& ui = GameObject::Create("UIManager").AddComponent<game::UIManager>();
+    BindLevelScreen(screen, ui);
+    ui.skinShop = screen.skinShop;
+    BuildFlyButton(ui, screen);
+    ui.LevelNumberText(game::Preferences::LevelNumber());
+    return ui;
+}
+
+}  // namespace scenes

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+
+namespace game {
+class RateUsPanel;
+class SettingsManager;
+class SkinShop;
+class UIManager;
+}  // namespace game
+
+namespace scenes {
+
+// The furniture of a level screen (main or mask mode), laid out for a portrait phone: caption and
+// picture, top bar, colour-group buttons, hold-to-draw hint, completion panel with flash and
+// particles, settings and skin shop panels, loading panel, and the rating prompt. Buttons that only
+// open or close the screen's own panels are bound already; the rest wait for a screen controller.
+struct LevelScreen {
+    engine::Canvas* canvas = nullptr;
+    // The in-level controls, hidden at completion.
+    engine::GameObject* uiPanel = nullptr;
+    engine::Text* caption = nullptr;
+    engine::Image* levelImage = nullptr;
+    engine::GameObject* tickBtn = nullptr;
+    engine::GameObject* colorResetBtn = nullptr;
+    engine::GameObject* holdText = nullptr;
+    engine::GameObject* loadingPanel = nullptr;
+    engine::GameObject* completePanel = nullptr;
+    engine::Image* completeRibbon = nullptr;
+    engine::Color completeTint;
+    engine::GameObject* flash = nullptr;
+    engine::GameObject* particles = nullptr;
+    engine::GameObject* settingsPanel = nullptr;
+    game::SettingsManager* settings = nullptr;
+    engine::GameObject* skinShopPanel = nullptr;
+    game::SkinShop* skinShop = nullptr;
+    game::RateUsPanel* rateUs = nullptr;
+    // Lock badge for the palette's reward colour.
+    engine::Template lockBadge;
+    // Buttons bound to the screen controller by BindLevelScreen.
+    engine::Button* nextButton = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Button* skipButton = nullptr;
+    engine::Button* tickButton = nullptr;
+    engine::Button* colorResetButton = nullptr;
+    engine::Button* privacyButton = nullptr;
+};
+
+// Builds the screen furniture in the current scene. The rating prompt survives scene loads, so it is
+// made once and reused by every later screen.
+LevelScreen BuildLevelScreen();
+
+// A button action that calls method on target while target lives.
+template <typename T>
+std::function<void()> CallOn(T& target, void (T::*method)()) {
+    return [ref = engine::Ref<T>(target), method] {
+        if (ref) (ref.get()->*method)();
+    };
+}
+
+// Links a screen controller (UIManager, MaskUIManager) to the screen and binds its buttons.
+template <typename Controller>
+void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
+    controller.uiPanel = screen.uiPanel;
+    controller.completePanel = screen.completePanel;
+    controller.sp = screen.completeRibbon;
+    controller._color = screen.completeTint;
+    controller.flasheffect = screen.flash;
+    controller.particles = screen.particles;
+    controller.tickBtn = screen.tickBtn;
+    controller.ColorResetbtn = screen.colorResetBtn;
+    controller.holdTextObject = screen.holdText;
+    controller.loadingPanel = screen.loadingPanel;
+    controller.levelNumberText = screen.caption;
+    controller.levelImage = screen.levelImage;
+    controller.settingsPanel = screen.settingsPanel;
+    controller.skinShopPanel = screen.skinShopPanel;
+    controller.rateUsPanel = screen.rateUs;
+    controller.lockObj = screen.lockBadge;
+    screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
+    screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));
+    screen.skipButton->onClick.Add(CallOn(controller, &Controller::SkipLevel));
+    screen.tickButton->onClick.Add(CallOn(controller, &Controller::TickBtnPressed));
+    screen.colorResetButton->onClick.Add(CallOn(controller, &Controller::ColorReset));
+    screen.privacyButton->onClick.Add(CallOn(controller, &Controller::PrivacyBtnFunc));
+}
+
+// The "Game" screen: the level screen run by a UIManager, with the flying-skin offer. The level
+// loader fills in the level count, the level pictures and the level itself.
+game::UIManager& BuildGameScreen();
+
+}  // namespace scenes
