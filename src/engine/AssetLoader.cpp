@@ -4,24 +4,9 @@
 #include <utility>
 
 #include "engine/Debug.h"
-#include "engine/World.h"
+#include "engine/PerWorld.h"
 
 namespace engine {
-
-namespace {
-
-// Each world owns its loader through the frame hook; these weak links only find it again,
-// and expire with the world.
-struct WorldLoader {
-    const World* world;
-    std::weak_ptr<AssetLoader> loader;
-};
-std::vector<WorldLoader>& Registry() {
-    static std::vector<WorldLoader> registry;
-    return registry;
-}
-
-}  // namespace
 
 AssetLoader::AssetLoader() = default;
 
@@ -43,17 +28,8 @@ AssetLoader::~AssetLoader() {
 }
 
 AssetLoader& AssetLoader::Current() {
-    World& world = World::Current();
-    auto& registry = Registry();
-    std::erase_if(registry, [](const WorldLoader& entry) { return entry.loader.expired(); });
-    for (const auto& entry : registry) {
-        if (entry.world == &world)
-            return *entry.loader.lock();
-    }
-    auto loader = std::make_shared<AssetLoader>();
-    world.AddSystem(FramePhase::BeginFrame, [loader] { loader->Deliver(); });
-    registry.push_back({&world, loader});
-    return *loader;
+    return PerWorld<AssetLoader>::Current(FramePhase::BeginFrame,
+                                          [](AssetLoader& loader) { loader.Deliver(); });
 }
 
 std::shared_ptr<detail::AssetEntry> AssetLoader::Acquire(const std::string& key, std::type_index type,

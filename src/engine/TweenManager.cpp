@@ -3,38 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/PerWorld.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 
 namespace engine {
 
-namespace {
-
-// Each world owns its manager through the frame hook; these weak links only find it again,
-// and expire with the world.
-struct WorldManager {
-    const World* world;
-    std::weak_ptr<TweenManager> manager;
-};
-std::vector<WorldManager>& Registry() {
-    static std::vector<WorldManager> registry;
-    return registry;
-}
-
-}  // namespace
-
 TweenManager& TweenManager::Current() {
-    World& world = World::Current();
-    auto& registry = Registry();
-    std::erase_if(registry, [](const WorldManager& entry) { return entry.manager.expired(); });
-    for (const auto& entry : registry) {
-        if (entry.world == &world)
-            return *entry.manager.lock();
-    }
-    auto manager = std::make_shared<TweenManager>();
-    world.AddSystem(FramePhase::AfterUpdate, [manager] { manager->Step(Time::deltaTime()); });
-    registry.push_back({&world, manager});
-    return *manager;
+    return PerWorld<TweenManager>::Current(FramePhase::AfterUpdate,
+                                           [](TweenManager& manager) { manager.Step(Time::deltaTime()); });
 }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
