@@ -1,5 +1,6 @@
 #include "platform/GameWindow.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Application.h"
@@ -12,6 +13,13 @@ namespace platform {
 std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only a driver asked for by name counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display to open a window on; run with --headless";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -15,9 +15,11 @@
 #include "engine/RenderQueue.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/SpriteShapeController.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "platform/ImageFill.h"
+#include "platform/PolygonFill.h"
 
 namespace platform {
 
@@ -134,6 +136,8 @@ void SceneDrawer::DrawRenderer(engine::Renderer& renderer) {
         DrawParticles(*particles);
     } else if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(&renderer)) {
         DrawMesh(*mesh);
+    } else if (auto* shape = dynamic_cast<engine::SpriteShapeController*>(&renderer)) {
+        DrawShape(*shape);
     }
 }
 
@@ -253,6 +257,20 @@ void SceneDrawer::DrawMesh(const engine::MeshRenderer& renderer) {
     }
     list_->AddTriangles(source.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                         static_cast<int>(indices_.size()));
+}
+
+void SceneDrawer::DrawShape(const engine::SpriteShapeController& shape) {
+    const std::vector<Vector3>& outline = shape.spline().points();
+    if (shape.spline().isOpenEnded || outline.size() < 3)
+        return;
+    std::vector<Vector2> flat(outline.begin(), outline.end());
+    const std::vector<int> triangles = PolygonFill::Triangulate(flat);
+    const SDL_Color color = ToSdl(shape.color());
+    vertices_.clear();
+    for (const Vector3& point : outline)
+        vertices_.push_back(Vertex(WorldToOutput(shape.transform().TransformPoint(point)), color));
+    list_->AddTriangles({}, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
+                        static_cast<int>(triangles.size()));
 }
 
 void SceneDrawer::DrawCanvas(engine::Canvas& canvas) {

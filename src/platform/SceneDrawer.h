@@ -26,6 +26,7 @@ class MeshRenderer;
 class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
+class SpriteShapeController;
 class Text;
 }  // namespace engine
 
@@ -64,6 +65,7 @@ class SceneDrawer {
     void DrawLine(const engine::LineRenderer& line);
     void DrawParticles(const engine::ParticleSystem& particles);
     void DrawMesh(const engine::MeshRenderer& mesh);
+    void DrawShape(const engine::SpriteShapeController& shape);
     void DrawCanvas(engine::Canvas& canvas);
     void DrawImage(const engine::Image& image, const Quad& quad);
     void DrawText(const engine::Text& text, const Quad& quad, float unitsWide);

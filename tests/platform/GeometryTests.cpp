@@ -7,11 +7,13 @@
 #include "engine/Image.h"
 #include "platform/ImageFill.h"
 #include "platform/Letterbox.h"
+#include "platform/PolygonFill.h"
 #include "support/TestWorld.h"
 
 using engine::Vector2;
 using platform::ImageFill;
 using platform::Letterbox;
+using platform::PolygonFill;
 
 namespace {
 
@@ -100,6 +102,29 @@ TEST(ImageFill, FilledPartsHaveTheirShareOfTheRectangleOnTheRightSide) {
     EXPECT_TRUE(ImageFill::Shown(image).empty());
     image.SetType(engine::Image::Type::Simple);
     EXPECT_NEAR(FanArea(ImageFill::Shown(image)), 1.0f, 1e-6f);
+}
+
+TEST(PolygonFill, TrianglesCoverTheOutlineExactlyInEitherWinding) {
+    struct Case {
+        std::vector<Vector2> outline;
+        float area;
+    };
+    const std::vector<Vector2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const std::vector<Vector2> ellClockwise(ell.rbegin(), ell.rend());
+    for (const Case& c :
+         {Case{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f}, Case{ell, 3.0f}, Case{ellClockwise, 3.0f}}) {
+        const std::vector<int> triangles = PolygonFill::Triangulate(c.outline);
+        ASSERT_EQ(triangles.size(), (c.outline.size() - 2) * 3);
+        float area = 0.0f;
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const float piece =
+                Cross(c.outline[triangles[i]], c.outline[triangles[i + 1]], c.outline[triangles[i + 2]]);
+            EXPECT_GT(piece, 0.0f) << "no folded triangles";
+            area += piece * 0.5f;
+        }
+        EXPECT_NEAR(area, c.area, 1e-5f);
+    }
+    EXPECT_TRUE(PolygonFill::Triangulate({{0, 0}, {1, 1}, {2, 2}}).empty());
 }
 
 }  // namespace
