@@ -1,5 +1,6 @@
 #include "game/services/AMAnalytics.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/World.h"
@@ -9,8 +10,9 @@ namespace game {
 
 PlacementAnalyticsService& AMAnalytics::Handle() {
     static std::once_flag created;
-    static PlacementAnalyticsService* handle = nullptr;
-    std::call_once(created, [] { handle = &Services::placement(); });
+    // Shared, so that installing other services later cannot leave it dangling.
+    static std::shared_ptr<PlacementAnalyticsService> handle;
+    std::call_once(created, [] { handle = Services::placementShared(); });
     return *handle;
 }
 

@@ -42,6 +42,7 @@ Installed& Current() {
 ProgressionAnalyticsService& Services::progression() { return *Current().progression; }
 GameStatisticsService& Services::statistics() { return *Current().statistics; }
 PlacementAnalyticsService& Services::placement() { return *Current().placement; }
+std::shared_ptr<PlacementAnalyticsService> Services::placementShared() { return Current().placement; }
 AttributionService& Services::attribution() { return *Current().attribution; }
 RemoteConfigService& Services::remoteConfig() { return *Current().remoteConfig; }
 EventAnalyticsService& Services::events() { return *Current().events; }

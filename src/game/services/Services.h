@@ -23,6 +23,8 @@ public:
     static ProgressionAnalyticsService& progression();
     static GameStatisticsService& statistics();
     static PlacementAnalyticsService& placement();
+    // The same service, for a holder that keeps it past a later Install.
+    static std::shared_ptr<PlacementAnalyticsService> placementShared();
     static AttributionService& attribution();
     static RemoteConfigService& remoteConfig();
     static EventAnalyticsService& events();
