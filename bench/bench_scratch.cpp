@@ -1,5 +1,6 @@
 // Scratch-card drawing on the CPU graphics device, beside a plain floating-point reference of the
-// same kernels (per-pixel sampling, a full reduction per measurement). Prints a summary with ratios.
+// same kernels (per-pixel sampling, a full reduction per measurement). Prints a summary with ratios,
+// each figure the best of a few repetitions in processor time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,9 +36,25 @@ constexpr int kCards = 5;
 constexpr float kGrowth[] = {1.2f, 1.4f, 1.6f};
 constexpr float kLineLength = 8.0f;  // mask pixels the marker moves per frame
 
+constexpr int kRepetitions = 3;
+
 std::map<std::string, double>& Figures() {
     static std::map<std::string, double> figures;
     return figures;
+}
+
+// Keeps, per figure, the best of the runs long enough for the process clock; a shorter run (Google
+// Benchmark's first, sizing runs) stands in only until one is.
+void Record(const std::string& name, double runSeconds, double value) {
+    static std::map<std::string, bool> settled;
+    constexpr double kLongEnough = 0.05;
+    const bool longEnough = runSeconds >= kLongEnough;
+    auto& figures = Figures();
+    auto it = figures.find(name);
+    if (it == figures.end() || (longEnough && (!settled[name] || value < it->second))) {
+        figures[name] = value;
+        settled[name] = settled[name] || longEnough;
+    }
 }
 
 // Processor time of this single-threaded process: whole runs are timed with it, so a busy machine
@@ -179,10 +196,11 @@ Vector2 RandomInside(std::mt19937& random) {
     return {at(random), at(random)};
 }
 
-// Runs body at precomputed random places, timed as one run so the clock is not read per iteration;
-// gives the processor seconds per iteration.
+// Runs body at precomputed random places, timed as one run so the clock is not read per iteration,
+// and records the processor seconds per iteration divided by perIteration.
 template <typename Body>
-double TimedRun(benchmark::State& state, std::uint32_t seed, Body body) {
+void TimedRun(benchmark::State& state, const char* figure, double perIteration, std::uint32_t seed,
+              Body body) {
     GL::LoadOrtho();
     std::mt19937 random(seed);
     std::vector<Vector2> places(1024);
@@ -194,14 +212,15 @@ double TimedRun(benchmark::State& state, std::uint32_t seed, Body body) {
         body(places[next]);
         next = (next + 1) % places.size();
     }
-    return (CpuSeconds() - start) / static_cast<double>(state.iterations());
+    const double seconds = CpuSeconds() - start;
+    Record(figure, seconds, seconds / (static_cast<double>(state.iterations()) * perIteration));
 }
 
 // Stamps timed per touched mask pixel.
 template <typename Stamp>
 void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, std::uint32_t seed,
             Stamp stamp) {
-    Figures()[figure] = TimedRun(state, seed, stamp) / pixelsPerStamp;
+    TimedRun(state, figure, pixelsPerStamp, seed, stamp);
     state.counters["ns/pixel"] =
         benchmark::Counter(pixelsPerStamp * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -212,28 +231,28 @@ void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, 
 
 void BM_HoleAndProgress(benchmark::State& state) {
     DeviceCard card;
-    Figures()["hole and progress, ours"] = TimedRun(state, 1, [&](Vector2 at) {
+    TimedRun(state, "hole and progress, ours", 1, 1, [&](Vector2 at) {
         card.Hole(at, kBrushPixels);
         benchmark::DoNotOptimize(card.Measure());
     });
 }
-BENCHMARK(BM_HoleAndProgress);
+BENCHMARK(BM_HoleAndProgress)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 void BM_HoleAndProgressReference(benchmark::State& state) {
     ReferenceCard card;
-    Figures()["hole and progress, reference"] = TimedRun(state, 1, [&](Vector2 at) {
+    TimedRun(state, "hole and progress, reference", 1, 1, [&](Vector2 at) {
         card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
         benchmark::DoNotOptimize(card.mask.Progress());
     });
 }
-BENCHMARK(BM_HoleAndProgressReference);
+BENCHMARK(BM_HoleAndProgressReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 void BM_FullReductionOurs(benchmark::State& state) {
     DeviceCard card;
-    Figures()["full reduction, ours"] =
-        TimedRun(state, 1, [&](Vector2) { benchmark::DoNotOptimize(card.mask->FullSum()); });
+    TimedRun(state, "full reduction, ours", 1, 1,
+             [&](Vector2) { benchmark::DoNotOptimize(card.mask->FullSum()); });
 }
-BENCHMARK(BM_FullReductionOurs);
+BENCHMARK(BM_FullReductionOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 // --- stamping --------------------------------------------------------------------------------------
 
@@ -250,8 +269,8 @@ void BM_HolesReference(benchmark::State& state) {
         card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
     });
 }
-BENCHMARK(BM_HolesOurs);
-BENCHMARK(BM_HolesReference);
+BENCHMARK(BM_HolesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_HolesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 constexpr int kLineQuads = 20;
 
@@ -269,8 +288,8 @@ void BM_LinesOurs(benchmark::State& state) {
 void BM_LinesReference(benchmark::State& state) {
     Lines<ReferenceCard>(state, "line, per touched pixel, reference");
 }
-BENCHMARK(BM_LinesOurs);
-BENCHMARK(BM_LinesReference);
+BENCHMARK(BM_LinesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_LinesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 // --- a colouring frame ----------------------------------------------------------------------------
 
@@ -295,7 +314,8 @@ void ColouringFrames(benchmark::State& state, const char* figure, Measure measur
             tips[c] = next;
         }
     }
-    Figures()[figure] = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+    const double seconds = CpuSeconds() - start;
+    Record(figure, seconds, seconds / static_cast<double>(state.iterations()));
 }
 void BM_ColouringFrameOurs(benchmark::State& state) {
     ColouringFrames<DeviceCard>(state, "colouring frame, 5 cards, ours",
@@ -309,9 +329,9 @@ void BM_ColouringFrameReferenceDesign(benchmark::State& state) {
     ColouringFrames<ReferenceDesignCard>(state, "colouring frame, 5 cards, reference design on our kernels",
                                          [](ReferenceDesignCard& c) { return c.Measure(); });
 }
-BENCHMARK(BM_ColouringFrameOurs);
-BENCHMARK(BM_ColouringFrameReference);
-BENCHMARK(BM_ColouringFrameReferenceDesign);
+BENCHMARK(BM_ColouringFrameOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ColouringFrameReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ColouringFrameReferenceDesign)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 // The same frame through the game itself: five cards of one colour group under the colouring marker,
 // the pointer held, one world step per frame (card input, line, growing-stamp routines, progress).
@@ -364,34 +384,46 @@ void BM_ColouringFrameGame(benchmark::State& state) {
         place();
         world.Step(1.0f / 60.0f);
     }
-    Figures()["colouring frame, 5 cards, game components"] =
-        (CpuSeconds() - start) / static_cast<double>(state.iterations());
+    const double seconds = CpuSeconds() - start;
+    Record("colouring frame, 5 cards, game components", seconds,
+           seconds / static_cast<double>(state.iterations()));
     Input::Reset();
     game::AdCaller::ispaint = false;
 }
-BENCHMARK(BM_ColouringFrameGame);
+BENCHMARK(BM_ColouringFrameGame)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 void PrintSummary() {
     auto& f = Figures();
+    auto has = [&](const std::string& name) { return f.count(name) > 0; };
     auto ratio = [&](const std::string& reference, const std::string& ours) {
-        return f.count(reference) && f.count(ours) && f[ours] > 0 ? f[reference] / f[ours] : 0.0;
+        return has(reference) && has(ours) && f[ours] > 0 ? f[reference] / f[ours] : 0.0;
     };
     std::printf("\n== scratch cards: ours beside the plain reference\n");
     std::printf("%-58s %12s %12s %9s\n", "figure", "ours", "reference", "ratio");
+    // Rows whose benchmarks were filtered out are left out.
     auto row = [&](const char* name, const std::string& ours, const std::string& reference, double scale,
-                   const char* unit) {
+                   const char* unit, const char* note = nullptr) {
+        if (!has(ours) || !has(reference))
+            return;
         std::printf("%-58s %9.3f %-2s %9.3f %-2s %8.1fx\n", name, f[ours] * scale, unit, f[reference] * scale,
                     unit, ratio(reference, ours));
+        if (note)
+            std::printf("%-58s (%s)\n", "", note);
     };
     // A measurement's own time: the hole and the measurement, less the hole alone.
-    f["progress, ours"] = f["hole and progress, ours"] - f["hole, per touched pixel, ours"] * kHolePixels;
-    f["progress, reference"] =
-        f["hole and progress, reference"] - f["hole, per touched pixel, reference"] * kHolePixels;
+    auto less = [&](const std::string& result, const std::string& whole, const std::string& hole) {
+        if (has(whole) && has(hole))
+            f[result] = f[whole] - f[hole] * kHolePixels;
+    };
+    less("progress, ours", "hole and progress, ours", "hole, per touched pixel, ours");
+    less("progress, reference", "hole and progress, reference", "hole, per touched pixel, reference");
     row("progress after one hole (512x512; reference: full reduction)", "progress, ours",
         "progress, reference", 1e6, "us");
-    std::printf("%-58s %9.3f us   (one pass of our own kernel: %.0fx the incremental measurement)\n",
-                "full reduction 512x512, ours", f["full reduction, ours"] * 1e6,
-                ratio("full reduction, ours", "progress, ours"));
+    if (has("full reduction, ours") && has("progress, ours")) {
+        std::printf("%-58s %9.3f us   (one pass of our own kernel: %.0fx the incremental measurement)\n",
+                    "full reduction 512x512, ours", f["full reduction, ours"] * 1e6,
+                    ratio("full reduction, ours", "progress, ours"));
+    }
     row("hole stamping, per touched mask pixel", "hole, per touched pixel, ours",
         "hole, per touched pixel, reference", 1e9, "ns");
     row("line stamping, per touched mask pixel", "line, per touched pixel, ours",
@@ -399,11 +431,11 @@ void PrintSummary() {
     row("colouring frame: 5 cards, growing line + progress each", "colouring frame, 5 cards, ours",
         "colouring frame, 5 cards, reference", 1e6, "us");
     row("colouring frame, reference design on our kernels", "colouring frame, 5 cards, ours",
-        "colouring frame, 5 cards, reference design on our kernels", 1e6, "us");
-    std::printf("%-58s (a draw per stamp, a full reduction and read-back per measurement)\n", "");
+        "colouring frame, 5 cards, reference design on our kernels", 1e6, "us",
+        "a draw per stamp, a full reduction and read-back per measurement");
     row("colouring frame through the game's components", "colouring frame, 5 cards, game components",
-        "colouring frame, 5 cards, reference", 1e6, "us");
-    std::printf("%-58s (one world step: input, lines, growing routines, progress)\n", "");
+        "colouring frame, 5 cards, reference", 1e6, "us",
+        "one world step: input, lines, growing routines, progress");
 
     DeviceCard card;
     card.Hole({256, 256}, kBrushPixels);

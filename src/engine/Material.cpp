@@ -14,20 +14,20 @@ void Material::SetTexture(const std::string& property, TexturePtr texture) {
     textures_[property] = std::move(texture);
 }
 
-TexturePtr Material::GetTexture(const std::string& property) const {
+TexturePtr Material::GetTexture(std::string_view property) const {
     auto it = textures_.find(property);
     return it == textures_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Texture2D> Material::GetTexture2D(const std::string& property) const {
+std::shared_ptr<Texture2D> Material::GetTexture2D(std::string_view property) const {
     return std::dynamic_pointer_cast<Texture2D>(GetTexture(property));
 }
 
-std::shared_ptr<RenderTexture> Material::GetRenderTexture(const std::string& property) const {
+std::shared_ptr<RenderTexture> Material::GetRenderTexture(std::string_view property) const {
     return std::dynamic_pointer_cast<RenderTexture>(GetTexture(property));
 }
 
-float Material::GetFloat(const std::string& property) const {
+float Material::GetFloat(std::string_view property) const {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Shader.h"
 #include "engine/Texture.h"
@@ -25,18 +26,19 @@ class Material {
     bool HasProperty(const std::string& property) const { return shader_ && shader_->HasProperty(property); }
 
     void SetTexture(const std::string& property, TexturePtr texture);
-    TexturePtr GetTexture(const std::string& property) const;
+    TexturePtr GetTexture(std::string_view property) const;
     // The texture when it is of that kind, else null.
-    std::shared_ptr<Texture2D> GetTexture2D(const std::string& property) const;
-    std::shared_ptr<RenderTexture> GetRenderTexture(const std::string& property) const;
+    std::shared_ptr<Texture2D> GetTexture2D(std::string_view property) const;
+    std::shared_ptr<RenderTexture> GetRenderTexture(std::string_view property) const;
     TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
 
-    // Integers and floats share one store, as on the device; unset values read as 0.
+    // Integers and floats share one store, as on the device; unset values read as 0. Reads take views so
+    // the per-draw look-ups build no strings.
     void SetInt(const std::string& property, int value) { SetFloat(property, static_cast<float>(value)); }
-    int GetInt(const std::string& property) const { return static_cast<int>(GetFloat(property)); }
+    int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
-    float GetFloat(const std::string& property) const;
+    float GetFloat(std::string_view property) const;
 
   private:
     std::shared_ptr<Shader> shader_;
