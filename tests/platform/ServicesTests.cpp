@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,36 @@ TEST_F(MixerAudio, VoicesPlayStopAndKeepPlayingWhileMuted) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
     EXPECT_TRUE(mixer.IsPlaying(shots.front()));
     EXPECT_EQ(mixer.Position(voice), 0.0f);
+}
+
+TEST_F(MixerAudio, AStartedClipReachesTheDeviceAndAMutedOneDoesNot) {
+    // SDL's disk device writes what it is given to a file, as fast as it can.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("tracetint-audio-" + std::to_string(::getpid()) + ".raw"))
+            .string();
+    auto loudest = [&](float volume) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        EXPECT_TRUE(platform::SdlAudioBackend::Install());
+        AudioBackend& mixer = AudioBackend::Current();
+        const AudioBackend::Voice voice = mixer.Start(Tone(0.5f), true, volume);
+        auto written = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u; };
+        for (int wait = 0; wait < 10000 && written() < 200000u; ++wait)
+            SDL_Delay(1);
+        EXPECT_GE(written(), 200000u) << "the device took no sound";
+        SDL_Delay(1);
+        EXPECT_TRUE(mixer.IsPlaying(voice));
+        AudioBackend::Install(std::make_unique<HeadlessAudioBackend>());
+        std::ifstream in(file, std::ios::binary);
+        int peak = 0;
+        for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        std::filesystem::remove(file);
+        return peak;
+    };
+    EXPECT_GT(loudest(1.0f), 8000);
+    EXPECT_EQ(loudest(0.0f), 0);
 }
 
 TEST_F(MixerAudio, WithoutADevicePlaybackIsSilentAndSaidOnce) {
