@@ -17,6 +17,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--settings", options.settingsFile, "JSON file overriding assets/settings.json")
         ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as a 1080 x 1920 PNG to this file");
     cli.add_option("--remote-config", options.remoteConfigFile, "JSON object the local remote configuration serves")
         ->check(CLI::ExistingFile);
     const std::map<std::string, game::LocalAdMode> adModes = {{"fill", game::LocalAdMode::Fill},

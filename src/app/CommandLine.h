@@ -13,6 +13,7 @@ struct Options {
     std::string dataDir;            // empty: the per-user data folder
     std::optional<double> seconds;  // run for this much game time, then quit
     std::string settingsFile;       // overrides of assets/settings.json
+    std::string screenshot;         // write the last frame here as PNG, 1080 x 1920
     std::string remoteConfigFile;   // empty: assets/remote_config.json
     game::LocalAdMode ads = game::LocalAdMode::Fill;
     std::optional<int> systemRamMb;  // instead of the device's own figure
