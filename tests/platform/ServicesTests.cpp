@@ -58,6 +58,7 @@ TEST(Fonts, TheChosenFontCoversChineseAndAFaultyFileIsNamed) {
     EXPECT_EQ(log.errors().size(), 1u);
     EXPECT_NE(log.errors().front().find("/no/such/font.ttf"), std::string::npos);
     ASSERT_TRUE(face.found()) << "install a font that covers Chinese (scripts/install-deps)";
+    EXPECT_EQ(platform::FontLocator::Choose(face.path).path, face.path) << "a named file is taken as it is";
     ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), 20, face.index);
     ASSERT_TRUE(font);
