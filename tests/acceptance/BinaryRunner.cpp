@@ -58,4 +58,19 @@ std::vector<std::string> DataDir::Lines(const std::string& name) const {
     return lines;
 }
 
+std::string Sqlite(const DataDir& dir, const std::string& sql) {
+    std::string command = "sqlite3 '" + (dir.path() / "prefs.sqlite3").string() + "' \"" + sql + "\" 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    if (pipe) ::pclose(pipe);
+    return out;
+}
+
+int StoredPreference(const DataDir& dir, const std::string& key) {
+    std::string value = Sqlite(dir, "SELECT value FROM prefs WHERE key = '" + key + "';");
+    return value.empty() ? -1 : std::stoi(value);
+}
+
 }  // namespace acceptance

@@ -30,4 +30,10 @@ private:
     std::filesystem::path path_;
 };
 
+// Runs one statement with the sqlite3 tool on the folder's preference store; its output.
+std::string Sqlite(const DataDir& dir, const std::string& sql);
+
+// The stored value of a preference key, or -1 when it is not stored.
+int StoredPreference(const DataDir& dir, const std::string& key);
+
 }  // namespace acceptance

@@ -13,16 +13,6 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::string Sqlite(const DataDir& dir, const std::string& sql) {
-    std::string command = "sqlite3 '" + (dir.path() / "prefs.sqlite3").string() + "' \"" + sql + "\" 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    if (pipe) ::pclose(pipe);
-    return out;
-}
-
 TEST(StartupTest, HeadlessRunOnFreshFolderMakesStoreAndLog) {
     DataDir dir;
     RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "2"});

@@ -1,5 +1,7 @@
 #include "scenes/templates/LevelParts.h"
 
+#include <algorithm>
+
 #include "engine/PolygonCollider2D.h"
 #include "engine/Shader.h"
 #include "engine/SplineComputer.h"
@@ -31,14 +33,32 @@ GameObject& PlaceSprite(Transform& parent, const std::string& name, const conten
     return object;
 }
 
+namespace {
+
+// A stamp wider or taller than its mask has no corner inside it and is skipped, so a small card gets
+// a brush that fits it.
+engine::Vector2 FittingBrushScale(const engine::SpritePtr& surface, const engine::Texture2DPtr& brush,
+                                  engine::Vector2 wanted) {
+    if (!surface || !brush || brush->width() <= 0 || brush->height() <= 0) return wanted;
+    const engine::Rect rect = surface->rect();
+    const float fit = std::min(rect.width / static_cast<float>(brush->width()),
+                               rect.height / static_cast<float>(brush->height()));
+    return {std::min(wanted.x, fit), std::min(wanted.y, fit)};
+}
+
+}  // namespace
+
 game::ScratchCardManager& BuildCard(Transform& parent, const std::string& name, const content::PlacedSprite& surface,
                                     const engine::Texture2DPtr& brush, engine::Vector2 brushScale,
                                     game::ScratchCard::ScratchMode mode, int sortingLayer) {
+    // The card sits where its picture is, so moving the marker to a card moves it onto the region.
     GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(surface.position);
     auto& card = object.AddComponent<game::ScratchCard>();
     auto& progress = object.AddComponent<game::EraseProgress>();
     progress.Card = &card;
-    GameObject& spriteCard = PlaceSprite(object.transform(), name + " Sprite", surface, sortingLayer);
+    GameObject& spriteCard =
+        PlaceSprite(object.transform(), name + " Sprite", {surface.sprite, engine::Vector2{}}, sortingLayer);
 
     auto& manager = object.AddComponent<game::ScratchCardManager>();
     manager.Card = &card;
@@ -48,7 +68,9 @@ game::ScratchCardManager& BuildCard(Transform& parent, const std::string& name, 
     manager.ScratchSurfaceSprite = surface.sprite;
     manager.ScratchSurfaceSpriteHasAlpha = true;  // only the drawn pixels count towards progress
     manager.EraseTexture = brush;
-    manager.EraseTextureScale = brushScale;
+    manager.EraseTextureScale = FittingBrushScale(surface.sprite, brush, brushScale);
+    card.BrushScale = manager.EraseTextureScale;
+    card.useGivenBrushScale = true;
     manager.Mode = mode;
     manager.MaskShader = engine::Shader::Find(engine::MaskShaders::kSurface);
     manager.BrushShader = engine::Shader::Find(engine::MaskShaders::kBrush);

@@ -1,0 +1,253 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Collider2D.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/SplineFollower.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/core/Preferences.h"
+#include "game/core/Static.h"
+#include "game/level/CardHolder.h"
+#include "game/level/ColorButton.h"
+#include "game/level/ColorManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Marker.h"
+#include "game/level/PaintController.h"
+#include "game/level/Pen.h"
+#include "game/scratch/ScratchCardManager.h"
+
+namespace app {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Buttons a player presses to move on, most urgent first: whatever covers the screen is closed
+// before the screen underneath is answered.
+const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agree", "No Thanks",
+                                                    "Close",        "Tick",          "Next"};
+
+// Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps.
+constexpr float kSweepRow = 0.18f;
+// How far the finger moves per frame while colouring, in world units.
+constexpr float kFingerStep = 0.09f;
+// How far beyond the area's bounds the sweep reaches.
+constexpr float kSweepMargin = 0.3f;
+
+Vector2 ScreenCentreOf(const engine::Button& button) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
+    auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) return {};
+    auto corners = rect->GetWorldCorners();
+    Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return canvas->rootCanvas().WorldToScreen(centre);
+}
+
+Vector2 WorldToScreen(Vector2 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {screen.x, screen.y};
+}
+
+bool Shown(const engine::Behaviour& behaviour) { return behaviour.gameObject().activeInHierarchy(); }
+
+// Back and forth over the area, a little beyond its edges so the marker, held inside, runs along them
+// too. Sweeps alternate between rows and columns and shift a third of a row each round.
+std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep) {
+    engine::Bounds bounds = area.bounds();
+    const Vector3 lo = bounds.min() - Vector3(kSweepMargin, kSweepMargin, 0.0f);
+    const Vector3 hi = bounds.max() + Vector3(kSweepMargin, kSweepMargin, 0.0f);
+    const bool rows = sweep % 2 == 0;
+    const float shift = kSweepRow * static_cast<float>((sweep / 2) % 3) / 3.0f;
+    const float acrossLo = rows ? lo.y : lo.x, acrossHi = rows ? hi.y : hi.x;
+    const float alongLo = rows ? lo.x : lo.y, alongHi = rows ? hi.x : hi.y;
+    std::vector<Vector2> path;
+    bool forward = true;
+    for (float across = acrossHi - shift; across >= acrossLo; across -= kSweepRow, forward = !forward) {
+        for (float t = 0.0f; t <= alongHi - alongLo; t += kFingerStep) {
+            const float along = forward ? alongLo + t : alongHi - t;
+            path.push_back(rows ? Vector2{along, across} : Vector2{across, along});
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+void Autoplay::Start() {
+    startLevelNumber_ = game::Preferences::LevelNumber();
+    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " levels");
+}
+
+void Autoplay::Update() {
+    if (Finished() || Stalled()) return;
+    if (clickPending_) {
+        Release();
+        clickPending_ = false;
+        return;
+    }
+    if (PressListedButton() || PickColour()) return;
+    if (auto colouring = CurrentColouring()) {
+        Drag(*colouring);
+        return;
+    }
+    path_.clear();
+    if (StrokeDrawable())
+        Hold();
+    else
+        Release();
+}
+
+bool Autoplay::Finished() {
+    const int played = game::Preferences::LevelNumber() - startLevelNumber_;
+    if (played < levelsToPlay) return false;
+    engine::Debug::Log("Autoplay: " + std::to_string(played) + " levels played");
+    engine::Application::Quit(0);
+    return true;
+}
+
+bool Autoplay::Stalled() {
+    std::string signature = ProgressSignature();
+    if (signature != lastSignature_) {
+        lastSignature_ = std::move(signature);
+        sinceProgress_ = 0.0f;
+        return false;
+    }
+    sinceProgress_ += engine::Time::deltaTime();
+    if (sinceProgress_ < kStallSeconds) return false;
+    engine::Debug::LogError("Autoplay: no progress for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                            " s at " + lastSignature_);
+    engine::Application::Quit(kStalledStatus);
+    return true;
+}
+
+// Anything a player would see move: the level, the stroke, the marker, the group and its progress.
+std::string Autoplay::ProgressSignature() const {
+    std::ostringstream out;
+    out << engine::SceneManager::GetActiveScene().name << ' ' << game::Preferences::Level() << ' '
+        << game::Preferences::LevelNumber();
+    if (auto& level = game::LevelManager::instance) {
+        out << " stroke " << level->currentStrokeIndex;
+        if (level->currentMarker)
+            out << " at " << std::lround(level->currentMarker->transform().position().x * 100.0f) << ','
+                << std::lround(level->currentMarker->transform().position().y * 100.0f);
+        if (auto& paint = level->paintController) out << " group " << paint->cardIndex << ' ' << paint->isChecking;
+    }
+    for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+        if (button->IsInteractable()) out << " [" << button->gameObject().name() << ']';
+    return out.str();
+}
+
+bool Autoplay::PressListedButton() {
+    std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
+    for (const char* wanted : kButtonsToPress) {
+        for (const engine::Button* button : buttons) {
+            if (button->gameObject().name() == wanted && button->IsInteractable()) {
+                Click(*button);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplay::PickColour() {
+    auto& level = game::LevelManager::instance;
+    if (!level || !level->colorManager) return false;
+    for (const auto& swatch : level->colorManager->activeButtons) {
+        if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
+        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable()) {
+            Click(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Autoplay::Colouring> Autoplay::CurrentColouring() const {
+    auto& level = game::LevelManager::instance;
+    if (!level || !level->paintController || !Shown(*level->paintController)) return std::nullopt;
+    const game::PaintController& paint = *level->paintController;
+    if (!paint.isChecking || !game::Static::isMarkerAllowed || !paint.pointer) return std::nullopt;
+    const engine::Collider2D* area = paint.currentCardHolder.boundingCollider.get();
+    if (!area) return std::nullopt;
+    Vector3 marker = paint.pointer->position();
+    return Colouring{area, {marker.x, marker.y}};
+}
+
+bool Autoplay::StrokeDrawable() const {
+    for (const game::Pen* pen : engine::FindObjectsOfType<game::Pen>())
+        if (pen->isDrawable) return true;
+    return false;
+}
+
+void Autoplay::Click(const engine::Button& button) {
+    Release();
+    Press(ScreenCentreOf(button));
+    clickPending_ = true;
+}
+
+void Autoplay::Drag(const Colouring& colouring) {
+    const bool still = colouring.marker == lastMarker_;
+    lastMarker_ = colouring.marker;
+    if (path_.empty() || pathArea_ != colouring.area || pathIndex_ >= path_.size()) {
+        Release();
+        // A player waits for the marker to arrive on the group before touching it.
+        if (!still || !colouring.area->OverlapPoint(colouring.marker)) return;
+        path_ = SweepPath(*colouring.area, sweep_++);
+        pathArea_ = colouring.area;
+        pathIndex_ = 0;
+        if (path_.empty()) return;
+        // The drag keeps the finger-to-marker offset, so the finger starts on the marker.
+        Press(WorldToScreen(colouring.marker));
+        return;
+    }
+    // The finger travels the planned path; the marker follows it, held inside the group's area.
+    MoveTo(WorldToScreen(path_[pathIndex_++]));
+}
+
+void Autoplay::Hold() {
+    if (holding_) return;
+    // The middle of the picture holds no buttons.
+    Press({static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.55f});
+}
+
+void Autoplay::Press(Vector2 screen) {
+    engine::Input::QueuePointer({engine::PointerAction::Press, screen});
+    finger_ = screen;
+    holding_ = true;
+}
+
+void Autoplay::MoveTo(Vector2 screen) {
+    engine::Input::QueuePointer({engine::PointerAction::Move, screen});
+    finger_ = screen;
+}
+
+void Autoplay::Release() {
+    if (!holding_) return;
+    engine::Input::QueuePointer({engine::PointerAction::Release, finger_});
+    holding_ = false;
+}
+
+void StartAutoplay(int levels) {
+    engine::GameObject& object = engine::GameObject::Create("Autoplay");
+    object.AddComponent<Autoplay>().levelsToPlay = levels;
+    engine::DontDestroyOnLoad(object);
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Bounds.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+class Button;
+class Collider2D;
+}  // namespace engine
+
+namespace app {
+
+// Plays the game as a player would, only through the primary pointer and on-screen buttons: holds the
+// screen while a stroke is drawn, picks a palette colour, drags the marker over the group, presses
+// the tick and the next button, and closes pop-ups. Quits with 0 after the asked number of levels and
+// with 3 when play makes no progress for a minute of game time.
+class Autoplay : public engine::Behaviour {
+  public:
+    static constexpr int kStalledStatus = 3;
+    static constexpr float kStallSeconds = 60.0f;
+
+    int levelsToPlay = 1;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    // What the screen asks of the player right now.
+    struct Colouring {
+        const engine::Collider2D* area = nullptr;
+        engine::Vector2 marker;  // world position
+    };
+
+    bool Finished();
+    bool Stalled();
+    std::string ProgressSignature() const;
+    bool PressListedButton();
+    bool PickColour();
+    std::optional<Colouring> CurrentColouring() const;
+    bool StrokeDrawable() const;
+    void Click(const engine::Button& button);
+    void Drag(const Colouring& colouring);
+    void Hold();
+    void Release();
+    void Press(engine::Vector2 screen);
+    void MoveTo(engine::Vector2 screen);
+
+    int startLevelNumber_ = 0;
+    bool holding_ = false;
+    engine::Vector2 finger_;
+    bool clickPending_ = false;
+    std::string lastSignature_;
+    float sinceProgress_ = 0.0f;
+    // The planned finger path of the current drag, in world units, and where along it the finger is.
+    std::vector<engine::Vector2> path_;
+    std::size_t pathIndex_ = 0;
+    const engine::Collider2D* pathArea_ = nullptr;
+    int sweep_ = 0;
+    engine::Vector2 lastMarker_;
+};
+
+// Puts the player on an object that survives scene loads.
+void StartAutoplay(int levels);
+
+}  // namespace app
