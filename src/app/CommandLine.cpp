@@ -28,6 +28,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->transform(CLI::CheckedTransformer(adModes, CLI::ignore_case));
     cli.add_option("--system-ram-mb", options.systemRamMb, "System memory in MB, instead of the device's figure")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--autoplay", options.autoplay, "Play this many levels as a player would, then quit")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
 

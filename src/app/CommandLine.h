@@ -17,6 +17,7 @@ struct Options {
     std::string remoteConfigFile;   // empty: assets/remote_config.json
     game::LocalAdMode ads = game::LocalAdMode::Fill;
     std::optional<int> systemRamMb;  // instead of the device's own figure
+    std::optional<int> autoplay;     // play this many levels through pointer input, then quit
     bool validate = false;          // check every asset, print the faults or a summary, quit
     std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
 };

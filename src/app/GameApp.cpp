@@ -4,15 +4,17 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "content/MarkerArt.h"
 #include "engine/Application.h"
+#include "engine/AssetLoader.h"
 #include "engine/AudioBackend.h"
 #include "engine/Debug.h"
 #include "engine/Haptics.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SystemInfo.h"
 #include "engine/Screen.h"
+#include "engine/SystemInfo.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/core/JsonFile.h"
@@ -48,6 +50,7 @@ std::string GameApp::Prepare() {
     if (!fs::is_directory(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
+    engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
@@ -106,8 +109,12 @@ int GameApp::Play() {
         }
         shot = std::make_unique<platform::LastFrameShot>(world, *frame);
     }
+    // Without a window the clock is fixed and runs ahead of real time, so each load is awaited and
+    // completes in the frame after it was asked for, as on every run.
+    if (!window) engine::AssetLoader::Current().SetDeterministic(true);
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
+    if (options_.autoplay) StartAutoplay(*options_.autoplay);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {
