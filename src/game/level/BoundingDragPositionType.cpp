@@ -44,7 +44,9 @@ void BoundingDragPositionType::FixedUpdate() {
         firstPos = FingerWorldPosition();
         offset = transform().position() - firstPos;
     }
-    if (engine::Input::GetMouseButtonUp(0)) {
+    // A release between two fixed steps is caught at the next one: a drag left running would keep
+    // the old offset for the next touch and make the marker jump.
+    if (engine::Input::GetMouseButtonUp(0) || (isDragable && !engine::Input::GetMouseButton(0))) {
         if (marker) marker->isPressUp = true;
         isDragable = false;
         if (gameAudio) gameAudio->StopSound();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/AudioClip.h"
 #include "engine/Debug.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -88,13 +90,31 @@ TEST_F(BoundedDrag, AimingOutsideSlidesTowardTheClosestPointOfTheArea) {
 
 TEST_F(BoundedDrag, ReleaseEndsTheDrag) {
     Pointer(PointerAction::Press, {0, 0, 0});
-    tw.Frames(2);
+    tw.Frames(2, 0.02f);
     Pointer(PointerAction::Release, {0, 0, 0});
-    tw.Frames(2);
+    tw.Frames(2, 0.02f);
     EXPECT_FALSE(drag->isDragable);
     Pointer(PointerAction::Move, {0.5f, 0.5f, 0});
     tw.Seconds(0.5f);
     EXPECT_EQ(At(), Vector3::zero());
+}
+
+TEST_F(BoundedDrag, ReleaseBetweenFixedStepsStillEndsTheDrag) {
+    // Frames of 5 ms: most of them have no fixed step.
+    constexpr float kShortFrame = 0.005f;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Pointer(PointerAction::Press, At());
+        tw.Frames(8, kShortFrame);
+        Pointer(PointerAction::Release, At());
+        tw.Frames(1 + attempt, kShortFrame);
+        tw.Frames(8, kShortFrame);
+        EXPECT_FALSE(drag->isDragable) << "attempt " << attempt;
+    }
+    // A new touch elsewhere takes a new offset, so the marker does not jump.
+    Pointer(PointerAction::Press, {0.8f, -0.8f, 0});
+    tw.Frames(40, kShortFrame);
+    EXPECT_NEAR(At().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(At().y, 0.0f, 1e-4f);
 }
 
 TEST_F(BoundedDrag, MarkerStaysPutWhileNotAllowed) {
@@ -375,6 +395,58 @@ TEST_F(PenInput, RegainingFocusWhileHeldStopsTheMarker) {
     tw.world.SetApplicationFocus(true);
     EXPECT_FALSE(marker.splineFollower->follow);
     EXPECT_TRUE(marker.isPressUp);
+}
+
+// ---- sounds ------------------------------------------------------------------------------------
+
+class MarkerSounds : public MarkerInput {
+  protected:
+    MarkerSounds() { AudioBackend::Install(std::make_unique<HeadlessAudioBackend>()); }
+    ~MarkerSounds() override { AudioBackend::Install(nullptr); }
+    static void GiveClips(GameAudio& audio) {
+        audio.sfx_drawingOutline = AudioClip::Create("drawing", 44100, 1, 44100);
+        audio.sfx_coloring = AudioClip::Create("colouring", 44100, 1, 44100);
+    }
+};
+
+TEST_F(MarkerSounds, DrawingSoundLoopsWhileTheTipTravelsAndStopsOnLift) {
+    LevelScene scene(tw);
+    GiveClips(*scene.audio);
+    AudioSource& sound = *scene.audio->soundSource;
+    tw.Seconds(1.3f);
+    scene.Press();
+    tw.Seconds(0.2f);
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_EQ(sound.clip(), scene.audio->sfx_drawingOutline);
+    EXPECT_TRUE(sound.loop());
+    scene.Release();
+    tw.Frames(1);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
+TEST_F(MarkerSounds, ColouringSoundPlaysWhileDraggingAndStopsOnRelease) {
+    // Frames one fixed step long, so no press or release falls between fixed steps.
+    constexpr float kFixedStep = 0.02f;
+    tw.world.BeginBuild();
+    MakeCamera();
+    GameObject& audioObject = GameObject::Create("Audio");
+    auto& audio = audioObject.AddComponent<GameAudio>();
+    audio.soundSource = &GameObject::Create("Sound", &audioObject.transform()).AddComponent<AudioSource>();
+    GiveClips(audio);
+    GameObject& marker = GameObject::Create("Marker");
+    marker.AddComponent<BoundingDragPositionType>();
+    tw.world.EndBuild();
+    tw.Frames(1, kFixedStep);
+    Pointer(PointerAction::Press, {0, 0, 0});
+    tw.Frames(2, kFixedStep);
+    EXPECT_FALSE(audio.soundSource->isPlaying());
+    Pointer(PointerAction::Move, {1, 0, 0});
+    tw.Frames(3, kFixedStep);
+    EXPECT_TRUE(audio.soundSource->isPlaying());
+    EXPECT_EQ(audio.soundSource->clip(), audio.sfx_coloring);
+    Pointer(PointerAction::Release, {1, 0, 0});
+    tw.Frames(2, kFixedStep);
+    EXPECT_FALSE(audio.soundSource->isPlaying());
 }
 
 // ---- generic drag -------------------------------------------------------------------------------
