@@ -1,5 +1,8 @@
 #include "app/AssetTools.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +186,10 @@ int RunValidate(const std::string& assetsDir, std::ostream& out, std::ostream& e
 int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
                     std::ostream& err) {
     content::ContactSheetResult result = content::WriteContactSheet(assetsDir, pngFile);
+    // The sheet was the run's only drawing: hand back the font caches its labels filled, so the process
+    // ends with nothing held.
+    cairo_debug_reset_static_data();
+    FcFini();
     for (const std::string& error : result.errors)
         err << error << '\n';
     if (!result.written)
