@@ -251,7 +251,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.colorResetBtn = &reset.gameObject();
     screen.colorResetBtn->SetActive(false);
 
-    GameObject& hint = Node("Hold To Draw", ui, kBottom, {0.0f, kGroupButtonsY}, {600.0f, 120.0f});
+    // Shown during the strokes, while the bottom band is still free of the palette.
+    GameObject& hint = Node("Hold To Draw", ui, kBottom, {0.0f, 260.0f}, {600.0f, 120.0f});
     AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
     Label("Text", hint.transform(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}, "按住屏幕，开始画线", 46, ArtStyle::ink);
     screen.holdText = &hint;
@@ -305,7 +306,7 @@ void BuildParticles(LevelScreen& screen) {
         confetti.main.startColor = colours[i];
         confetti.main.gravityModifier = 0.7f;
         confetti.emission.rateOverTime = 0.0f;
-        confetti.emission.bursts = {{0.0f, 45}, {0.35f, 25}};
+        confetti.emission.bursts = {{0.0f, 30}, {0.35f, 15}};
         confetti.shape.radius = 0.3f;
         confetti.shape.angle = 35.0f;
         confetti.SetSortingOrder(1000);
@@ -405,11 +406,11 @@ engine::Template SkinButtonTemplate() {
 }
 
 void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) {
-    const Vector2 cardSize{940.0f, 1160.0f};
+    const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = FullNode("Skin Shop Panel", canvas.transform());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), kMiddle, {0.0f, 470.0f}, {600.0f, 110.0f}, "选择画笔", 76, ArtStyle::ink);
-    GameObject& grid = Node("Content", card.transform(), kMiddle, {0.0f, -40.0f}, {860.0f, 700.0f});
+    Label("Title", card.transform(), kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}, "选择画笔", 76, ArtStyle::ink);
+    GameObject& grid = Node("Content", card.transform(), kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f});
     auto& shop = panel.AddComponent<game::SkinShop>();
     shop.content = &grid.transform();
     shop.buttonTemplate = SkinButtonTemplate();

@@ -264,7 +264,7 @@ TEST_F(UIManagerTest, CaptionPictureHintAndObjectsToCheck) {
     EXPECT_FALSE(ui->AreObjectsInActive());
 }
 
-TEST_F(UIManagerTest, TickHidesItselfAndTheColourResetButtonAndRestartReloads) {
+TEST_F(UIManagerTest, TickHidesItselfAndTheColourResetButtonRestartReloadsAndMagicLeaves) {
     ui->tickBtn->SetActive(true);
     ui->ColorResetbtn->SetActive(true);
     ui->TickBtnPressed();  // no level yet: only the buttons change
@@ -275,6 +275,10 @@ TEST_F(UIManagerTest, TickHidesItselfAndTheColourResetButtonAndRestartReloads) {
     tw.Frames(1);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Preferences::Level(), 20);
+    tw.world.scenes().Register(4, "GameMagic", [] {});
+    ui->MagicModeOpen();
+    tw.Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameMagic");
 }
 
 TEST_F(UIManagerTest, PrivacyLinkOpensTheConfiguredWebAddressOnly) {
