@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
@@ -139,6 +140,38 @@ TEST_F(Drawing, SpriteMaskCutsSpritesInsideOrOutside) {
         EXPECT_TRUE(Near(At(40, 80), c.left)) << static_cast<int>(c.interaction) << Show(At(40, 80));
         EXPECT_TRUE(Near(At(50, 80), c.right)) << static_cast<int>(c.interaction) << Show(At(50, 80));
     }
+}
+
+TEST_F(Drawing, AFlippedSpriteIsCutWhereItIsDrawn) {
+    GameObject& maskObject = GameObject::Create("mask");
+    maskObject.transform().SetPosition({-0.5f, 0.0f, 0.0f});
+    maskObject.AddComponent<SpriteMask>().SetSprite(Sprite::Create(Solid(10, 20, kWhite), 10.0f));
+    auto halves = Solid(20, 20, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            halves->SetPixel32(x, y, kGreen);
+    SpriteRenderer& sprite = AddSprite("flipped", halves, 0.0f, 0.0f);
+    sprite.SetFlipX(true);
+    sprite.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    world.Frames(1);
+    frame->Draw();
+    EXPECT_TRUE(Near(At(40, 80), kGreen)) << Show(At(40, 80));
+    EXPECT_TRUE(Near(At(50, 80), kBackground)) << Show(At(50, 80));
+}
+
+TEST_F(Drawing, ParticlesAreDrawnAsDiscsOfTheirColour) {
+    GameObject& object = GameObject::Create("sparks");
+    auto& particles = object.AddComponent<ParticleSystem>();
+    particles.main.startSpeed = 0.0f;
+    particles.main.startSize = 2.0f;
+    particles.main.startLifetime = 100.0f;
+    particles.main.startColor = Color::green();
+    particles.emission.enabled = false;
+    particles.Emit(1);
+    world.Frames(1);
+    frame->Draw();
+    EXPECT_TRUE(Near(At(45, 80), kGreen, 8)) << Show(At(45, 80));
+    EXPECT_TRUE(Near(At(45 + 9, 80 - 9), kBackground)) << "a disc, not a square: " << Show(At(54, 71));
 }
 
 TEST_F(Drawing, FilledImagesShowTheirFilledPart) {
