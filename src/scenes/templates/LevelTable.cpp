@@ -25,6 +25,8 @@ std::string Faults(const std::vector<std::string>& errors) {
 
 fs::path AssetsDir() { return fs::path(engine::Application::streamingAssetsPath()); }
 
+}  // namespace
+
 std::vector<std::string> PictureNames(const std::string& table) {
     auto tables = content::LevelTables::Load(AssetsDir() / "tables.json");
     if (!tables.ok()) {
@@ -37,8 +39,6 @@ std::vector<std::string> PictureNames(const std::string& table) {
 }
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
-
-}  // namespace
 
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {

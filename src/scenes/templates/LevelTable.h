@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ namespace scenes {
 
 // Makes the level template of a rasterised picture (main or mask mode).
 using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const content::PictureArt>)>;
+
+// The picture names of one table of assets/tables.json, in play order; an unreadable table is logged
+// and gives none.
+std::vector<std::string> PictureNames(const std::string& table);
+// The file of a named picture in the assets folder.
+std::filesystem::path PictureFile(const std::string& name);
 
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged

@@ -1,0 +1,139 @@
+#include "scenes/templates/LevelFrame.h"
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "game/level/ColorButton.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Transform;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kPaletteButtons = 5;
+// Design pixels of the level canvas (portrait phone).
+const Vector2 kDesignSize{1080.0f, 1920.0f};
+constexpr float kSwatchSize = 150.0f;
+constexpr float kSwatchGap = 40.0f;
+constexpr float kPaletteY = 230.0f;
+// Above every coloured card, so a blinking hint is seen over finished neighbours.
+constexpr int kHintOrder = 900;
+
+engine::Canvas& BuildLevelCanvas(Transform& level) {
+    GameObject& object = GameObject::Create<engine::RectTransform>("Level Canvas", &level);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(kDesignSize);
+    scaler.SetMatchWidthOrHeight(0.0f);
+    return canvas;
+}
+
+game::ColorButton& BuildSwatch(Transform& palette, int index, float x, const LevelKit& kit) {
+    GameObject& object = GameObject::Create<engine::RectTransform>("Colour " + std::to_string(index), &palette);
+    auto& rect = static_cast<engine::RectTransform&>(object.transform());
+    rect.SetSizeDelta({kSwatchSize, kSwatchSize});
+    rect.SetAnchoredPosition({x, 0.0f});
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(kit.swatch);
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    auto& swatch = object.AddComponent<game::ColorButton>();
+    object.SetActive(false);
+    return swatch;
+}
+
+game::ColorManager& BuildPalette(engine::Canvas& canvas, const LevelKit& kit) {
+    GameObject& object = GameObject::Create<engine::RectTransform>("Palette", &canvas.transform());
+    auto& rect = static_cast<engine::RectTransform&>(object.transform());
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.SetSizeDelta({kDesignSize.x, kSwatchSize});
+    rect.SetAnchoredPosition({0.0f, kPaletteY});
+    auto& palette = object.AddComponent<game::ColorManager>();
+    const float step = kSwatchSize + kSwatchGap;
+    for (int i = 0; i < kPaletteButtons; ++i) {
+        const float x = (static_cast<float>(i) - (kPaletteButtons - 1) / 2.0f) * step;
+        palette.colorButtons.push_back(&BuildSwatch(object.transform(), i, x, kit));
+    }
+    return palette;
+}
+
+}  // namespace
+
+LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, const LevelKit& kit) {
+    LevelFrame frame;
+    frame.level = &GameObject::Create("Level " + art.name, parent);
+    frame.picture = &GameObject::Create("Picture", &frame.level->transform());
+    Transform& picture = frame.picture->transform();
+    PlaceSprite(picture, "Paper", art.base, LevelLayers::kPaper);
+    if (art.decorations) PlaceSprite(picture, "Decorations", *art.decorations, LevelLayers::kDecorations);
+    frame.strokes = BuildStrokes(art, picture, frame.level->transform(), kit, LevelFrame::kParking);
+    frame.canvas = &BuildLevelCanvas(frame.level->transform());
+    frame.palette = &BuildPalette(*frame.canvas, kit);
+    return frame;
+}
+
+engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build) {
+    const std::string name = art->name;
+    return engine::Template(name, [art = std::move(art), build](Transform* parent) -> GameObject& {
+        return build(*art, parent);
+    });
+}
+
+engine::Template HintTemplate(const content::RegionArt& region) {
+    // Placed on its card, which already sits at the region's position.
+    content::PlacedSprite fill{region.fill.sprite, engine::Vector2{}};
+    return engine::Template(region.name + " Hint", [fill](Transform* parent) -> GameObject& {
+        GameObject& hint = PlaceSprite(*parent, "Hint", fill, LevelLayers::kColour, kHintOrder);
+        hint.GetComponent<SpriteRenderer>()->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+        return hint;
+    });
+}
+
+Transform& BuildPoint(Transform& level, const std::string& name) {
+    GameObject& point = GameObject::Create(name, &level);
+    point.AddComponent<SpriteRenderer>().SetSortingLayerID(LevelLayers::kPoints);
+    point.SetActive(false);
+    return point.transform();
+}
+
+GameObject& BuildCompliment(Transform& level, const LevelKit& kit) {
+    GameObject& object = GameObject::Create("Compliment", &level);
+    GameObject& picture = GameObject::Create("Picture", &object.transform());
+    auto& renderer = picture.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(kit.sparkle);
+    renderer.SetSortingLayerID(LevelLayers::kMarker);
+    renderer.SetSortingOrder(10);
+    engine::AnimationClip pop;
+    pop.name = "Pop";
+    pop.length = 0.8f;
+    using P = engine::AnimationClip::Property;
+    for (P axis : {P::ScaleX, P::ScaleY})
+        pop.tracks.push_back({"Picture", axis, {{0.0f, 0.2f}, {0.25f, 1.2f}, {0.4f, 1.0f}, {0.8f, 1.0f}}});
+    pop.tracks.push_back({"Picture", P::PositionY, {{0.0f, 0.0f}, {0.8f, 0.5f}}});
+    pop.tracks.push_back({"Picture", P::Alpha, {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.8f, 0.0f}}});
+    object.AddComponent<engine::Animator>().AddState(std::move(pop));
+    object.SetActive(false);
+    return object;
+}
+
+engine::LineRenderer& BuildStrokeLine(Transform& level, float width) {
+    GameObject& object = GameObject::Create("Stroke Line", &level);
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetWidthMultiplier(width);
+    line.SetStartColor({0.16f, 0.13f, 0.15f, 1.0f});
+    line.SetEndColor({0.16f, 0.13f, 0.15f, 1.0f});
+    line.SetSortingLayerID(LevelLayers::kLines);
+    line.SetSortingOrder(100);
+    return line;
+}
+
+}  // namespace scenes

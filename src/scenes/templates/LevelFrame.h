@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/PictureArt.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+#include "game/level/ColorManager.h"
+#include "scenes/templates/LevelKit.h"
+#include "scenes/templates/LevelParts.h"
+
+namespace scenes {
+
+// What every level object holds besides its colouring (main and mask mode alike): the picture with
+// its paper and decorations, the strokes with their markers and ink cards, and the level canvas
+// with the palette.
+struct LevelFrame {
+    engine::GameObject* level = nullptr;
+    engine::GameObject* picture = nullptr;
+    StrokeSet strokes;
+    engine::Canvas* canvas = nullptr;
+    game::ColorManager* palette = nullptr;
+
+    // Markers wait below the screen, out of the camera's view at every focus.
+    static constexpr engine::Vector3 kParking{0.0f, -9.0f, 0.0f};
+    // The finished picture grows a little and the camera rises to make room for the completion panel.
+    static constexpr float kEndSize = 1.1f;
+    static constexpr float kEndCameraY = -1.0f;
+};
+
+LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* parent, const LevelKit& kit);
+
+// A template that builds a level object of the rasterised picture with `build` each time it is
+// instantiated.
+using LevelBuilder = engine::GameObject& (*)(const content::PictureArt& art, engine::Transform* parent);
+engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build);
+
+// The pale copy of a region that blinks until the player starts colouring it.
+engine::Template HintTemplate(const content::RegionArt& region);
+
+engine::Transform& BuildPoint(engine::Transform& level, const std::string& name);
+// Praise at a stroke's end: pops up, fades and switches itself off.
+engine::GameObject& BuildCompliment(engine::Transform& level, const LevelKit& kit);
+engine::LineRenderer& BuildStrokeLine(engine::Transform& level, float width);
+
+// Gives a stroke controller (LevelManager, MaskLevelManager) the frame's strokes and palette, and
+// builds its stroke line, start and end points and praise.
+template <typename Controller>
+void WireStrokeController(Controller& manager, const LevelFrame& frame, const content::PictureArt& art,
+                          const LevelKit& kit) {
+    engine::Transform& level = frame.level->transform();
+    manager.colorManager = frame.palette;
+    manager.lines = frame.strokes.lines;
+    manager.markers = frame.strokes.markers;
+    manager.strokes = frame.strokes.strokes;
+    manager.lineRenderer = &BuildStrokeLine(level, art.strokes.empty() ? 0.1f : art.strokes.front().width);
+    manager.startPoint = &BuildPoint(level, "Start Point");
+    manager.endPoint = &BuildPoint(level, "End Point");
+    manager.compliment = &BuildCompliment(level, kit);
+    manager.spriteCardsParent = frame.picture;
+    manager.canvas = frame.canvas;
+    manager.dotSprite = kit.dot;
+    manager.crossSprite = kit.cross;
+    manager.farPos = LevelFrame::kParking;
+    manager.endsize = LevelFrame::kEndSize;
+    manager.campos = LevelFrame::kEndCameraY;
+}
+
+}  // namespace scenes

@@ -1,0 +1,253 @@
+#include "scenes/templates/MaskLevelTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "content/BrushTextures.h"
+#include "content/PictureParser.h"
+#include "content/PictureRasterizer.h"
+#include "engine/Debug.h"
+#include "engine/Mathf.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
+#include "game/level/ColorHolder.h"
+#include "game/level/DrawArea.h"
+#include "game/level/Marker.h"
+#include "game/modes/CardHolderMask.h"
+#include "game/modes/MaskLevelManager.h"
+#include "game/modes/MaskPaint.h"
+#include "game/modes/MaskPaintItem.h"
+#include "game/modes/MaskPaintManager.h"
+#include "game/modes/MaskSprite.h"
+#include "scenes/templates/LevelFrame.h"
+#include "scenes/templates/LevelParts.h"
+#include "scenes/templates/LevelTable.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Transform;
+
+namespace {
+
+// Stamps: a soft disc drawn at kStampPixels, kStampSize world units wide when grown, appearing at
+// kStampStart of that and growing at kStampSpeed.
+constexpr int kStampPixels = 64;
+constexpr float kStampHardness = 0.6f;
+constexpr float kStampSize = 0.9f;
+constexpr float kStampStart = 0.35f;
+constexpr float kStampSpeed = 6.0f;
+// A stamp is laid once the marker has moved kLayingDistance, and a longer move is filled every
+// kSpacing; at a dragging pace that puts stamps about kAdvance apart. The laying distance stays below
+// the smallest parts of a picture (a balloon's knot), so every part can be stamped.
+constexpr float kLayingDistance = 0.1f;
+constexpr float kSpacing = 0.2f;
+constexpr float kAdvance = 0.15f;
+// A group counts as coloured once its stamps, laid side by side, would have covered this many times
+// its area: sweeps overlap and stray over the edge, so a bare 1.0 would leave visible gaps.
+constexpr float kCoverFactor = 1.4f;
+constexpr int kMinCheckCount = 2;
+// Spare stamps beyond the largest group's count, so every group can be confirmed.
+constexpr float kPoolShare = 1.25f;
+constexpr int kPoolSpare = 6;
+// Drawing orders inside the colour layer: the uncoloured front, then the coloured back and final layers.
+constexpr int kFrontOrder = 0;
+constexpr int kColouredOrder = 1;
+
+struct Stamp {
+    engine::SpritePtr sprite;
+    float alphaCutoff = 0.2f;
+    // Width of the band a row of grown stamps colours.
+    float bandWidth = 0.0f;
+};
+
+// The stamp image and the width it colours once grown: the share of its pixels above the mask's alpha
+// cut-off, as a disc.
+const Stamp& StampArt() {
+    static const Stamp stamp = [] {
+        Stamp made;
+        engine::Texture2DPtr texture = content::BrushTextures::SoftRound(kStampPixels, kStampHardness);
+        made.sprite = engine::Sprite::Create(texture, static_cast<float>(kStampPixels) / kStampSize);
+        const auto& pixels = texture->pixels();
+        const auto covering = std::count_if(pixels.begin(), pixels.end(), [&made](engine::Color32 p) {
+            return p.a > static_cast<std::uint8_t>(made.alphaCutoff * 255.0f);
+        });
+        const float unitsPerPixel = kStampSize / static_cast<float>(kStampPixels);
+        const float area = static_cast<float>(covering) * unitsPerPixel * unitsPerPixel;
+        made.bandWidth = 2.0f * std::sqrt(area / engine::Mathf::PI);
+        return made;
+    }();
+    return stamp;
+}
+
+float PathArea(const content::ColliderPath& path) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const engine::Vector2 a = path[i];
+        const engine::Vector2 b = path[(i + 1) % path.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) / 2.0f;
+}
+
+float PathLength(const content::ColliderPath& path) {
+    float length = 0.0f;
+    for (std::size_t i = 0; i < path.size(); ++i) length += engine::Vector2::Distance(path[i], path[(i + 1) % path.size()]);
+    return length;
+}
+
+// Stamps needed to cover one part of a group: a wide part takes rows of stamps, each stamp adding a
+// band's width times its advance; a part thinner than a band (a ray, a stem) is covered by one row
+// along it, half its outline long.
+float StampsFor(const content::ColliderPath& path) {
+    const float band = StampArt().bandWidth;
+    const float area = PathArea(path);
+    const float outline = PathLength(path);
+    if (outline <= 0.0f) return 0.0f;
+    if (2.0f * area / outline >= band) return area / (band * kAdvance);
+    return std::max(1.0f, (outline / 2.0f - band) / kAdvance + 1.0f);
+}
+
+int CheckCount(const content::GroupArt& group) {
+    float stamps = 0.0f;
+    for (const content::ColliderPath& path : group.collider) stamps += StampsFor(path);
+    return std::max(kMinCheckCount, static_cast<int>(std::ceil(kCoverFactor * stamps)));
+}
+
+SpriteRenderer& BuildLayer(Transform& item, const char* name, int order, engine::SpriteMaskInteraction interaction) {
+    GameObject& layer = GameObject::Create(name, &item);
+    auto& renderer = layer.AddComponent<SpriteRenderer>();
+    renderer.SetSortingLayerID(LevelLayers::kColour);
+    renderer.SetSortingOrder(order);
+    renderer.SetMaskInteraction(interaction);
+    layer.SetActive(false);
+    return renderer;
+}
+
+game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region) {
+    GameObject& object = GameObject::Create(region.name, &parent);
+    object.transform().SetLocalPosition(region.fill.position);
+    auto& item = object.AddComponent<game::MaskPaintItem>();
+    item.sprite = region.fill.sprite;
+    item.front = &BuildLayer(object.transform(), "Front", kFrontOrder, engine::SpriteMaskInteraction::None);
+    item.back = &BuildLayer(object.transform(), "Back", kColouredOrder, engine::SpriteMaskInteraction::VisibleInsideMask);
+    item.final = &BuildLayer(object.transform(), "Final", kColouredOrder, engine::SpriteMaskInteraction::None);
+    auto& hint = object.AddComponent<game::DrawArea>();
+    // The hint is placed under the item, which already stands at the region's position.
+    content::RegionArt centred = region;
+    centred.fill.position = {0.0f, 0.0f};
+    hint.spriteObject = HintTemplate(centred);
+    hint.SetEnabled(false);
+    return item;
+}
+
+// One stamp: the pool object carries the growth, its child the mask that is scaled.
+GameObject& BuildStamp(Transform& parent, int index) {
+    const Stamp& art = StampArt();
+    GameObject& object = GameObject::Create("Stamp " + std::to_string(index), &parent);
+    GameObject& maskObject = GameObject::Create("Mask", &object.transform());
+    auto& mask = maskObject.AddComponent<engine::SpriteMask>();
+    mask.SetSprite(art.sprite);
+    mask.SetAlphaCutoff(art.alphaCutoff);
+    // Only the coloured back layers are cut.
+    mask.SetCustomRangeActive(true);
+    mask.SetBackSortingLayerID(LevelLayers::kColour);
+    mask.SetBackSortingOrder(kFrontOrder);
+    mask.SetFrontSortingLayerID(LevelLayers::kColour);
+    mask.SetFrontSortingOrder(kColouredOrder);
+    auto& grow = object.AddComponent<game::MaskSprite>();
+    grow.mask = &maskObject.transform();
+    grow.start = kStampStart;
+    grow.final = 1.0f;
+    grow.speed = kStampSpeed;
+    object.SetActive(false);
+    return object;
+}
+
+game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Transform& picture, Transform& level,
+                                           game::ColorManager& palette, game::Marker& paintMarker) {
+    GameObject& object = GameObject::Create("Mask Paint", &level);
+    auto& paint = object.AddComponent<game::MaskPaintManager>();
+    auto& stamps = object.AddComponent<game::MaskPaint>();
+    stamps.maskDistance = kLayingDistance;
+    stamps.lineDiviser = kSpacing;
+    paint.maskPaint = &stamps;
+    paint.colorManager = &palette;
+    paint.pointer = &paintMarker.transform();
+
+    GameObject& regions = GameObject::Create("Regions", &picture);
+    int largest = 0;
+    for (std::size_t g = 0; g < art.groups.size(); ++g) {
+        const content::GroupArt& group = art.groups[g];
+        GameObject& area = GameObject::Create("Group " + std::to_string(g) + " Area", &picture);
+        game::CardHolderMask holder;
+        holder.boundingCollider = &BuildCollider(area, group.collider);
+        holder.checkCount = CheckCount(group);
+        largest = std::max(largest, holder.checkCount);
+        for (int region : group.regions) {
+            holder.items.push_back(&BuildItem(regions.transform(), art.regions[static_cast<std::size_t>(region)]));
+        }
+        paint.cardHolders.push_back(std::move(holder));
+        paint.colorHolders.push_back(game::ColorHolder{group.palette});
+    }
+    GameObject& pool = GameObject::Create("Stamps", &picture);
+    const int poolSize = static_cast<int>(std::ceil(static_cast<float>(largest) * kPoolShare)) + kPoolSpare;
+    for (int i = 0; i < poolSize; ++i) stamps.maskPool.push_back(&BuildStamp(pool.transform(), i));
+    object.SetActive(false);
+    return paint;
+}
+
+std::string Joined(const std::vector<std::string>& errors) {
+    std::string joined;
+    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
+    return joined;
+}
+
+// The rasterised picture of a table entry, kept for the run; null when it does not load.
+std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<const content::PictureArt>> kept;
+    if (auto found = kept.find(name); found != kept.end()) return found->second;
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
+        return nullptr;
+    }
+    auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    return kept.emplace(name, std::move(art)).first->second;
+}
+
+}  // namespace
+
+GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
+    const LevelKit& kit = LevelKit::Get();
+    LevelFrame frame = BuildLevelFrame(art, parent, kit);
+    auto& manager = frame.level->AddComponent<game::MaskLevelManager>();
+    WireStrokeController(manager, frame, art, kit);
+    if (!frame.strokes.markers.empty()) {
+        manager.paintController = &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(),
+                                                      *frame.palette, *frame.strokes.markers.front());
+    }
+    engine::Debug::Log("Level object \"" + art.name + "\"");
+    return *frame.level;
+}
+
+engine::Template MaskLevelTemplate(std::shared_ptr<const content::PictureArt> art) {
+    return PictureLevelTemplate(std::move(art), BuildMaskLevel);
+}
+
+std::vector<engine::Template> MaskLevelTable() {
+    std::vector<engine::Template> levels;
+    for (const std::string& name : PictureNames("mask")) {
+        levels.emplace_back(name, [name](Transform* parent) -> GameObject& {
+            if (auto art = ArtOf(name)) return BuildMaskLevel(*art, parent);
+            return GameObject::Create("Level " + name + " (not loaded)", parent);
+        });
+    }
+    return levels;
+}
+
+}  // namespace scenes
