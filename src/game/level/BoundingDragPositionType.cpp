@@ -16,7 +16,7 @@ namespace game {
 namespace {
 // Smaller aims than this do not count as moving the marker.
 constexpr float kStillDistance = 0.01f;
-}
+}  // namespace
 
 void BoundingDragPositionType::Start() {
     mainCamera = engine::Camera::main();
@@ -28,7 +28,8 @@ void BoundingDragPositionType::Start() {
 }
 
 bool BoundingDragPositionType::IsBlocked() const {
-    return (uiManager && PanelsBlockMarker(*uiManager)) || (maskUIManager && PanelsBlockMarker(*maskUIManager));
+    return (uiManager && PanelsBlockMarker(*uiManager)) ||
+           (maskUIManager && PanelsBlockMarker(*maskUIManager));
 }
 
 engine::Vector3 BoundingDragPositionType::FingerWorldPosition() const {
@@ -37,8 +38,10 @@ engine::Vector3 BoundingDragPositionType::FingerWorldPosition() const {
 }
 
 void BoundingDragPositionType::FixedUpdate() {
-    if (!Static::isMarkerAllowed || IsBlocked()) return;
-    if (engine::Input::GetMouseButtonDown(0) && !isDragable && marker) marker->isPressDown = true;
+    if (!Static::isMarkerAllowed || IsBlocked())
+        return;
+    if (engine::Input::GetMouseButtonDown(0) && !isDragable && marker)
+        marker->isPressDown = true;
     if (engine::Input::GetMouseButton(0) && !isDragable) {
         isDragable = true;
         firstPos = FingerWorldPosition();
@@ -47,11 +50,14 @@ void BoundingDragPositionType::FixedUpdate() {
     // A release between two fixed steps is caught at the next one: a drag left running would keep
     // the old offset for the next touch and make the marker jump.
     if (engine::Input::GetMouseButtonUp(0) || (isDragable && !engine::Input::GetMouseButton(0))) {
-        if (marker) marker->isPressUp = true;
+        if (marker)
+            marker->isPressUp = true;
         isDragable = false;
-        if (gameAudio) gameAudio->StopSound();
+        if (gameAudio)
+            gameAudio->StopSound();
     }
-    if (isDragable) DragStep();
+    if (isDragable)
+        DragStep();
     lastPos = transform().position();
 }
 
@@ -66,7 +72,8 @@ void BoundingDragPositionType::DragStep() {
     const bool moving = !inside || engine::Vector2::Distance(from, target) > kStillDistance;
     tempVector = from + (aim - from) * speed;
     transform().SetPosition({tempVector.x, tempVector.y, 0.0f});
-    if (moving && gameAudio) gameAudio->PlayColoring();
+    if (moving && gameAudio)
+        gameAudio->PlayColoring();
 }
 
 }  // namespace game

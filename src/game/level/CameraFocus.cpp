@@ -27,7 +27,8 @@ void CameraFocus::SetFocusObject(engine::Transform& object) {
 }
 
 void CameraFocus::LateUpdate() {
-    if (!isFocusing || !focusObject) return;
+    if (!isFocusing || !focusObject)
+        return;
     const engine::Vector3 target{offset.x, offset.y, kCameraDepth};
     const float t = engine::Mathf::Clamp01(moveSpeed * engine::Time::deltaTime());
     transform().SetPosition(engine::Vector3::LerpUnclamped(transform().position(), target, t));

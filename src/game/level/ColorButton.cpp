@@ -17,17 +17,20 @@ namespace game {
 
 namespace {
 void StopSound() {
-    if (GameAudio::instance) GameAudio::instance->StopSound();
+    if (GameAudio::instance)
+        GameAudio::instance->StopSound();
 }
 
 // The colour-reset button of the running screen.
 engine::GameObject* ColorResetButton() {
-    if (Static::IsMaskLevel()) return MaskUIManager::instance ? MaskUIManager::instance->ColorResetbtn.get() : nullptr;
+    if (Static::IsMaskLevel())
+        return MaskUIManager::instance ? MaskUIManager::instance->ColorResetbtn.get() : nullptr;
     return UIManager::instance ? UIManager::instance->ColorResetbtn.get() : nullptr;
 }
 
 StrokeController* RunningController() {
-    if (Static::IsMaskLevel()) return StrokeController::maskMode.get();
+    if (Static::IsMaskLevel())
+        return StrokeController::maskMode.get();
     return LevelManager::instance.get();
 }
 }  // namespace
@@ -35,13 +38,15 @@ StrokeController* RunningController() {
 void ColorButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
         button->onClick.Add([self = engine::Ref<ColorButton>(this)] {
-            if (self) self->ApplyChangedColor();
+            if (self)
+                self->ApplyChangedColor();
         });
     }
 }
 
 void ColorButton::SetColorToImage() {
-    if (auto* image = GetComponent<engine::Image>()) image->SetColor(color);
+    if (auto* image = GetComponent<engine::Image>())
+        image->SetColor(color);
 }
 
 ColorManager* ColorButton::Palette() const {
@@ -50,8 +55,10 @@ ColorManager* ColorButton::Palette() const {
 }
 
 void ColorButton::ClosePaletteAndPlayPick() {
-    if (ColorManager* palette = Palette()) palette->CloseAllButtons();
-    if (GameAudio::instance) GameAudio::instance->PlayColorPick();
+    if (ColorManager* palette = Palette())
+        palette->CloseAllButtons();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayColorPick();
 }
 
 void ColorButton::ApplyChangedColor() {
@@ -61,14 +68,16 @@ void ColorButton::ApplyChangedColor() {
         level->ColorChosen(color);
         return;
     }
-    if (engine::GameObject* reset = ColorResetButton(); reset && !reset->activeSelf()) reset->SetActive(true);
+    if (engine::GameObject* reset = ColorResetButton(); reset && !reset->activeSelf())
+        reset->SetActive(true);
     if (IsReward) {
         OfferRewardColor();
         return;
     }
     StopSound();
     ClosePaletteAndPlayPick();
-    if (StrokeController* controller = RunningController()) controller->ColorChosen(color);
+    if (StrokeController* controller = RunningController())
+        controller->ColorChosen(color);
 }
 
 void ColorButton::OfferRewardColor() {
@@ -76,18 +85,25 @@ void ColorButton::OfferRewardColor() {
                                             : AdsManager::Bind(*this, &ColorButton::ColorRrewrd));
 }
 
-void ColorButton::ColorRrewrd() { GrantRewardColor(LevelManager::instance.get()); }
+void ColorButton::ColorRrewrd() {
+    GrantRewardColor(LevelManager::instance.get());
+}
 
-void ColorButton::ColorRewardMask() { GrantRewardColor(StrokeController::maskMode.get()); }
+void ColorButton::ColorRewardMask() {
+    GrantRewardColor(StrokeController::maskMode.get());
+}
 
 void ColorButton::GrantRewardColor(StrokeController* controller) {
     IsReward = false;
     StopSound();
     Static::isMarkerAllowed = true;
-    if (controller) controller->ColorChosen(color);
+    if (controller)
+        controller->ColorChosen(color);
     ClosePaletteAndPlayPick();
-    if (transform().childCount() > 0) engine::Destroy(transform().GetChild(0)->gameObject());
-    if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorButton");
+    if (transform().childCount() > 0)
+        engine::Destroy(transform().GetChild(0)->gameObject());
+    if (AMAnalytics::inst)
+        AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorButton");
 }
 
 }  // namespace game

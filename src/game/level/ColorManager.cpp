@@ -19,20 +19,24 @@ constexpr int kPaletteCanvasOrder = 100;
 
 // The lock badge of the running screen.
 const engine::Template* LockTemplate() {
-    if (MaskUIManager::instance) return &MaskUIManager::instance->lockObj;
-    if (UIManager::instance) return &UIManager::instance->lockObj;
+    if (MaskUIManager::instance)
+        return &MaskUIManager::instance->lockObj;
+    if (UIManager::instance)
+        return &UIManager::instance->lockObj;
     return nullptr;
 }
 }  // namespace
 
 void ColorManager::Start() {
-    if (auto* canvas = GetComponentInParent<engine::Canvas>()) canvas->SetSortingOrder(kPaletteCanvasOrder);
+    if (auto* canvas = GetComponentInParent<engine::Canvas>())
+        canvas->SetSortingOrder(kPaletteCanvasOrder);
 }
 
 void ColorManager::SetNextActiveColors(const std::vector<engine::Color>& cols) {
     if (cols.size() > colorButtons.size()) {
-        engine::Debug::LogError("Palette " + gameObject().name() + " has " + std::to_string(colorButtons.size()) +
-                                " buttons for " + std::to_string(cols.size()) + " colours; the rest are not shown");
+        engine::Debug::LogError("Palette " + gameObject().name() + " has " +
+                                std::to_string(colorButtons.size()) + " buttons for " +
+                                std::to_string(cols.size()) + " colours; the rest are not shown");
     }
     const std::size_t shown = std::min(cols.size(), colorButtons.size());
     activeColors.assign(cols.begin(), cols.begin() + static_cast<std::ptrdiff_t>(shown));
@@ -41,21 +45,25 @@ void ColorManager::SetNextActiveColors(const std::vector<engine::Color>& cols) {
     const bool lockLast = engine::SceneManager::GetActiveScene().name != "FlagGame";
     for (std::size_t i = 0; i < shown; ++i) {
         const engine::Ref<ColorButton>& button = colorButtons[i];
-        if (!button) continue;
+        if (!button)
+            continue;
         activeButtons.push_back(button);
         button->color = activeColors[i];
         button->gameObject().SetActive(true);
         button->SetColorToImage();
-        if (lockLast && i + 1 == shown) LockButton(*button);
+        if (lockLast && i + 1 == shown)
+            LockButton(*button);
     }
 }
 
 void ColorManager::LockButton(ColorButton& button) {
     // A button still locked from an earlier palette keeps its one badge.
-    if (button.IsReward) return;
+    if (button.IsReward)
+        return;
     const engine::Template* lock = LockTemplate();
     engine::GameObject* badge = lock ? engine::Instantiate(*lock, &button.transform()) : nullptr;
-    if (!badge) return;
+    if (!badge)
+        return;
     engine::Transform& t = badge->transform();
     t.SetLocalPosition(engine::Vector3::zero());
     t.SetLocalScale(engine::Vector3::one());
@@ -65,7 +73,8 @@ void ColorManager::LockButton(ColorButton& button) {
 
 void ColorManager::CloseAllButtons() {
     for (const auto& button : colorButtons) {
-        if (button) button->gameObject().SetActive(false);
+        if (button)
+            button->gameObject().SetActive(false);
     }
 }
 

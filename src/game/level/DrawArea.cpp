@@ -28,11 +28,13 @@ void DrawArea::Apply() {
     spriteRenderer->SetMaskInteraction(maskInteraction);
     spriteRenderer->SetSortingOrder(spriteRenderer->sortingOrder() + 1);
     spriteRenderer->SetMaterial(material);
-    engine::Tween::Tint(*spriteRenderer, kBlinkColor, kBlinkSeconds).SetLoops(kBlinkLoops, engine::LoopType::Yoyo);
+    engine::Tween::Tint(*spriteRenderer, kBlinkColor, kBlinkSeconds)
+        .SetLoops(kBlinkLoops, engine::LoopType::Yoyo);
 }
 
 void DrawArea::StartedColoring() {
-    if (!newObject) return;
+    if (!newObject)
+        return;
     engine::Debug::Log("Stated Coloring");
     if (spriteRenderer) {
         engine::Tween::Kill(*spriteRenderer);

@@ -46,13 +46,15 @@ constexpr float kFlagCompletionShare = 0.9f;
 
 void SetSprite(const engine::Ref<engine::Transform>& point, const engine::SpritePtr& sprite) {
     auto* renderer = point->gameObject().GetComponent<engine::SpriteRenderer>();
-    if (!renderer) return;
+    if (!renderer)
+        return;
     renderer->SetSprite(sprite);
     renderer->SetSortingOrder(kPointSortingOrder);
 }
 
 void SetChildSortingOrder(engine::Transform& parent, int child, int order) {
-    if (child >= parent.childCount()) return;
+    if (child >= parent.childCount())
+        return;
     if (auto* sprite = parent.GetChild(child)->gameObject().GetComponent<engine::SpriteRenderer>()) {
         sprite->SetSortingOrder(order);
     }
@@ -63,11 +65,13 @@ engine::AudioSource* SoundSource() {
 }
 
 void MoveMainCamera(engine::Vector3 position, float seconds) {
-    if (engine::Camera* camera = engine::Camera::main()) engine::Tween::Move(camera->transform(), position, seconds);
+    if (engine::Camera* camera = engine::Camera::main())
+        engine::Tween::Move(camera->transform(), position, seconds);
 }
 
 void DisableCameraFocus() {
-    if (CameraFocus::instance) CameraFocus::instance->SetEnabled(false);
+    if (CameraFocus::instance)
+        CameraFocus::instance->SetEnabled(false);
 }
 }  // namespace
 
@@ -83,16 +87,20 @@ void LevelManager::Awake() {
     }
     instance = this;
     SetCamera();
-    if (lineRenderer) defaultLineWidth = lineRenderer->widthMultiplier();
+    if (lineRenderer)
+        defaultLineWidth = lineRenderer->widthMultiplier();
 }
 
 void LevelManager::SetCamera() {
     engine::Camera* main = engine::Camera::main();
-    if (canvas) canvas->SetWorldCamera(main);
-    if (!paintController) return;
+    if (canvas)
+        canvas->SetWorldCamera(main);
+    if (!paintController)
+        return;
     for (const CardHolder& holder : paintController->cardHolders) {
         for (const auto& card : holder.cards) {
-            if (card) card->MainCamera = main;
+            if (card)
+                card->MainCamera = main;
         }
     }
 }
@@ -101,13 +109,15 @@ bool LevelManager::HasConsistentStrokes() const {
     const std::string level = "Level " + gameObject().name();
     if (strokes.empty() || markers.size() != strokes.size() || lines.size() != strokes.size()) {
         engine::Debug::LogError(level + " needs one marker and one line per stroke; it has " +
-                                std::to_string(strokes.size()) + " strokes, " + std::to_string(markers.size()) +
-                                " markers and " + std::to_string(lines.size()) + " lines");
+                                std::to_string(strokes.size()) + " strokes, " +
+                                std::to_string(markers.size()) + " markers and " +
+                                std::to_string(lines.size()) + " lines");
         return false;
     }
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (!strokes[i] || !markers[i] || !lines[i] || !lines[i]->Card) {
-            engine::Debug::LogError(level + " misses the stroke, marker or line card of stroke " + std::to_string(i));
+            engine::Debug::LogError(level + " misses the stroke, marker or line card of stroke " +
+                                    std::to_string(i));
             return false;
         }
     }
@@ -115,7 +125,8 @@ bool LevelManager::HasConsistentStrokes() const {
 }
 
 void LevelManager::Start() {
-    if (!HasConsistentStrokes()) return;
+    if (!HasConsistentStrokes())
+        return;
     SetStartAndEndPoints();
     SetAllItems();
     StartCoroutine(LineSetup());
@@ -133,9 +144,11 @@ void LevelManager::Start() {
 }
 
 void LevelManager::SetStartAndEndPoints() {
-    if (!startPoint) return;
+    if (!startPoint)
+        return;
     SetSprite(startPoint, crossSprite);
-    if (endPoint) SetSprite(endPoint, dotSprite);
+    if (endPoint)
+        SetSprite(endPoint, dotSprite);
 }
 
 void LevelManager::SetAllItems() {
@@ -181,8 +194,9 @@ engine::Routine LevelManager::LineSetup() {
         engine::Debug::Log("11");
         for (int index : inputEnabledLines) {
             if (index < 0 || index >= static_cast<int>(lines.size())) {
-                engine::Debug::LogError("Level " + gameObject().name() + " lists line " + std::to_string(index) +
-                                        " as input-enabled but has " + std::to_string(lines.size()) + " lines");
+                engine::Debug::LogError("Level " + gameObject().name() + " lists line " +
+                                        std::to_string(index) + " as input-enabled but has " +
+                                        std::to_string(lines.size()) + " lines");
                 continue;
             }
             lines[index]->Card->InputEnabled = true;
@@ -195,19 +209,22 @@ engine::Routine LevelManager::LineSetup() {
 void LevelManager::BeginStroke(Marker& marker) {
     engine::Ref<StrokesManager> stroke = currentStrokeManager;
     marker.SetOnEndReachedDelegate([stroke](double percent) {
-        if (stroke) stroke->OnComplete(percent);
+        if (stroke)
+            stroke->OnComplete(percent);
     });
 }
 
 void LevelManager::MarkerArrived() {
     SetMarkerLine();
-    if (currentMarker->pen) currentMarker->pen->isDrawable = true;
+    if (currentMarker->pen)
+        currentMarker->pen->isDrawable = true;
     currentMarker->isPercentChecking = true;
 }
 
 void LevelManager::SetMarkerLine() {
     lines[currentStrokeIndex]->Card->InputEnabled = true;
-    if (currentStrokeIndex > 0) lines[currentStrokeIndex - 1]->gameObject().SetActive(false);
+    if (currentStrokeIndex > 0)
+        lines[currentStrokeIndex - 1]->gameObject().SetActive(false);
     SetLineWidth(currentMarker->lineWidth == -1.0f ? defaultLineWidth : currentMarker->lineWidth);
 }
 
@@ -217,12 +234,15 @@ void LevelManager::SettingPoints() {
 }
 
 void LevelManager::enableAudioSource() {
-    if (engine::AudioSource* source = SoundSource()) source->SetEnabled(true);
+    if (engine::AudioSource* source = SoundSource())
+        source->SetEnabled(true);
 }
 
 void LevelManager::NextStroke() {
-    if (UIManager::instance) UIManager::instance->Vibrate(kStrokeVibrationMs);
-    if (FlagScreen::current) FlagScreen::current->Vibrate(kStrokeVibrationMs);
+    if (UIManager::instance)
+        UIManager::instance->Vibrate(kStrokeVibrationMs);
+    if (FlagScreen::current)
+        FlagScreen::current->Vibrate(kStrokeVibrationMs);
     EndPointState(false);
     StartPointState(false);
     currentStrokeIndex += 1;
@@ -230,7 +250,8 @@ void LevelManager::NextStroke() {
         compliment->transform().SetPosition(endPoint->position());
         compliment->SetActive(true);
     }
-    if (GameAudio::instance) GameAudio::instance->PlayDone();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayDone();
     lines[currentStrokeIndex - 1]->gameObject().SetActive(false);
     if (currentStrokeIndex < static_cast<int>(strokes.size())) {
         ChangeStroke();
@@ -244,13 +265,16 @@ void LevelManager::NextStroke() {
 void LevelManager::ChangeStroke() {
     currentStrokeManager = strokes[currentStrokeIndex];
     StrokesManager& stroke = *currentStrokeManager;
-    if (stroke.beforeStroke) stroke.beforeStroke->SetActive(true);
+    if (stroke.beforeStroke)
+        stroke.beforeStroke->SetActive(true);
     stroke.SetMaskStatus(true);
     stroke.SetStartEndPoints();
     StartPointState(true);
     Marker& previous = *markers[currentStrokeIndex - 1];
-    if (previous.splineFollower) previous.splineFollower->follow = false;
-    if (previous.pen) previous.pen->isDrawable = false;
+    if (previous.splineFollower)
+        previous.splineFollower->follow = false;
+    if (previous.pen)
+        previous.pen->isDrawable = false;
     ResetLineRenderer();
     if (CameraFocus::instance && stroke.beforeStroke) {
         CameraFocus::instance->SetFocusObject(stroke.beforeStroke->transform());
@@ -260,13 +284,17 @@ void LevelManager::ChangeStroke() {
         source->SetEnabled(false);
     }
     engine::Ref<Marker> leaving = &previous;
-    engine::Tween::Move(previous.transform(), farPos, kMarkerChangeSeconds).SetOwner(*this).OnComplete([this, leaving] {
-        if (leaving) SwapToNextMarker(*leaving);
-    });
+    engine::Tween::Move(previous.transform(), farPos, kMarkerChangeSeconds)
+        .SetOwner(*this)
+        .OnComplete([this, leaving] {
+            if (leaving)
+                SwapToNextMarker(*leaving);
+        });
 }
 
 void LevelManager::SwapToNextMarker(Marker& previous) {
-    if (engine::AudioSource* source = SoundSource()) source->Stop();
+    if (engine::AudioSource* source = SoundSource())
+        source->Stop();
     previous.gameObject().SetActive(false);
     currentMarker = markers[currentStrokeIndex];
     currentMarker->gameObject().SetActive(true);
@@ -280,26 +308,32 @@ void LevelManager::SwapToNextMarker(Marker& previous) {
 }
 
 void LevelManager::StrokesCompleted() {
-    if (lineRenderer) lineRenderer->gameObject().SetActive(false);
-    if (paintController) paintController->gameObject().SetActive(true);
+    if (lineRenderer)
+        lineRenderer->gameObject().SetActive(false);
+    if (paintController)
+        paintController->gameObject().SetActive(true);
     GetTooltipsForCards();
     Marker& last = *markers[currentStrokeIndex - 1];
     engine::Tween::Move(last.transform(), farPos, kLastMarkerOutSeconds).SetOwner(*this).OnComplete([this] {
         EndStrokes();
     });
     for (const auto& object : afterStrokesObjects) {
-        if (!object) continue;
+        if (!object)
+            continue;
         object->SetActive(true);
-        if (spriteCardsParent) object->transform().SetParent(&spriteCardsParent->transform());
+        if (spriteCardsParent)
+            object->transform().SetParent(&spriteCardsParent->transform());
     }
 }
 
 void LevelManager::GetTooltipsForCards() {
-    if (!paintController) return;
+    if (!paintController)
+        return;
     engine::Ref<engine::GameObject> tip = &markers[0]->gameObject();
     for (const CardHolder& holder : paintController->cardHolders) {
         for (const auto& card : holder.cards) {
-            if (card && card->Card) card->Card->ToolTip = tip;
+            if (card && card->Card)
+                card->Card->ToolTip = tip;
         }
     }
 }
@@ -317,21 +351,27 @@ void LevelManager::PaintMarkerActive() {
     currentMarker = markers[0];
     Marker& marker = *currentMarker;
     marker.gameObject().SetActive(true);
-    if (marker.pen) marker.pen->isDrawable = false;
-    if (marker.splineFollower) marker.splineFollower->SetEnabled(false);
+    if (marker.pen)
+        marker.pen->isDrawable = false;
+    if (marker.splineFollower)
+        marker.splineFollower->SetEnabled(false);
     if (marker.dragBound) {
         marker.dragBound->SetEnabled(true);
-        if (paintController) marker.dragBound->boundingCollider = paintController->currentCardHolder.boundingCollider;
+        if (paintController)
+            marker.dragBound->boundingCollider = paintController->currentCardHolder.boundingCollider;
     }
 }
 
 void LevelManager::ResetLineRenderer() {
-    if (lineRenderer) lineRenderer->SetPositionCount(0);
+    if (lineRenderer)
+        lineRenderer->SetPositionCount(0);
 }
 
 void LevelManager::Update() {
-    if (!isApplyingColor || !paintController) return;
-    if (!markers.empty() && markers[0]) markers[0]->SetMarkerColor(paintController->color);
+    if (!isApplyingColor || !paintController)
+        return;
+    if (!markers.empty() && markers[0])
+        markers[0]->SetMarkerColor(paintController->color);
     paintController->ChangeColorOfSprite();
     isApplyingColor = false;
 }
@@ -341,39 +381,47 @@ void LevelManager::LevelComplete() {
     DisableCameraFocus();
     if (isFlagGame) {
         PlayCompletion(kFlagCompletionCamera, endsize * kFlagCompletionShare);
-        if (FlagScreen::current) FlagScreen::current->LevelComplete();
+        if (FlagScreen::current)
+            FlagScreen::current->LevelComplete();
         return;
     }
     PlayCompletion({0.0f, campos, kCameraDepth}, endsize);
-    if (UIManager::instance) UIManager::instance->LevelComplete();
+    if (UIManager::instance)
+        UIManager::instance->LevelComplete();
 }
 
 void LevelManager::PlayCompletion(engine::Vector3 cameraPosition, float scale) {
     MoveMainCamera(cameraPosition, kCompletionCameraSeconds);
-    if (!spriteCardsParent) return;
-    engine::Tween::Scale(spriteCardsParent->transform(), engine::Vector3::one() * scale, kCompletionScaleSeconds)
+    if (!spriteCardsParent)
+        return;
+    engine::Tween::Scale(spriteCardsParent->transform(), engine::Vector3::one() * scale,
+                         kCompletionScaleSeconds)
         .SetEase(engine::Ease::OutCubic);
 }
 
 void LevelManager::ChangeAllColors(engine::Color color) {
-    if (!paintController) return;
+    if (!paintController)
+        return;
     paintController->color = color;
     isApplyingColor = true;
 }
 
 void LevelManager::ColorChosen(engine::Color color) {
-    if (!paintController) return;
+    if (!paintController)
+        return;
     ChangeAllColors(color);
     paintController->SetCard();
     paintController->isChecking = true;
 }
 
 void LevelManager::SetLineWidth(float width) {
-    if (lineRenderer) lineRenderer->SetWidthMultiplier(width);
+    if (lineRenderer)
+        lineRenderer->SetWidthMultiplier(width);
 }
 
 engine::Vector3 LevelManager::GetFirstPointOfStroke() const {
-    if (!currentStrokeManager || !currentStrokeManager->spline) return {};
+    if (!currentStrokeManager || !currentStrokeManager->spline)
+        return {};
     return currentStrokeManager->spline->GetPointPosition(0);
 }
 

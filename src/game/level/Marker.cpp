@@ -1,6 +1,7 @@
 #include "game/level/Marker.h"
 
 #include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/Mathf.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
@@ -8,7 +9,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/Collider2D.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
@@ -32,47 +32,64 @@ void Marker::Awake() {
     self = &transform();
     mainCamera = engine::Camera::main();
     markers.clear();
-    if (!pivot) return;
-    for (int i = 1; i < pivot->childCount(); ++i) markers.emplace_back(&pivot->GetChild(i)->gameObject());
+    if (!pivot)
+        return;
+    for (int i = 1; i < pivot->childCount(); ++i)
+        markers.emplace_back(&pivot->GetChild(i)->gameObject());
 }
 
-void Marker::Start() { SetMarker(Preferences::MarkerSelectedIndex()); }
+void Marker::Start() {
+    SetMarker(Preferences::MarkerSelectedIndex());
+}
 
 void Marker::SetMarker(int index) {
     for (std::size_t i = 0; i < markers.size(); ++i) {
-        if (markers[i]) markers[i]->SetActive(static_cast<int>(i) == index);
+        if (markers[i])
+            markers[i]->SetActive(static_cast<int>(i) == index);
     }
-    if (!nibSprite) return;
+    if (!nibSprite)
+        return;
     const bool magicPlain = index == 0 && engine::SceneManager::GetActiveScene().name == "GameMagic";
     nibSprite->gameObject().SetActive(index <= kLastSkinWithNib && !magicPlain);
 }
 
 void Marker::SetMarkerColor(engine::Color color) {
-    if (nibSprite) nibSprite->SetColor(color);
+    if (nibSprite)
+        nibSprite->SetColor(color);
     for (const auto& sprite : markerSprites) {
-        if (sprite) sprite->SetColor(color);
+        if (sprite)
+            sprite->SetColor(color);
     }
-    if (particle) particle->main.startColor = color;
+    if (particle)
+        particle->main.startColor = color;
 }
 
 void Marker::SetOnEndReachedDelegate(std::function<void(double)> action) {
-    if (splineFollower) splineFollower->onEndReached.Add(std::move(action));
+    if (splineFollower)
+        splineFollower->onEndReached.Add(std::move(action));
 }
 
 void Marker::SetBoundCollider(engine::GameObject& object) {
-    if (dragBound) dragBound->boundingCollider = object.GetComponent<engine::Collider2D>();
+    if (dragBound)
+        dragBound->boundingCollider = object.GetComponent<engine::Collider2D>();
 }
 
-void Marker::Update() { CheckPercent(); }
+void Marker::Update() {
+    CheckPercent();
+}
 
 void Marker::CheckPercent() {
-    if (!splineFollower || !isPercentChecking) return;
+    if (!splineFollower || !isPercentChecking)
+        return;
     percent = static_cast<float>(splineFollower->percent());
-    if (percent <= kEndPointShare) return;
+    if (percent <= kEndPointShare)
+        return;
     isPercentChecking = false;
-    StrokeController* controller =
-        Static::IsMaskLevel() ? StrokeController::maskMode.get() : static_cast<StrokeController*>(LevelManager::instance.get());
-    if (!controller) return;
+    StrokeController* controller = Static::IsMaskLevel()
+                                       ? StrokeController::maskMode.get()
+                                       : static_cast<StrokeController*>(LevelManager::instance.get());
+    if (!controller)
+        return;
     controller->StartPointState(false);
     controller->EndPointState(true);
 }
@@ -83,7 +100,8 @@ void Marker::FixedUpdate() {
 }
 
 void Marker::TiltUpdate() {
-    if (!mainCamera) return;
+    if (!mainCamera)
+        return;
     const float x = mainCamera->WorldToViewportPoint(self->position()).x;
     float angle = kUprightAngle;
     if (x <= 0.5f) {
@@ -94,11 +112,13 @@ void Marker::TiltUpdate() {
         SetNib(nibLeft);
     }
     const engine::Quaternion target = engine::Quaternion::Euler(0.0f, 0.0f, angle);
-    self->SetRotation(engine::Quaternion::Slerp(self->rotation(), target, kTiltRate * engine::Time::deltaTime()));
+    self->SetRotation(
+        engine::Quaternion::Slerp(self->rotation(), target, kTiltRate * engine::Time::deltaTime()));
 }
 
 void Marker::PressUpdate() {
-    if (!pivot) return;
+    if (!pivot)
+        return;
     if (isPressDown) {
         isPressDown = false;
         engine::Tween::LocalMove(*pivot, engine::Vector3::zero(), kPressSeconds);
@@ -110,7 +130,8 @@ void Marker::PressUpdate() {
 }
 
 void Marker::SetNib(const engine::SpritePtr& sprite) {
-    if (noNibChange || !nibSprite) return;
+    if (noNibChange || !nibSprite)
+        return;
     nibSprite->SetSprite(sprite);
 }
 

@@ -33,26 +33,31 @@ engine::SpriteRenderer* CardSprite(const ScratchCardManager& card) {
 
 // The visible tick button: the main screen's, else the flag screen's.
 engine::GameObject* TickButton() {
-    if (UIManager::instance) return UIManager::instance->tickBtn.get();
-    if (FlagScreen::current) return FlagScreen::current->tickBtn.get();
+    if (UIManager::instance)
+        return UIManager::instance->tickBtn.get();
+    if (FlagScreen::current)
+        return FlagScreen::current->tickBtn.get();
     return nullptr;
 }
 }  // namespace
 
 void PaintController::Start() {
-    if (!EnterGroup(cardIndex)) return;
+    if (!EnterGroup(cardIndex))
+        return;
     StartCoroutine(FillandSet());
 }
 
 bool PaintController::EnterGroup(int index) {
     if (index < 0 || index >= static_cast<int>(cardHolders.size())) {
         engine::Debug::LogError("Colouring controller on " + gameObject().name() + " has no colour group " +
-                                std::to_string(index) + " (" + std::to_string(cardHolders.size()) + " groups)");
+                                std::to_string(index) + " (" + std::to_string(cardHolders.size()) +
+                                " groups)");
         return false;
     }
     currentCardHolder = cardHolders[index];
     for (const auto& card : currentCardHolder.cards) {
-        if (card) card->gameObject().SetActive(true);
+        if (card)
+            card->gameObject().SetActive(true);
     }
     return true;
 }
@@ -71,23 +76,28 @@ engine::Routine PaintController::FillandSet() {
 }
 
 void PaintController::Update() {
-    if (isChecking) CheckCurrentCardStats();
+    if (isChecking)
+        CheckCurrentCardStats();
 }
 
 void PaintController::CheckCurrentCardStats() {
     const auto& cards = currentCardHolder.cards;
-    if (cards.empty()) return;
+    if (cards.empty())
+        return;
     float sum = 0.0f;
     for (const auto& card : cards) {
-        if (card && card->Progress) sum += card->Progress->GetProgress();
+        if (card && card->Progress)
+            sum += card->Progress->GetProgress();
     }
     if (sum < static_cast<float>(cards.size())) {
         for (const auto& hint : drawArea) {
-            if (hint) hint->StartedColoring();
+            if (hint)
+                hint->StartedColoring();
         }
     }
     if (sum < progressCheck) {
-        if (engine::GameObject* tick = TickButton()) tick->SetActive(true);
+        if (engine::GameObject* tick = TickButton())
+            tick->SetActive(true);
         isChecking = false;
     }
 }
@@ -123,21 +133,25 @@ void PaintController::SetCard() {
 
 void PaintController::ChangeColorOfSprite() {
     for (const auto& card : currentCardHolder.cards) {
-        if (!card) continue;
-        if (engine::SpriteRenderer* sprite = CardSprite(*card)) sprite->SetColor(color);
+        if (!card)
+            continue;
+        if (engine::SpriteRenderer* sprite = CardSprite(*card))
+            sprite->SetColor(color);
     }
 }
 
 void PaintController::FillCurrentCard() {
     for (const auto& card : currentCardHolder.cards) {
-        if (card && card->Card) card->Card->Clearcurrent();
+        if (card && card->Card)
+            card->Card->Clearcurrent();
     }
     SetSpriteCardLayer();
 }
 
 void PaintController::EraseCurrentCard() {
     for (const auto& card : currentCardHolder.cards) {
-        if (card && card->Card) card->Card->ClearInstantly();
+        if (card && card->Card)
+            card->Card->ClearInstantly();
     }
     Static::isMarkerAllowed = false;
 }
@@ -151,10 +165,13 @@ void PaintController::AvoidCurrentColor() {
 }
 
 void PaintController::ClearOnReward() {
-    if (engine::GameObject* tick = TickButton(); tick && tick->activeSelf()) tick->SetActive(false);
-    if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorReset");
+    if (engine::GameObject* tick = TickButton(); tick && tick->activeSelf())
+        tick->SetActive(false);
+    if (AMAnalytics::inst)
+        AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorReset");
     for (const auto& card : currentCardHolder.cards) {
-        if (card && card->Card) card->Card->Clearcurrent();
+        if (card && card->Card)
+            card->Card->Clearcurrent();
     }
     // Measured at once: a card's own measure may miss a fill made outside its scratch step, and the
     // stale low values would show the tick again on the next check.
@@ -165,48 +182,59 @@ void PaintController::ClearOnReward() {
 
 void PaintController::UpdateProgress() {
     for (const auto& card : currentCardHolder.cards) {
-        if (card && card->Progress) card->Progress->UpdateProgress();
+        if (card && card->Progress)
+            card->Progress->UpdateProgress();
     }
 }
 
 void PaintController::MovePointerTo(engine::Vector3 position, float time) {
-    if (pointer) engine::Tween::Move(*pointer, position, time);
+    if (pointer)
+        engine::Tween::Move(*pointer, position, time);
 }
 
 void PaintController::ParkPointer(float time, std::function<void()> then) {
     if (!pointer || !LevelManager::instance) {
-        if (then) then();
+        if (then)
+            then();
         return;
     }
     auto tween = engine::Tween::Move(*pointer, LevelManager::instance->farPos, time);
-    if (then) tween.SetOwner(*this).OnComplete(std::move(then));
+    if (then)
+        tween.SetOwner(*this).OnComplete(std::move(then));
 }
 
 void PaintController::NextCollider() {
     LevelManager* level = LevelManager::instance.get();
-    if (!level || level->markers.empty() || !level->markers[0] || !level->markers[0]->dragBound) return;
+    if (!level || level->markers.empty() || !level->markers[0] || !level->markers[0]->dragBound)
+        return;
     level->markers[0]->dragBound->boundingCollider = currentCardHolder.boundingCollider;
 }
 
 void PaintController::CallEndLevel() {
     if (pointer) {
-        if (auto* drag = pointer->gameObject().GetComponent<BoundingDragPositionType>()) drag->SetEnabled(false);
+        if (auto* drag = pointer->gameObject().GetComponent<BoundingDragPositionType>())
+            drag->SetEnabled(false);
     }
-    if (LevelManager::instance) LevelManager::instance->isApplyingColor = false;
+    if (LevelManager::instance)
+        LevelManager::instance->isApplyingColor = false;
     StopSound();
     ParkPointer(kEndParkSeconds, [this] {
         if (LevelManager* level = LevelManager::instance.get()) {
             level->LevelComplete();
-            if (level->colorManager) level->colorManager->CloseAllButtons();
+            if (level->colorManager)
+                level->colorManager->CloseAllButtons();
         }
-        if (pointer) pointer->gameObject().SetActive(false);
+        if (pointer)
+            pointer->gameObject().SetActive(false);
     });
 }
 
 void PaintController::SetSpriteCardLayer() {
     for (const auto& card : currentCardHolder.cards) {
-        if (!card) continue;
-        if (engine::SpriteRenderer* sprite = CardSprite(*card)) sprite->SetSortingOrder(sortingOrder++);
+        if (!card)
+            continue;
+        if (engine::SpriteRenderer* sprite = CardSprite(*card))
+            sprite->SetSortingOrder(sortingOrder++);
     }
 }
 
@@ -215,13 +243,15 @@ void PaintController::SendColorsToButtons() {
         engine::Debug::Log("Color Holders are less than card index");
         return;
     }
-    if (colorManager) colorManager->SetNextActiveColors(colorHolders[cardIndex].colors);
+    if (colorManager)
+        colorManager->SetNextActiveColors(colorHolders[cardIndex].colors);
 }
 
 void PaintController::DrawAreaEnabled() {
     drawArea.clear();
     for (const auto& card : currentCardHolder.cards) {
-        if (!card) continue;
+        if (!card)
+            continue;
         if (auto* hint = card->gameObject().GetComponent<DrawArea>()) {
             drawArea.emplace_back(hint);
             hint->SetEnabled(true);
@@ -230,7 +260,8 @@ void PaintController::DrawAreaEnabled() {
 }
 
 void PaintController::StopSound() {
-    if (GameAudio::instance) GameAudio::instance->StopSound();
+    if (GameAudio::instance)
+        GameAudio::instance->StopSound();
 }
 
 }  // namespace game

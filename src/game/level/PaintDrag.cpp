@@ -14,7 +14,8 @@ void PaintDrag::Update() {
         OnMouseDown();
         return;
     }
-    if (!held) return;
+    if (!held)
+        return;
     if (engine::Input::GetMouseButtonUp(0)) {
         held = false;
         OnMouseUp();
@@ -31,22 +32,26 @@ engine::Vector3 PaintDrag::PointerWorldPosition() const {
 
 bool PaintDrag::PointerOverCollider() const {
     const auto* collider = GetComponent<engine::Collider2D>();
-    if (!collider || !collider->isActiveAndEnabled()) return false;
+    if (!collider || !collider->isActiveAndEnabled())
+        return false;
     const engine::Vector3 pointer = PointerWorldPosition();
     return collider->OverlapPoint({pointer.x, pointer.y});
 }
 
 void PaintDrag::OnMouseDown() {
-    if (!is_dragable) return;
+    if (!is_dragable)
+        return;
     old_position = transform().localPosition();
     old_scale = transform().localScale();
     offset = transform().position() - PointerWorldPosition();
     ActionDownEvent.Invoke();
-    if (_scratchCard) _scratchCard->InputEnabled = true;
+    if (_scratchCard)
+        _scratchCard->InputEnabled = true;
 }
 
 void PaintDrag::OnMouseDrag() {
-    if (!is_dragable) return;
+    if (!is_dragable)
+        return;
     const engine::Vector3 target = PointerWorldPosition() + offset;
     const engine::Vector3 from = transform().position();
     transform().SetPosition(engine::Vector3::Lerp(from, target, DragSpeed));
@@ -55,8 +60,10 @@ void PaintDrag::OnMouseDrag() {
 
 void PaintDrag::OnMouseUp() {
     ActionUpEvent.Invoke();
-    if (is_allowed_to_return) transform().SetLocalPosition(old_position);
-    if (_scratchCard) _scratchCard->InputEnabled = false;
+    if (is_allowed_to_return)
+        transform().SetLocalPosition(old_position);
+    if (_scratchCard)
+        _scratchCard->InputEnabled = false;
 }
 
 }  // namespace game

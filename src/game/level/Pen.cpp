@@ -15,29 +15,39 @@ namespace {
 constexpr float kEnableDrawDelay = 0.6f;
 }
 
-Pen::Pen() { RegisterMethod("EnableDraw", &Pen::EnableDraw); }
+Pen::Pen() {
+    RegisterMethod("EnableDraw", &Pen::EnableDraw);
+}
 
 void Pen::OnEnable() {
     isDrawable = false;
-    if (PenToolTip) previousPosition = PenToolTip->transform().position();
+    if (PenToolTip)
+        previousPosition = PenToolTip->transform().position();
     uiManager = UIManager::instance;
     maskUIManager = MaskUIManager::instance;
     gameAudio = GameAudio::instance;
     marker = GetComponent<Marker>();
     if (Preferences::HoldTutorialWatched() == 0) {
-        HoldToDrawObj = maskUIManager ? maskUIManager->holdTextObject
-                                      : (uiManager ? uiManager->holdTextObject : engine::Ref<engine::GameObject>());
-        if (HoldToDrawObj) HoldToDrawObj->SetActive(true);
+        HoldToDrawObj = maskUIManager
+                            ? maskUIManager->holdTextObject
+                            : (uiManager ? uiManager->holdTextObject : engine::Ref<engine::GameObject>());
+        if (HoldToDrawObj)
+            HoldToDrawObj->SetActive(true);
     }
     Invoke("EnableDraw", kEnableDrawDelay);
 }
 
-void Pen::EnableDraw() { isDrawable = true; }
+void Pen::EnableDraw() {
+    isDrawable = true;
+}
 
-void Pen::DisableDraw() { isDrawable = false; }
+void Pen::DisableDraw() {
+    isDrawable = false;
+}
 
 bool Pen::IsBlocked() const {
-    if (maskUIManager) return PanelsBlockMarker(*maskUIManager);
+    if (maskUIManager)
+        return PanelsBlockMarker(*maskUIManager);
     return uiManager && PanelsBlockMarker(*uiManager);
 }
 
@@ -46,43 +56,55 @@ void Pen::Update() {
         StopDrawing();
         return;
     }
-    if (!isDrawable) return;
-    if (engine::Input::GetMouseButtonDown(0)) PressStarted();
-    if (engine::Input::GetMouseButton(0)) TipMoved();
-    if (engine::Input::GetMouseButtonUp(0)) StopDrawing();
+    if (!isDrawable)
+        return;
+    if (engine::Input::GetMouseButtonDown(0))
+        PressStarted();
+    if (engine::Input::GetMouseButton(0))
+        TipMoved();
+    if (engine::Input::GetMouseButtonUp(0))
+        StopDrawing();
 }
 
 void Pen::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) StopDrawing();
+    if (hasFocus)
+        StopDrawing();
 }
 
 void Pen::StopDrawing() {
     if (marker) {
         marker->isPressUp = true;
-        if (marker->splineFollower) marker->splineFollower->follow = false;
+        if (marker->splineFollower)
+            marker->splineFollower->follow = false;
     }
-    if (gameAudio) gameAudio->StopSound();
+    if (gameAudio)
+        gameAudio->StopSound();
 }
 
 void Pen::PressStarted() {
     if (marker) {
         marker->isPressDown = true;
-        if (marker->splineFollower) marker->splineFollower->follow = true;
+        if (marker->splineFollower)
+            marker->splineFollower->follow = true;
     }
     if (HoldToDrawObj && HoldToDrawObj->activeSelf()) {
         HoldToDrawObj->SetActive(false);
         Preferences::SetHoldTutorialWatched(1);
     }
-    if (gameAudio) gameAudio->PlayTipPlaced();
+    if (gameAudio)
+        gameAudio->PlayTipPlaced();
 }
 
 void Pen::TipMoved() {
-    if (!PenToolTip) return;
+    if (!PenToolTip)
+        return;
     const engine::Vector3 tip = PenToolTip->transform().position();
     const engine::Vector3 planarTip{tip.x, tip.y, 0.0f};
-    if (engine::Vector3::Distance(planarTip, previousPosition) <= minDistance) return;
+    if (engine::Vector3::Distance(planarTip, previousPosition) <= minDistance)
+        return;
     previousPosition = planarTip;
-    if (gameAudio) gameAudio->PlayDrawingOutline();
+    if (gameAudio)
+        gameAudio->PlayDrawingOutline();
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@ namespace game {
 
 namespace {
 void SetSortingOrder(const engine::Ref<engine::GameObject>& object, int order) {
-    if (!object) return;
-    if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(order);
+    if (!object)
+        return;
+    if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
+        sprite->SetSortingOrder(order);
 }
 }  // namespace
 
@@ -22,23 +24,30 @@ void StrokesManager::Start() {
 }
 
 StrokeController* StrokesManager::Controller() const {
-    if (maskLevelManager) return maskLevelManager.get();
+    if (maskLevelManager)
+        return maskLevelManager.get();
     return levelManager.get();
 }
 
 void StrokesManager::OnComplete(double /*percent*/) {
-    if (beforeStroke) beforeStroke->SetActive(false);
-    if (afterStroke) afterStroke->SetActive(true);
+    if (beforeStroke)
+        beforeStroke->SetActive(false);
+    if (afterStroke)
+        afterStroke->SetActive(true);
     StrokeController* controller = Controller();
-    if (!controller) return;
-    if (controller->compliment) controller->compliment->SetActive(false);
+    if (!controller)
+        return;
+    if (controller->compliment)
+        controller->compliment->SetActive(false);
     controller->NextStroke();
-    if (controller->spriteCardsParent) transform().SetParent(&controller->spriteCardsParent->transform());
+    if (controller->spriteCardsParent)
+        transform().SetParent(&controller->spriteCardsParent->transform());
 }
 
 void StrokesManager::SetStartEndPoints() {
     StrokeController* controller = Controller();
-    if (!spline || !controller) return;
+    if (!spline || !controller)
+        return;
     const engine::Vector3 start = spline->GetPointPosition(0);
     const engine::Vector3 end = spline->GetPointPosition(spline->pointCount() - 1);
     controller->StartPointPosition(start);
@@ -48,7 +57,8 @@ void StrokesManager::SetStartEndPoints() {
 }
 
 void StrokesManager::SetMaskStatus(bool state) {
-    if (maskObject) maskObject->SetActive(state);
+    if (maskObject)
+        maskObject->SetActive(state);
 }
 
 }  // namespace game

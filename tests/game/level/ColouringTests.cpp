@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "LevelScene.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/ScreenFixture.h"
-#include "LevelScene.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST_F(Colouring, GroupIsPreparedInTwoOneSecondSteps) {
 
     ASSERT_TRUE(scene.FramesUntil([&] { return Shown(scene.buttons[0]); }, 1.5f));
     EXPECT_EQ(log.Count("1122"), started + 1);
-    for (const auto& card : scene.Group(0).cards) EXPECT_FLOAT_EQ(card->Progress->GetProgress(), 1.0f);
+    for (const auto& card : scene.Group(0).cards)
+        EXPECT_FLOAT_EQ(card->Progress->GetProgress(), 1.0f);
     std::vector<int> orders;
     for (const auto& card : scene.Group(0).cards) {
         orders.push_back(card->SpriteCard->GetComponent<SpriteRenderer>()->sortingOrder());
@@ -74,7 +75,8 @@ TEST_P(ColouringThreshold, TickAppearsWhenTheGroupSumFallsBelowATenth) {
     const ThresholdCase& c = GetParam();
     LevelScene scene(tw, {.groups = {static_cast<int>(c.masks.size())}});
     StartColouring(scene);
-    for (std::size_t i = 0; i < c.masks.size(); ++i) LevelScene::SetMask(*scene.Group(0).cards[i], c.masks[i]);
+    for (std::size_t i = 0; i < c.masks.size(); ++i)
+        LevelScene::SetMask(*scene.Group(0).cards[i], c.masks[i]);
     tw.Frames(1);
     EXPECT_EQ(scene.Tick().activeSelf(), c.tick);
     EXPECT_EQ(scene.paint->isChecking, !c.tick);
@@ -84,7 +86,8 @@ TEST_P(ColouringThreshold, TickAppearsWhenTheGroupSumFallsBelowATenth) {
 INSTANTIATE_TEST_SUITE_P(Sums, ColouringThreshold,
                          ::testing::Values(ThresholdCase{{25}, true}, ThresholdCase{{26}, false},
                                            ThresholdCase{{8, 8, 8}, true}, ThresholdCase{{13, 13, 0}, false},
-                                           ThresholdCase{{20, 0, 0}, true}, ThresholdCase{{0, 0, 255}, false}));
+                                           ThresholdCase{{20, 0, 0}, true},
+                                           ThresholdCase{{0, 0, 255}, false}));
 
 TEST_F(Colouring, FlagLevelShowsTheFlagScreensTick) {
     LevelScene scene(tw, {.flagGame = true, .groups = {1}});
@@ -102,7 +105,8 @@ TEST_F(Colouring, FirstScratchRemovesEveryHintOfTheGroup) {
     LevelScene::SetMask(*scene.Group(0).cards[1], 254);
     tw.Frames(1);
     EXPECT_EQ(log.Count("Stated Coloring"), 3);
-    for (const auto& card : scene.Group(0).cards) EXPECT_FALSE(HasHint(*card));
+    for (const auto& card : scene.Group(0).cards)
+        EXPECT_FALSE(HasHint(*card));
     tw.Frames(2);
     EXPECT_EQ(log.Count("Stated Coloring"), 3);
 }
@@ -113,7 +117,8 @@ TEST_F(Colouring, PickingAColourClosesThePaletteTintsTheGroupAndSendsTheMarker) 
     EXPECT_FALSE(Static::isMarkerAllowed);
     scene.buttons[1]->GetComponent<Button>()->onClick.Invoke();
     const Color chosen = scene.paint->colorHolders[0].colors[1];
-    for (const ColorButton* button : scene.buttons) EXPECT_FALSE(Shown(button));
+    for (const ColorButton* button : scene.buttons)
+        EXPECT_FALSE(Shown(button));
     EXPECT_TRUE(scene.ui->ColorResetbtn->activeSelf());
     EXPECT_EQ(scene.paint->color, chosen);
     EXPECT_TRUE(scene.paint->isChecking);
@@ -215,7 +220,8 @@ TEST_F(Colouring, TickOnAGroupStartsTheNextGroupAfterTheMarkerLeaves) {
     EXPECT_EQ(scene.paint->cardIndex, 1);
     EXPECT_EQ(scene.paint->currentCardHolder.cards, scene.Group(1).cards);
     EXPECT_EQ(scene.MarkerOf(0).dragBound->boundingCollider, scene.Group(1).boundingCollider);
-    for (const auto& card : scene.Group(1).cards) EXPECT_TRUE(card->gameObject().activeSelf());
+    for (const auto& card : scene.Group(1).cards)
+        EXPECT_TRUE(card->gameObject().activeSelf());
     EXPECT_EQ(log.Count("1122"), prepared + 2);
     EXPECT_TRUE(scene.FramesUntil([&] { return scene.paint->isChecking; }, 2.1f));
 }
@@ -236,7 +242,8 @@ TEST_F(Colouring, TickOnTheLastGroupCompletesTheLevelAfterAQuarterSecond) {
     EXPECT_TRUE(log.Contains("Level Completed!!"));
     EXPECT_TRUE(scene.ui->completePanel->activeSelf());
     EXPECT_FALSE(scene.MarkerOf(0).gameObject().activeSelf());
-    for (const ColorButton* button : scene.buttons) EXPECT_FALSE(Shown(button));
+    for (const ColorButton* button : scene.buttons)
+        EXPECT_FALSE(Shown(button));
 }
 
 TEST_F(Colouring, DraggingTheMarkerOverTheRegionColoursItUntilTheTickShows) {
@@ -258,7 +265,8 @@ TEST_F(Colouring, DraggingTheMarkerOverTheRegionColoursItUntilTheTickShows) {
                 scene.MoveTo({centre.x - 0.5f + across, y, 0});
                 tw.Frames(3);
                 EXPECT_TRUE(scene.Group(0).boundingCollider->OverlapPoint(
-                    {scene.MarkerOf(0).transform().position().x, scene.MarkerOf(0).transform().position().y}));
+                    {scene.MarkerOf(0).transform().position().x,
+                     scene.MarkerOf(0).transform().position().y}));
             }
             ticked = scene.Tick().activeSelf();
         }
@@ -317,7 +325,8 @@ TEST_F(Colouring, GroupWithoutAPaletteShowsNone) {
     scene.paint->colorHolders.clear();
     StartColouring(scene);
     EXPECT_TRUE(log.Contains("Color Holders are less than card index"));
-    for (const ColorButton* button : scene.buttons) EXPECT_FALSE(Shown(button));
+    for (const ColorButton* button : scene.buttons)
+        EXPECT_FALSE(Shown(button));
 }
 
 TEST_F(Colouring, ResetOfferWithoutAdvertsLeavesTheGroupAsItIs) {

@@ -104,7 +104,8 @@ inline ScratchCardManager& MakeCard(const std::string& name, Transform* parent, 
 }
 
 inline Template NamedObject(const std::string& name) {
-    return Template(name, [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); });
+    return Template(name,
+                    [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); });
 }
 
 // A main-mode (or flag-mode) level as a level template would lay it out, on a 4 x 4 picture at the
@@ -151,7 +152,8 @@ class LevelScene {
     template <typename Done>
     bool FramesUntil(Done done, float maxSeconds = 5.0f) {
         for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.0f); ++frame) {
-            if (done()) return true;
+            if (done())
+                return true;
             tw.Frames(1);
         }
         return done();
@@ -256,7 +258,8 @@ class LevelScene {
         line->SetWidthMultiplier(0.3f);
         line->SetPositions({{-1, 0, 0}, {1, 0, 0}});
         level->lineRenderer = line;
-        for (int i = 0; i < options.strokes; ++i) BuildStroke(root, i, options);
+        for (int i = 0; i < options.strokes; ++i)
+            BuildStroke(root, i, options);
         BuildPaint(root, options);
     }
 
@@ -281,12 +284,15 @@ class LevelScene {
         GameObject& markerObject = GameObject::Create("Marker " + std::to_string(i), &root.transform());
         markerObject.transform().SetPosition(kFarPos);
         auto& marker = BuildMarker(markerObject);
-        if (static_cast<std::size_t>(i) < options.lineWidths.size()) marker.lineWidth = options.lineWidths[i];
-        if (i > 0) markerObject.SetActive(false);
+        if (static_cast<std::size_t>(i) < options.lineWidths.size())
+            marker.lineWidth = options.lineWidths[i];
+        if (i > 0)
+            markerObject.SetActive(false);
         level->markers.emplace_back(&marker);
 
         // Stroke cards are authored closed: the controller opens each when its stroke begins.
-        ScratchCardManager& card = MakeCard("Line " + std::to_string(i), &root.transform(), {0, 0, 0}, {4, 4}, &markerObject);
+        ScratchCardManager& card =
+            MakeCard("Line " + std::to_string(i), &root.transform(), {0, 0, 0}, {4, 4}, &markerObject);
         card.Card->InputEnabled = false;
         level->lines.emplace_back(&card);
     }
@@ -306,7 +312,8 @@ class LevelScene {
         GameObject::Create("Skin 1", &pivot.transform());
         marker.pivot = &pivot.transform();
         marker.nibSprite = &GameObject::Create("Nib", &object.transform()).AddComponent<SpriteRenderer>();
-        marker.markerSprites.emplace_back(&GameObject::Create("Cap", &object.transform()).AddComponent<SpriteRenderer>());
+        marker.markerSprites.emplace_back(
+            &GameObject::Create("Cap", &object.transform()).AddComponent<SpriteRenderer>());
         marker.nibLeft = Sprite::Create(SolidTexture(2, 2));
         marker.nibRight = Sprite::Create(SolidTexture(2, 2));
         marker.nibMid = Sprite::Create(SolidTexture(2, 2));
@@ -340,14 +347,16 @@ class LevelScene {
             holder.boundingCollider = area.GetComponent<BoxCollider2D>();
             paint->cardHolders.push_back(holder);
             ColorHolder colours;
-            for (int k = 0; k < 3; ++k) colours.colors.push_back({0.1f * static_cast<float>(k + 1), 0.5f, 0.2f, 1.0f});
+            for (int k = 0; k < 3; ++k)
+                colours.colors.push_back({0.1f * static_cast<float>(k + 1), 0.5f, 0.2f, 1.0f});
             paint->colorHolders.push_back(colours);
         }
         BuildPalette(options.paletteButtons);
         paint->colorManager = palette;
         level->paintController = paint;
         level->colorManager = palette;
-        if (ui) ui->levelManager = level;
+        if (ui)
+            ui->levelManager = level;
     }
 
     void BuildPalette(int count) {
@@ -356,7 +365,8 @@ class LevelScene {
         GameObject& bar = GameObject::Create<RectTransform>("Palette", &canvasObject.transform());
         palette = &bar.AddComponent<ColorManager>();
         for (int k = 0; k < count; ++k) {
-            GameObject& object = GameObject::Create<RectTransform>("Colour " + std::to_string(k), &bar.transform());
+            GameObject& object =
+                GameObject::Create<RectTransform>("Colour " + std::to_string(k), &bar.transform());
             object.AddComponent<Image>();
             object.AddComponent<Button>();
             auto& button = object.AddComponent<ColorButton>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelScene.h"
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessAudioBackend.h"
@@ -8,7 +9,6 @@
 #include "engine/Time.h"
 #include "game/core/Preferences.h"
 #include "game/level/PaintDrag.h"
-#include "LevelScene.h"
 
 namespace {
 
@@ -208,7 +208,8 @@ class MarkerLook : public MarkerInput {
         GameObject& pivot = GameObject::Create("Pivot", &object.transform());
         pivot.transform().SetLocalPosition({0.2f, -0.2f, 0});
         GameObject::Create("Body", &pivot.transform());
-        for (int i = 0; i < 3; ++i) GameObject::Create("Skin " + std::to_string(i), &pivot.transform());
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("Skin " + std::to_string(i), &pivot.transform());
         marker->pivot = &pivot.transform();
         marker->nibSprite = &GameObject::Create("Nib", &object.transform()).AddComponent<SpriteRenderer>();
         marker->nibLeft = Sprite::Create(SolidTexture(2, 2));
@@ -220,7 +221,8 @@ class MarkerLook : public MarkerInput {
     int ShownSkin() const {
         int shown = -1;
         for (std::size_t i = 0; i < marker->markers.size(); ++i) {
-            if (marker->markers[i]->activeSelf()) shown = static_cast<int>(i);
+            if (marker->markers[i]->activeSelf())
+                shown = static_cast<int>(i);
         }
         return shown;
     }

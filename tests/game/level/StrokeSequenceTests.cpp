@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "LevelScene.h"
 #include "engine/Debug.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
-#include "LevelScene.h"
 
 namespace {
 
@@ -154,7 +154,8 @@ TEST_F(StrokeSequence, LastStrokeHandsOverToColouringWithTheFirstMarker) {
     EXPECT_FALSE(scene.line->gameObject().activeSelf());
     EXPECT_TRUE(scene.paint->gameObject().activeSelf());
     for (const CardHolder& group : scene.paint->cardHolders) {
-        for (const auto& card : group.cards) EXPECT_EQ(card->Card->ToolTip, &scene.MarkerOf(0).gameObject());
+        for (const auto& card : group.cards)
+            EXPECT_EQ(card->Card->ToolTip, &scene.MarkerOf(0).gameObject());
     }
 
     tw.Seconds(0.55f);
@@ -200,7 +201,8 @@ TEST_P(StrokeLineWidth, FollowsTheMarkerOrTheDefault) {
     EXPECT_FLOAT_EQ(scene.line->widthMultiplier(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, StrokeLineWidth, ::testing::Values(LineWidthCase{-1.0f, 0.3f}, LineWidthCase{0.7f, 0.7f}));
+INSTANTIATE_TEST_SUITE_P(Widths, StrokeLineWidth,
+                         ::testing::Values(LineWidthCase{-1.0f, 0.3f}, LineWidthCase{0.7f, 0.7f}));
 
 TEST_F(StrokeSequence, PointsTakeTheirSpritesOnlyWhenTheStartPointExists) {
     LevelScene with(tw);
@@ -227,7 +229,8 @@ TEST_F(StrokeSequence, MissingStartPointLeavesTheEndPointAsAuthored) {
 TEST_F(StrokeSequence, ListedLinesAreScratchedFromTheFirstStrokeOn) {
     LevelScene scene(tw, {.strokes = 3, .inputEnabledLines = {2}});
     // Both later cards are scratched by the first marker, so only their input switch tells them apart.
-    for (int i : {1, 2}) scene.Line(i).Card->ToolTip = &scene.MarkerOf(0).gameObject();
+    for (int i : {1, 2})
+        scene.Line(i).Card->ToolTip = &scene.MarkerOf(0).gameObject();
     tw.Frames(2);
     EXPECT_TRUE(scene.Line(0).Card->InputEnabled);
     EXPECT_FALSE(scene.Line(1).Card->InputEnabled);
