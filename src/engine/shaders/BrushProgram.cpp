@@ -48,21 +48,16 @@ struct BrushProgram::RectQuad {
 };
 
 bool BrushProgram::AsLaidOutQuad(const DrawCall& call, const int* indices, RectQuad& quad) {
-    // Corners k..k+3 run top left, top right, bottom right, bottom left; triangles k k+1 k+2, k+2 k+3 k.
-    const int k = indices[0];
-    if (indices[1] != k + 1 || indices[2] != k + 2 || indices[3] != k + 2 || indices[4] != k + 3 ||
-        indices[5] != k)
+    LaidOutRect rect;
+    if (!rect.Read(call.pixelVertices, indices) || rect.right - rect.left > kMaxQuadExtent ||
+        rect.top - rect.bottom > kMaxQuadExtent)
         return false;
+    const int k = indices[0];
     const Mesh& mesh = call.mesh;
     const auto idx = static_cast<std::size_t>(k);
     if (idx + 4 > mesh.uv().size() || (!mesh.colors().empty() && idx + 4 > mesh.colors().size()))
         return false;
-    const Vector2* p = call.pixelVertices.data() + idx;
     const Vector2* uv = mesh.uv().data() + idx;
-    const float left = p[0].x, right = p[1].x, top = p[0].y, bottom = p[2].y;
-    if (p[3].x != left || p[2].x != right || p[1].y != top || p[3].y != bottom || !(left < right) ||
-        !(bottom < top) || right - left > kMaxQuadExtent || top - bottom > kMaxQuadExtent)
-        return false;
     if (uv[3].x != uv[0].x || uv[2].x != uv[1].x || uv[1].y != uv[0].y || uv[3].y != uv[2].y)
         return false;
     const Color color = ColorOf(mesh, k);
@@ -70,7 +65,7 @@ bool BrushProgram::AsLaidOutQuad(const DrawCall& call, const int* indices, RectQ
         if (!SameColor(ColorOf(mesh, c), color))
             return false;
     }
-    quad.left = left, quad.right = right, quad.bottom = bottom, quad.top = top;
+    quad.left = rect.left, quad.right = rect.right, quad.bottom = rect.bottom, quad.top = rect.top;
     quad.key.u0 = uv[3].x, quad.key.u1 = uv[2].x, quad.key.v0 = uv[3].y, quad.key.v1 = uv[0].y;
     quad.key.colorFactor = BrushCoverage::ColorFactor(color);
     return true;

@@ -44,6 +44,14 @@ void ProgressProgram::Draw(const DrawCall& call) const {
     RenderTexture& target = call.target;
     const auto& p = call.pixelVertices;
     const auto& triangles = call.mesh.triangles();
+    // The measurement's own draw, one quad over every pixel centre of the target, is a plain fill.
+    LaidOutRect rect;
+    if (triangles.size() == 6 && rect.Read(p, triangles.data()) && rect.left < 0.5f && rect.bottom < 0.5f &&
+        rect.right > static_cast<float>(target.width()) - 0.5f &&
+        rect.top > static_cast<float>(target.height()) - 0.5f) {
+        target.Fill(value);
+        return;
+    }
     for (std::size_t t = 0; t + 3 <= triangles.size(); t += 3) {
         RasterizeTriangle(p[triangles[t]], p[triangles[t + 1]], p[triangles[t + 2]], target.width(),
                           target.height(), [&](const TriangleSpan& span) {

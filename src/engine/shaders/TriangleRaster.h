@@ -2,11 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/Vector2.h"
 
 namespace engine {
+
+// An axis-aligned rectangle in target pixels, drawn as a quad in the layout meshes are built with:
+// corners k..k+3 top left, top right, bottom right, bottom left; triangles k k+1 k+2 and k+2 k+3 k.
+struct LaidOutRect {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    // False when the six indices and their corners are not such a quad, or it is empty.
+    bool Read(std::span<const Vector2> pixels, const int* indices) {
+        const int k = indices[0];
+        if (k < 0 || static_cast<std::size_t>(k) + 4 > pixels.size() || indices[1] != k + 1 ||
+            indices[2] != k + 2 || indices[3] != k + 2 || indices[4] != k + 3 || indices[5] != k)
+            return false;
+        const Vector2* p = pixels.data() + k;
+        left = p[0].x, right = p[1].x, top = p[0].y, bottom = p[2].y;
+        return p[3].x == left && p[2].x == right && p[1].y == top && p[3].y == bottom && left < right &&
+               bottom < top;
+    }
+};
 
 // One row of pixels inside a triangle: x in [x0, x1), with the barycentric weights of the first
 // pixel's centre and their change per pixel to the right.
