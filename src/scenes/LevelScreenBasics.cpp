@@ -1,5 +1,6 @@
 #include "scenes/LevelScreenBasics.h"
 
+#include "content/SoundBank.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -37,6 +38,16 @@ void BuildAudio() {
     music.SetLoop(true);
     audio.musicSource = &music;
     audio.soundSource = &GameObject::Create("Sound", &object.transform()).AddComponent<engine::AudioSource>();
+    const content::GameSounds& sounds = content::SoundBank::Sounds();
+    audio.gameBGM = sounds.gameBGM;
+    audio.sfx_drawingOutline = sounds.sfx_drawingOutline;
+    audio.sfx_coloring = sounds.sfx_coloring;
+    audio.sfx_buttonClick = sounds.sfx_buttonClick;
+    audio.sfx_levelComplete = sounds.sfx_levelComplete;
+    audio.sfx_tipPlaced = sounds.sfx_tipPlaced;
+    audio.sfx_colorPicked = sounds.sfx_colorPicked;
+    audio.sfx_tipUp = sounds.sfx_tipUp;
+    audio.sfx_done = sounds.sfx_done;
 }
 
 }  // namespace
