@@ -75,7 +75,9 @@ const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+RectTransform& RectOf(GameObject& object) {
+    return static_cast<RectTransform&>(object.transform());
+}
 
 GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& object = GameObject::Create<RectTransform>(name, &parent);
@@ -96,7 +98,8 @@ GameObject& FullNode(const std::string& name, Transform& parent) {
     return object;
 }
 
-Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color color = Color::white(), bool catchesPointer = false) {
+Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color color = Color::white(),
+                bool catchesPointer = false) {
     Image& image = object.AddComponent<Image>();
     image.SetSprite(std::move(sprite));
     image.SetColor(color);
@@ -143,9 +146,10 @@ engine::Button& ButtonOn(GameObject& object, engine::SpritePtr sprite, Color col
     return button;
 }
 
-engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, float size,
-                           Icon icon) {
-    return ButtonOn(Node(name, parent, anchor, position, {size, size}), IconArt::Draw(icon, static_cast<int>(size)));
+engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                           float size, Icon icon) {
+    return ButtonOn(Node(name, parent, anchor, position, {size, size}),
+                    IconArt::Draw(icon, static_cast<int>(size)));
 }
 
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
@@ -156,13 +160,17 @@ void AdvertMark(GameObject& button, float buttonSize) {
 }
 
 // One layer of a big rounded card: four corner pieces around plain rectangles that do not overlap.
-void CardLayer(const std::string& name, Transform& card, Vector2 size, float radius, Color color, float drop) {
+void CardLayer(const std::string& name, Transform& card, Vector2 size, float radius, Color color,
+               float drop) {
     const float w = size.x / 2.0f;
     const float h = size.y / 2.0f;
     const float r = radius;
-    AddImage(Node(name + " Middle", card, kMiddle, {0.0f, drop}, {size.x - 2.0f * r, size.y}), nullptr, color);
-    AddImage(Node(name + " Left", card, kMiddle, {-w + r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr, color);
-    AddImage(Node(name + " Right", card, kMiddle, {w - r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr, color);
+    AddImage(Node(name + " Middle", card, kMiddle, {0.0f, drop}, {size.x - 2.0f * r, size.y}), nullptr,
+             color);
+    AddImage(Node(name + " Left", card, kMiddle, {-w + r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr,
+             color);
+    AddImage(Node(name + " Right", card, kMiddle, {w - r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr,
+             color);
     const std::pair<ScreenArt::Corner, Vector2> corners[] = {
         {ScreenArt::Corner::TopLeft, {-w + r / 2.0f, h - r / 2.0f}},
         {ScreenArt::Corner::TopRight, {w - r / 2.0f, h - r / 2.0f}},
@@ -189,15 +197,16 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
 
 // A close button in the card's upper right corner that hides the panel.
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
-    return IconButton("Close", card.transform(), kMiddle, {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f,
-                      Icon::Close);
+    return IconButton("Close", card.transform(), kMiddle,
+                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
 }
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
     return [target = engine::Ref<GameObject>(panel), show] {
         game::ScreenFlow::PlayClick();
-        if (target) target->SetActive(show);
+        if (target)
+            target->SetActive(show);
     };
 }
 
@@ -219,23 +228,26 @@ const content::MarkerSkinArt& SkinArt(int index) {
 
 std::vector<engine::SpritePtr> SkinPictures() {
     std::vector<engine::SpritePtr> sprites;
-    for (const auto& skin : LevelKit::Get().skins) sprites.push_back(skin.body);
+    for (const auto& skin : LevelKit::Get().skins)
+        sprites.push_back(skin.body);
     return sprites;
 }
 
 void BuildTopBar(LevelScreen& screen, Transform& ui) {
-    screen.restartButton = &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
+    screen.restartButton =
+        &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
     GameObject& caption = Node("Caption", ui, kTop, {0.0f, kBarY}, {400.0f, 130.0f});
     AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
-    screen.caption = &Label("Level Number", caption.transform(), kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}, "关卡 ", 64,
-                            ArtStyle::ink);
+    screen.caption = &Label("Level Number", caption.transform(), kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f},
+                            "关卡 ", 64, ArtStyle::ink);
     GameObject& skip = Node("Skip", ui, kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton});
     screen.skipButton = &ButtonOn(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
     AdvertMark(skip, kBarButton);
     // The finished picture, so the player sees what is being drawn.
     GameObject& card = Node("Level Picture", ui, kTopRight, {-130.0f, -310.0f}, {190.0f, 190.0f});
     AddImage(card, ScreenArt::Card(190, 190, 40.0f, Color::white()));
-    screen.levelImage = &Picture("Picture", card.transform(), kMiddle, {0.0f, 4.0f}, {150.0f, 150.0f}, nullptr);
+    screen.levelImage =
+        &Picture("Picture", card.transform(), kMiddle, {0.0f, 4.0f}, {150.0f, 150.0f}, nullptr);
 }
 
 void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
@@ -245,7 +257,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.tickBtn = &tick.gameObject();
     screen.tickBtn->SetActive(false);
 
-    engine::Button& reset = IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
+    engine::Button& reset =
+        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
     AdvertMark(reset.gameObject(), 140.0f);
     screen.colorResetButton = &reset;
     screen.colorResetBtn = &reset.gameObject();
@@ -254,7 +267,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     // Shown during the strokes, while the bottom band is still free of the palette.
     GameObject& hint = Node("Hold To Draw", ui, kBottom, {0.0f, 260.0f}, {600.0f, 120.0f});
     AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}, "按住屏幕，开始画线", 46, ArtStyle::ink);
+    Label("Text", hint.transform(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}, "按住屏幕，开始画线", 46,
+          ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
 }
@@ -264,7 +278,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     screen.completeTint = ArtStyle::grape;
     GameObject& ribbon = Node("Ribbon", panel.transform(), kTop, {0.0f, -380.0f}, {860.0f, 220.0f});
     screen.completeRibbon = &AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}, "太棒了！", 96, ArtStyle::paper);
+    Label("Well Done", ribbon.transform(), kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}, "太棒了！", 96,
+          ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
     const float starSize[] = {120.0f, 160.0f, 120.0f};
@@ -275,7 +290,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& next = Node("Next", panel.transform(), kBottom, {0.0f, 330.0f}, {600.0f, 180.0f});
     screen.nextButton = &ButtonOn(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
     Label("Text", next.transform(), kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}, "下一关", 72, ArtStyle::paper);
-    Picture("Arrow", next.transform(), kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}, IconArt::Draw(Icon::Next, 110));
+    Picture("Arrow", next.transform(), kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f},
+            IconArt::Draw(Icon::Next, 110));
     screen.completePanel = &panel;
     panel.SetActive(false);
 
@@ -334,33 +350,40 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
         void (game::SettingsManager::*pressed)();
     };
     const Row rows[] = {
-        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn, &game::SettingsManager::musicOn,
-         &game::SettingsManager::musicOff, &game::SettingsManager::MusicPressed},
-        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn, &game::SettingsManager::soundOn,
-         &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
+        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
+         &game::SettingsManager::musicOn, &game::SettingsManager::musicOff,
+         &game::SettingsManager::MusicPressed},
+        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
+         &game::SettingsManager::soundOn, &game::SettingsManager::soundOff,
+         &game::SettingsManager::SoundPressed},
         {"Vibration", "振动", Icon::VibrationOn, Icon::VibrationOff, &game::SettingsManager::vibrateBtn,
-         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff, &game::SettingsManager::VibratePressed},
+         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
+         &game::SettingsManager::VibratePressed},
     };
     float y = 200.0f;
     for (const Row& row : rows) {
         settings.*row.onSprite = IconArt::Draw(row.on, 160);
         settings.*row.offSprite = IconArt::Draw(row.off, 160);
-        engine::Button& toggle = IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
+        engine::Button& toggle =
+            IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
         toggle.onClick.Add(CallOn(settings, row.pressed));
         settings.*row.button = &toggle;
-        Label(std::string(row.name) + " Label", card.transform(), kMiddle, {110.0f, y}, {300.0f, 110.0f}, row.caption,
-              60, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+        Label(std::string(row.name) + " Label", card.transform(), kMiddle, {110.0f, y}, {300.0f, 110.0f},
+              row.caption, 60, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
         y -= 190.0f;
     }
     GameObject& privacy = Node("Privacy", card.transform(), kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f});
     screen.privacyButton = &ButtonOn(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
-    Label("Text", privacy.transform(), kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}, "隐私政策", 48, ArtStyle::paper);
+    Label("Text", privacy.transform(), kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}, "隐私政策", 48,
+          ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
-        if (manager) manager->SettingsPressedState(true);
+        if (manager)
+            manager->SettingsPressedState(true);
     });
     CloseButton(card, cardSize).onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
-        if (manager) manager->SettingsPressedState(false);
+        if (manager)
+            manager->SettingsPressedState(false);
     });
     screen.settings = &settings;
     screen.settingsPanel = &panel;
@@ -369,10 +392,13 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
 
 // One skin card of the shop: highlight, picture, frame, then the advert overlay as the fourth child.
 engine::Template SkinButtonTemplate() {
-    auto card = ScreenArt::Card(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y), 36.0f, Color::white());
-    auto highlight = ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y), ArtStyle::sunny, 12.0f);
-    auto frame = ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y),
-                                  Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.35f}, 4.0f);
+    auto card =
+        ScreenArt::Card(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y), 36.0f, Color::white());
+    auto highlight = ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y),
+                                      ArtStyle::sunny, 12.0f);
+    auto frame =
+        ScreenArt::Frame(static_cast<int>(kSkinCard.x), static_cast<int>(kSkinCard.y),
+                         Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.35f}, 4.0f);
     auto badge = IconArt::Draw(Icon::AdvertBadge, 110);
     return engine::Template("Skin Button", [=](Transform* parent) -> GameObject& {
         const int slot = parent ? parent->childCount() : 0;
@@ -388,13 +414,15 @@ engine::Template SkinButtonTemplate() {
         auto& button = root.AddComponent<game::SkinButton>();
         choose.onClick.Add([self = engine::Ref<game::SkinButton>(button)] {
             game::ScreenFlow::PlayClick();
-            if (self) self->SelectMarker();
+            if (self)
+                self->SelectMarker();
         });
         GameObject& selected = FullNode("Selected", root.transform());
         AddImage(selected, highlight);
         selected.SetActive(false);
         button.selectedImg = &selected;
-        button.itemImage = &Picture("Item", root.transform(), kMiddle, {0.0f, 0.0f}, {150.0f, 250.0f}, nullptr);
+        button.itemImage =
+            &Picture("Item", root.transform(), kMiddle, {0.0f, 0.0f}, {150.0f, 250.0f}, nullptr);
         AddImage(FullNode("Frame", root.transform()), frame);
         GameObject& overlay = FullNode("Advert", root.transform());
         ButtonOn(overlay, card, Color{ArtStyle::grape.r, ArtStyle::grape.g, ArtStyle::grape.b, 0.55f});
@@ -409,7 +437,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = FullNode("Skin Shop Panel", canvas.transform());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}, "选择画笔", 76, ArtStyle::ink);
+    Label("Title", card.transform(), kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}, "选择画笔", 76,
+          ArtStyle::ink);
     GameObject& grid = Node("Content", card.transform(), kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f});
     auto& shop = panel.AddComponent<game::SkinShop>();
     shop.content = &grid.transform();
@@ -419,7 +448,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
 
     GameObject& opener = Node("Skin Shop", ui, kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton});
-    ButtonOn(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape)).onClick.Add(Toggle(panel, true));
+    ButtonOn(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
+        .onClick.Add(Toggle(panel, true));
     GameObject& pen = Node("Marker", opener.transform(), kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f});
     RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
     AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
@@ -433,7 +463,8 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     GameObject& panel = FullNode("Loading Panel", root);
     AddImage(panel, nullptr, kLoadingColor, true);
     Picture("Pen", panel.transform(), kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}, SkinArt(0).body);
-    Text& text = Label("Text", panel.transform(), kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}, "加载中…", 72, ArtStyle::ink);
+    Text& text = Label("Text", panel.transform(), kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}, "加载中…", 72,
+                       ArtStyle::ink);
     Pulse(text.gameObject(), 1.06f, 0.6f);
     screen.loadingPanel = &panel;
     panel.SetActive(false);
@@ -447,17 +478,21 @@ game::RateUsPanel& BuildRatingPrompt() {
     GameObject& panel = FullNode("Rate Us Panel", root.transform());
     GameObject& card = ModalCard(panel, cardSize);
     Picture("Heart", card.transform(), kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}, ScreenArt::Star(150, true));
-    Label("Title", card.transform(), kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}, "喜欢这个游戏吗？", 64, ArtStyle::ink);
-    Label("Subtitle", card.transform(), kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}, "给我们打个分吧！", 44, kSubtle, false);
+    Label("Title", card.transform(), kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}, "喜欢这个游戏吗？", 64,
+          ArtStyle::ink);
+    Label("Subtitle", card.transform(), kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}, "给我们打个分吧！", 44,
+          kSubtle, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
         GameObject& star = Node("Star " + std::to_string(i + 1), card.transform(), kMiddle,
                                 {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f});
-        ButtonOn(star, emptyStar).onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
-            game::ScreenFlow::PlayClick();
-            if (prompt) prompt->OnStarClick(stars);
-        });
+        ButtonOn(star, emptyStar)
+            .onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
+                game::ScreenFlow::PlayClick();
+                if (prompt)
+                    prompt->OnStarClick(stars);
+            });
         GameObject& filled = FullNode("Filled", star.transform());
         AddImage(filled, filledStar);
         filled.SetActive(false);
@@ -465,7 +500,8 @@ game::RateUsPanel& BuildRatingPrompt() {
     }
     GameObject& noThanks = Node("No Thanks", card.transform(), kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f});
     ButtonOn(noThanks, nullptr, Color::clear()).onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}, "不用了，谢谢", 46, kSubtle, false);
+    Label("Text", noThanks.transform(), kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}, "不用了，谢谢", 46, kSubtle,
+          false);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
@@ -497,7 +533,8 @@ engine::Template LockBadge() {
 }
 
 void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
-    GameObject& fly = Node("Fly Button", screen.uiPanel->transform(), kLeft, {130.0f, 200.0f}, {190.0f, 190.0f});
+    GameObject& fly =
+        Node("Fly Button", screen.uiPanel->transform(), kLeft, {130.0f, 200.0f}, {190.0f, 190.0f});
     ButtonOn(fly, ScreenArt::Disc(190, ArtStyle::sky)).onClick.Add(CallOn(ui, &game::UIManager::UnlockFly));
     GameObject& pen = Node("Skin", fly.transform(), kMiddle, {0.0f, 12.0f}, {90.0f, 140.0f});
     RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});

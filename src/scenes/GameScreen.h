@@ -63,7 +63,8 @@ LevelScreen BuildLevelScreen();
 template <typename T>
 std::function<void()> CallOn(T& target, void (T::*method)()) {
     return [ref = engine::Ref<T>(target), method] {
-        if (ref) (ref.get()->*method)();
+        if (ref)
+            (ref.get()->*method)();
     };
 }
 

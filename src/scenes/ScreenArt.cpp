@@ -15,9 +15,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Source(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void Source(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
-Color Darker(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+Color Darker(Color c, float by) {
+    return {c.r * by, c.g * by, c.b * by, c.a};
+}
 
 // Pixel coordinates, y down from the top left.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -67,8 +71,10 @@ engine::SpritePtr ScreenArt::Card(int width, int height, float cornerRadius, Col
     cairo_t* cr = canvas.context();
     const double shadow = std::max(6.0, height * 0.015);
     for (int i = 3; i >= 1; --i) {
-        RoundedRect(cr, 4 - i, shadow + 4 - i, width - 8 + 2 * i, height - shadow - 8 + 2 * i, cornerRadius + i);
-        cairo_set_source_rgba(cr, content::ArtStyle::ink.r, content::ArtStyle::ink.g, content::ArtStyle::ink.b, 0.06);
+        RoundedRect(cr, 4 - i, shadow + 4 - i, width - 8 + 2 * i, height - shadow - 8 + 2 * i,
+                    cornerRadius + i);
+        cairo_set_source_rgba(cr, content::ArtStyle::ink.r, content::ArtStyle::ink.g,
+                              content::ArtStyle::ink.b, 0.06);
         cairo_fill(cr);
     }
     RoundedRect(cr, 4, 4, width - 8, height - shadow - 8, cornerRadius);

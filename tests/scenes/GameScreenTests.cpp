@@ -7,8 +7,8 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
@@ -28,8 +28,10 @@ namespace {
 
 Transform* FindNamed(const Transform& root, const std::string& name) {
     for (Transform* child : root.children()) {
-        if (child->gameObject().name() == name) return child;
-        if (Transform* found = FindNamed(*child, name)) return found;
+        if (child->gameObject().name() == name)
+            return child;
+        if (Transform* found = FindNamed(*child, name))
+            return found;
     }
     return nullptr;
 }
@@ -49,9 +51,11 @@ struct GameScreenTest : ::testing::Test {
     void Press(const std::string& name, const Transform* under = nullptr) {
         Transform* found = nullptr;
         for (GameObject* root : tw.world.RootObjects()) {
-            if (under && &root->transform() != under && !under->IsChildOf(root->transform())) continue;
+            if (under && &root->transform() != under && !under->IsChildOf(root->transform()))
+                continue;
             found = FindNamed(under ? *under : root->transform(), name);
-            if (found) break;
+            if (found)
+                break;
         }
         ASSERT_NE(found, nullptr) << name;
         auto* button = found->gameObject().GetComponent<engine::Button>();
@@ -66,17 +70,19 @@ struct GameScreenTest : ::testing::Test {
 
 TEST_F(GameScreenTest, TheControllerIsLinkedToEveryPieceOfTheScreen) {
     ASSERT_TRUE(ui);
-    for (const auto* object : {&ui->uiPanel, &ui->completePanel, &ui->flasheffect, &ui->particles, &ui->tickBtn,
-                               &ui->ColorResetbtn, &ui->holdTextObject, &ui->loadingPanel, &ui->settingsPanel,
-                               &ui->skinShopPanel, &ui->flyBtn}) {
+    for (const auto* object : {&ui->uiPanel, &ui->completePanel, &ui->flasheffect, &ui->particles,
+                               &ui->tickBtn, &ui->ColorResetbtn, &ui->holdTextObject, &ui->loadingPanel,
+                               &ui->settingsPanel, &ui->skinShopPanel, &ui->flyBtn}) {
         EXPECT_TRUE(*object);
     }
-    EXPECT_TRUE(ui->sp && ui->levelNumberText && ui->levelImage && ui->flynbtn_sp && ui->rateUsPanel && ui->skinShop);
+    EXPECT_TRUE(ui->sp && ui->levelNumberText && ui->levelImage && ui->flynbtn_sp && ui->rateUsPanel &&
+                ui->skinShop);
     EXPECT_TRUE(ui->lockObj);
     EXPECT_EQ(ui->skinShop->skinSprites.size(), 8u);
     EXPECT_EQ(ui->levelNumberText->text(), "关卡 1");
-    for (const auto* hidden : {&ui->completePanel, &ui->flasheffect, &ui->particles, &ui->tickBtn, &ui->ColorResetbtn,
-                               &ui->loadingPanel, &ui->settingsPanel, &ui->skinShopPanel, &ui->flyBtn}) {
+    for (const auto* hidden :
+         {&ui->completePanel, &ui->flasheffect, &ui->particles, &ui->tickBtn, &ui->ColorResetbtn,
+          &ui->loadingPanel, &ui->settingsPanel, &ui->skinShopPanel, &ui->flyBtn}) {
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
     }
     EXPECT_TRUE(ui->uiPanel->activeSelf());
@@ -129,7 +135,8 @@ TEST_F(GameScreenTest, TheRatingPromptIsMadeOnceAndItsStarsAnswerIt) {
     tw.Frames(1);
     EXPECT_EQ(ui->rateUsPanel.get(), first.get());
     int prompts = 0;
-    for (GameObject* root : tw.world.RootObjects()) prompts += root->GetComponent<game::RateUsPanel>() ? 1 : 0;
+    for (GameObject* root : tw.world.RootObjects())
+        prompts += root->GetComponent<game::RateUsPanel>() ? 1 : 0;
     EXPECT_EQ(prompts, 1);
     first->CheckRateusPanel();
     Press("Star 5", &first->transform());
@@ -144,7 +151,8 @@ TEST_F(GameScreenTest, SkinButtonsCarryTheAdvertOverlayAsTheirFourthChild) {
     ASSERT_EQ(ui->skinShop->buttons.size(), 8u);
     for (const auto& button : ui->skinShop->buttons) {
         ASSERT_GT(button->transform().childCount(), game::SkinShop::kOverlayChild);
-        EXPECT_EQ(&button->transform().GetChild(game::SkinShop::kOverlayChild)->gameObject(), button->adBtn.get());
+        EXPECT_EQ(&button->transform().GetChild(game::SkinShop::kOverlayChild)->gameObject(),
+                  button->adBtn.get());
     }
     EXPECT_TRUE(ui->skinShop->buttons[0]->selectedImg->activeSelf());
     ui->skinShop->buttons[3]->GetComponent<engine::Button>()->onClick.Invoke();

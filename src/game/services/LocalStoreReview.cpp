@@ -12,7 +12,8 @@ LocalStoreReview::LocalStoreReview(ReviewErrorCode requestError) : requestError_
 
 void LocalStoreReview::RequestReviewFlow(RequestDone done) {
     engine::Debug::Log("Store review requested");
-    ReviewInfo info{requestError_ == ReviewErrorCode::NoError ? "local-review-" + std::to_string(++requests_) : ""};
+    ReviewInfo info{requestError_ == ReviewErrorCode::NoError ? "local-review-" + std::to_string(++requests_)
+                                                              : ""};
     ServiceDispatcher::Post(kResponseSeconds, [error = requestError_, info, done = std::move(done)] {
         Services::Call([&] { done(error, info); });
     });

@@ -18,19 +18,27 @@ struct Answer {
 
 }  // namespace
 
-R_Manager::ReviewManagerFactory R_Manager::createReviewManager = [] { return std::make_shared<LocalStoreReview>(); };
+R_Manager::ReviewManagerFactory R_Manager::createReviewManager = [] {
+    return std::make_shared<LocalStoreReview>();
+};
 
-void R_Manager::Start() { StartCoroutine(RequestReviews()); }
+void R_Manager::Start() {
+    StartCoroutine(RequestReviews());
+}
 
 engine::Routine R_Manager::RequestReviews() {
     _reviewManager = createReviewManager ? createReviewManager() : nullptr;
-    if (!_reviewManager) co_return;
+    if (!_reviewManager)
+        co_return;
     auto request = std::make_shared<Answer>();
-    _reviewManager->RequestReviewFlow([request](ReviewErrorCode error, const StoreReviewService::ReviewInfo& info) {
-        *request = {true, error, info};
-    });
-    while (!request->done) co_await engine::NextFrame{};
-    if (request->error != ReviewErrorCode::NoError) co_return;
+    _reviewManager->RequestReviewFlow(
+        [request](ReviewErrorCode error, const StoreReviewService::ReviewInfo& info) {
+            *request = {true, error, info};
+        });
+    while (!request->done)
+        co_await engine::NextFrame{};
+    if (request->error != ReviewErrorCode::NoError)
+        co_return;
 
     _playReviewInfo = request->info;
     auto launch = std::make_shared<Answer>();
@@ -38,7 +46,8 @@ engine::Routine R_Manager::RequestReviews() {
         launch->done = true;
         launch->error = error;
     });
-    while (!launch->done) co_await engine::NextFrame{};
+    while (!launch->done)
+        co_await engine::NextFrame{};
     _playReviewInfo.reset();
 }
 

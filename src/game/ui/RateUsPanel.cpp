@@ -18,14 +18,17 @@ void RateUsPanel::Awake() {
 }
 
 void RateUsPanel::CheckRateusPanel() {
-    if (engine::PlayerPrefs::GetInt(kAnsweredKey) != 0) return;
-    if (rateusPanel) rateusPanel->SetActive(true);
+    if (engine::PlayerPrefs::GetInt(kAnsweredKey) != 0)
+        return;
+    if (rateusPanel)
+        rateusPanel->SetActive(true);
 }
 
 void RateUsPanel::OnStarClick(int stars) {
     selectedStars = stars;
     for (std::size_t i = 0; i < starImages.size(); ++i) {
-        if (starImages[i]) starImages[i]->SetActive(static_cast<int>(i) < stars);
+        if (starImages[i])
+            starImages[i]->SetActive(static_cast<int>(i) < stars);
     }
     if (stars >= 4) {
         StartCoroutine(HighRating());
@@ -35,10 +38,13 @@ void RateUsPanel::OnStarClick(int stars) {
     engine::PlayerPrefs::SetInt(kAnsweredKey, 1);
 }
 
-void RateUsPanel::OpenURLDelayed() { StartCoroutine(HighRating()); }
+void RateUsPanel::OpenURLDelayed() {
+    StartCoroutine(HighRating());
+}
 
 engine::Routine RateUsPanel::HighRating() {
-    if (reviewManager) reviewManager->SetActive(true);
+    if (reviewManager)
+        reviewManager->SetActive(true);
     co_await engine::WaitForSeconds{delayInSeconds};
     ClosePanel();
 }
@@ -54,8 +60,10 @@ void RateUsPanel::nothanksFun() {
 }
 
 void RateUsPanel::ClosePanel() {
-    if (rateusPanel) rateusPanel->SetActive(false);
-    if (nothanksgb) nothanksgb->Rebind();
+    if (rateusPanel)
+        rateusPanel->SetActive(false);
+    if (nothanksgb)
+        nothanksgb->Rebind();
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ constexpr const char* kPlacementEvent = "RewardedAdPlacement";
 
 void ScreenFlow::StartScreen(const engine::Ref<engine::GameObject>& galleryPanel,
                              const engine::Ref<engine::GameObject>& magicGallery) {
-    if (GameAudio::instance) GameAudio::instance->PlayBGM();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayBGM();
     if (Static::keepGalleryActive) {
         Static::keepGalleryActive = false;
         SetActive(galleryPanel, true);
@@ -39,16 +40,20 @@ void ScreenFlow::StartScreen(const engine::Ref<engine::GameObject>& galleryPanel
 }
 
 void ScreenFlow::ModeOffer(engine::GameObject& screen) {
-    bool qualifies = (Preferences::Level() + 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
+    bool qualifies =
+        (Preferences::Level() + 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
     if (qualifies) {
-        if (engine::PlayerPrefs::GetInt(kOfferKey) != 0) return;
+        if (engine::PlayerPrefs::GetInt(kOfferKey) != 0)
+            return;
         engine::PlayerPrefs::SetInt(kOfferKey, 1);
         for (auto* behaviour : screen.GetComponents<engine::Behaviour>()) {
-            if (behaviour->SendMessage("InitMega")) return;
+            if (behaviour->SendMessage("InitMega"))
+                return;
         }
         return;
     }
-    if (engine::PlayerPrefs::GetInt(kOfferKey) == 1) engine::PlayerPrefs::SetInt(kOfferKey, 0);
+    if (engine::PlayerPrefs::GetInt(kOfferKey) == 1)
+        engine::PlayerPrefs::SetInt(kOfferKey, 0);
 }
 
 void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
@@ -57,41 +62,51 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
                                 const engine::Ref<engine::GameObject>& uiPanel,
                                 const engine::Ref<engine::GameObject>& particles) {
     SetActive(completePanel, true);
-    if (sp) sp->SetColor(color);
+    if (sp)
+        sp->SetColor(color);
     SetActive(flasheffect, true);
     SetActive(uiPanel, false);
-    if (GameAudio::instance) GameAudio::instance->PlayLevelComplete();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayLevelComplete();
     SetActive(particles, true);
 }
 
-bool ScreenFlow::IsThirdLevel() { return (Preferences::Level() + 1) % 3 == 0; }
+bool ScreenFlow::IsThirdLevel() {
+    return (Preferences::Level() + 1) % 3 == 0;
+}
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
     Preferences::SetLevelNumber(Preferences::LevelNumber() + 1);
-    if (Preferences::Level() >= levelCount) return false;
+    if (Preferences::Level() >= levelCount)
+        return false;
     Static::GA_LevelCompleteEvent(Preferences::Level() + 1);
     Preferences::SetLevel(Preferences::Level() + 1);
     return true;
 }
 
 void ScreenFlow::ReportPlacement(const std::string& key) {
-    if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent(kPlacementEvent, key);
+    if (AMAnalytics::inst)
+        AMAnalytics::inst->ReportEvent(kPlacementEvent, key);
 }
 
 void ScreenFlow::ReportPlacement(const std::string& key, const std::string& value) {
-    if (AMAnalytics::inst) AMAnalytics::inst->ReportEvent(kPlacementEvent, key, value);
+    if (AMAnalytics::inst)
+        AMAnalytics::inst->ReportEvent(kPlacementEvent, key, value);
 }
 
 void ScreenFlow::PlayClick() {
-    if (GameAudio::instance) GameAudio::instance->PlayClick();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayClick();
 }
 
 void ScreenFlow::PlayDone() {
-    if (GameAudio::instance) GameAudio::instance->PlayDone();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayDone();
 }
 
 void ScreenFlow::Vibrate(long milliseconds) {
-    if (Preferences::VibrateState() != 0) Vibration::Vibrate(milliseconds);
+    if (Preferences::VibrateState() != 0)
+        Vibration::Vibrate(milliseconds);
 }
 
 bool ScreenFlow::NoneActive(const std::vector<engine::Ref<engine::GameObject>>& objects) {
@@ -99,14 +114,17 @@ bool ScreenFlow::NoneActive(const std::vector<engine::Ref<engine::GameObject>>& 
                         [](const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); });
 }
 
-void ScreenFlow::OpenPrivacyPolicy() { engine::Application::OpenURL(GameSettings::Text("privacyPolicyUrl")); }
+void ScreenFlow::OpenPrivacyPolicy() {
+    engine::Application::OpenURL(GameSettings::Text("privacyPolicyUrl"));
+}
 
 void ScreenFlow::ReloadActiveScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
 }
 
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
+    if (object)
+        object->SetActive(active);
 }
 
 }  // namespace game

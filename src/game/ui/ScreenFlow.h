@@ -20,8 +20,9 @@ class ScreenFlow {
     // The mode-selection offer, once per level whose number is a multiple of 4 (re-armed by the
     // next level that is not): runs "InitMega" on the screen's own mode-selection component.
     static void ModeOffer(engine::GameObject& screen);
-    static void ShowCompletion(const engine::Ref<engine::GameObject>& completePanel, const engine::Ref<engine::Image>& sp,
-                               engine::Color color, const engine::Ref<engine::GameObject>& flasheffect,
+    static void ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
+                               const engine::Ref<engine::Image>& sp, engine::Color color,
+                               const engine::Ref<engine::GameObject>& flasheffect,
                                const engine::Ref<engine::GameObject>& uiPanel,
                                const engine::Ref<engine::GameObject>& particles);
     // Levels whose 1-based index is a multiple of 3 ask for a rating and offer the flying skin.

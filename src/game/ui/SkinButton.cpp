@@ -10,14 +10,21 @@
 namespace game {
 
 void SkinButton::SelectMarker() {
-    if (skinShop) skinShop->SelectedMarker(index);
+    if (skinShop)
+        skinShop->SelectedMarker(index);
 }
 
-void SkinButton::SetSkinShop(SkinShop& shop) { skinShop = &shop; }
+void SkinButton::SetSkinShop(SkinShop& shop) {
+    skinShop = &shop;
+}
 
-void SkinButton::UnSelected() { ScreenFlow::SetActive(selectedImg, false); }
+void SkinButton::UnSelected() {
+    ScreenFlow::SetActive(selectedImg, false);
+}
 
-void SkinButton::SetLockedState() { ScreenFlow::SetActive(adBtn, true); }
+void SkinButton::SetLockedState() {
+    ScreenFlow::SetActive(adBtn, true);
+}
 
 void SkinButton::CheckAdBlocker() {
     if (Preferences::GetMarkerUnlock(index) != 0) {
@@ -35,12 +42,16 @@ void SkinButton::CreateRewardedAd() {
     }
     videoAdCaller->isChildRew = true;
     auto* overlay = adBtn ? adBtn->GetComponent<engine::Button>() : nullptr;
-    if (overlay) overlay->onClick.Add([self = engine::Ref<SkinButton>(this)] {
-            if (self) self->Rewarded();
+    if (overlay)
+        overlay->onClick.Add([self = engine::Ref<SkinButton>(this)] {
+            if (self)
+                self->Rewarded();
         });
 }
 
-void SkinButton::Rewarded() { AdsManager::Offer(AdsManager::Bind(*this, &SkinButton::SetUnlockedState)); }
+void SkinButton::Rewarded() {
+    AdsManager::Offer(AdsManager::Bind(*this, &SkinButton::SetUnlockedState));
+}
 
 void SkinButton::SetUnlockedState() {
     Preferences::SetMarkerUnlock(index);

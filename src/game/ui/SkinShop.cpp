@@ -29,44 +29,56 @@ void SkinShop::Awake() {
     instance = this;
 }
 
-void SkinShop::OnEnable() { StartCoroutine(HideOverlays()); }
+void SkinShop::OnEnable() {
+    StartCoroutine(HideOverlays());
+}
 
-void SkinShop::Start() { GenerateButtons(); }
+void SkinShop::Start() {
+    GenerateButtons();
+}
 
 void SkinShop::GenerateButtons() {
     for (int i = 0; i < static_cast<int>(skinSprites.size()); ++i) {
         engine::GameObject* made = engine::Instantiate(buttonTemplate, content.get());
         SkinButton* button = made ? made->GetComponent<SkinButton>() : nullptr;
         if (!button) {
-            engine::Debug::LogError("Skin shop: the button template made no SkinButton for skin " + std::to_string(i) +
-                                    "; the shop keeps the buttons made so far");
-            if (made) engine::Destroy(*made);
+            engine::Debug::LogError("Skin shop: the button template made no SkinButton for skin " +
+                                    std::to_string(i) + "; the shop keeps the buttons made so far");
+            if (made)
+                engine::Destroy(*made);
             return;
         }
         buttons.emplace_back(button);
         button->SetSkinShop(*this);
         button->index = i;
-        if (button->itemImage) button->itemImage->SetSprite(skinSprites[static_cast<std::size_t>(i)]);
-        if (i == Preferences::MarkerSelectedIndex()) button->SelectMarker();
-        if (std::find(adIndices.begin(), adIndices.end(), i) != adIndices.end()) button->CheckAdBlocker();
+        if (button->itemImage)
+            button->itemImage->SetSprite(skinSprites[static_cast<std::size_t>(i)]);
+        if (i == Preferences::MarkerSelectedIndex())
+            button->SelectMarker();
+        if (std::find(adIndices.begin(), adIndices.end(), i) != adIndices.end())
+            button->CheckAdBlocker();
     }
 }
 
 engine::Routine SkinShop::HideOverlays() {
     co_await engine::WaitForSeconds{kOverlayHideDelay};
     for (const auto& button : buttons) {
-        if (!button || button->transform().childCount() <= kOverlayChild) continue;
+        if (!button || button->transform().childCount() <= kOverlayChild)
+            continue;
         button->transform().GetChild(kOverlayChild)->gameObject().SetActive(false);
     }
 }
 
 void SkinShop::SelectedMarker(int index) {
     for (const auto& button : buttons) {
-        if (button) button->UnSelected();
+        if (button)
+            button->UnSelected();
     }
-    if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+    if (index < 0 || index >= static_cast<int>(buttons.size()))
+        return;
     const auto& chosen = buttons[static_cast<std::size_t>(index)];
-    if (chosen && chosen->selectedImg) chosen->selectedImg->SetActive(true);
+    if (chosen && chosen->selectedImg)
+        chosen->selectedImg->SetActive(true);
     SlectForSingle(index);
 }
 
@@ -78,13 +90,16 @@ void SkinShop::SlectForSingle(int index) {
 bool SkinShop::ApplyToMarkers(int index) {
     const std::vector<engine::Ref<Marker>>* markers = nullptr;
     if (Static::IsMaskLevel()) {
-        if (MaskLevelManager::instance) markers = &MaskLevelManager::instance->markers;
+        if (MaskLevelManager::instance)
+            markers = &MaskLevelManager::instance->markers;
     } else if (LevelManager::instance) {
         markers = &LevelManager::instance->markers;
     }
-    if (!markers) return false;
+    if (!markers)
+        return false;
     for (const auto& marker : *markers) {
-        if (marker) marker->SetMarker(index);
+        if (marker)
+            marker->SetMarker(index);
     }
     return true;
 }

@@ -30,7 +30,9 @@ constexpr int kFlyDelaySteps = 1000;
 
 }  // namespace
 
-UIManager::UIManager() { RegisterMethod("FlyActive", &UIManager::FlyActive); }
+UIManager::UIManager() {
+    RegisterMethod("FlyActive", &UIManager::FlyActive);
+}
 
 void UIManager::Awake() {
     if (instance && instance.get() != this) {
@@ -54,7 +56,8 @@ engine::Routine UIManager::_megaLevel() {
 }
 
 void UIManager::Update() {
-    if (!flyBtn || !flyBtn->activeSelf()) return;
+    if (!flyBtn || !flyBtn->activeSelf())
+        return;
     for (const auto* panel : {&settingsPanel, &skinShopPanel, &gallery, &megalvlUnlockPanel}) {
         if (*panel && (*panel)->activeInHierarchy()) {
             flyBtn->SetActive(false);
@@ -65,12 +68,14 @@ void UIManager::Update() {
 
 void UIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(completePanel, sp, _color, flasheffect, uiPanel, particles);
-    if (ScreenFlow::IsThirdLevel()) StartCoroutine(_rateUsPanel());
+    if (ScreenFlow::IsThirdLevel())
+        StartCoroutine(_rateUsPanel());
 }
 
 engine::Routine UIManager::_rateUsPanel() {
     co_await engine::WaitForSeconds{kRatingDelay};
-    if (rateUsPanel) rateUsPanel->CheckRateusPanel();
+    if (rateUsPanel)
+        rateUsPanel->CheckRateusPanel();
 }
 
 void UIManager::NextLevel() {
@@ -98,16 +103,20 @@ void UIManager::SkipLevel() {
 }
 
 void UIManager::RewardForSkipLevel() {
-    if (ScreenFlow::AdvanceLevel(levelCount)) ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+    if (ScreenFlow::AdvanceLevel(levelCount))
+        ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();
 }
 
 void UIManager::FlyActive() {
-    if (!ScreenFlow::IsThirdLevel() || !skinShop) return;
+    if (!ScreenFlow::IsThirdLevel() || !skinShop)
+        return;
     int skins = static_cast<int>(skinShop->skinSprites.size());
     for (int skin = 1; skin < skins; ++skin) {
-        if (Preferences::GetMarkerUnlock(skin) != 0) continue;
-        if (flynbtn_sp) flynbtn_sp->SetSprite(skinShop->skinSprites[static_cast<std::size_t>(skin)]);
+        if (Preferences::GetMarkerUnlock(skin) != 0)
+            continue;
+        if (flynbtn_sp)
+            flynbtn_sp->SetSprite(skinShop->skinSprites[static_cast<std::size_t>(skin)]);
         index = skin;
         ScreenFlow::SetActive(flyBtn, true);
         engine::Debug::Log("ColorActive");
@@ -115,12 +124,16 @@ void UIManager::FlyActive() {
     }
 }
 
-void UIManager::UnlockFly() { AdsManager::Offer(AdsManager::Bind(*this, &UIManager::Reward_UnlockFly)); }
+void UIManager::UnlockFly() {
+    AdsManager::Offer(AdsManager::Bind(*this, &UIManager::Reward_UnlockFly));
+}
 
 void UIManager::Reward_UnlockFly() {
-    if (Preferences::GetMarkerUnlock(index) != 0) return;
+    if (Preferences::GetMarkerUnlock(index) != 0)
+        return;
     ScreenFlow::SetActive(flyBtn, false);
-    if (skinShop) skinShop->SlectForSingle(index);
+    if (skinShop)
+        skinShop->SlectForSingle(index);
     Preferences::SetMarkerSelectedIndex(index);
     Preferences::SetMarkerUnlock(index);
     ScreenFlow::ReportPlacement("FlyingSkin");
@@ -128,34 +141,51 @@ void UIManager::Reward_UnlockFly() {
 
 void UIManager::TickBtnPressed() {
     ScreenFlow::PlayDone();
-    if (levelManager && levelManager->paintController) levelManager->paintController->NextCard();
+    if (levelManager && levelManager->paintController)
+        levelManager->paintController->NextCard();
     ScreenFlow::SetActive(tickBtn, false);
-    if (ColorResetbtn && ColorResetbtn->activeSelf()) ColorResetbtn->SetActive(false);
+    if (ColorResetbtn && ColorResetbtn->activeSelf())
+        ColorResetbtn->SetActive(false);
 }
 
 void UIManager::ColorReset() {
-    if (levelManager && levelManager->paintController) levelManager->paintController->AvoidCurrentColor();
+    if (levelManager && levelManager->paintController)
+        levelManager->paintController->AvoidCurrentColor();
 }
 
-void UIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
+void UIManager::Vibrate(long milliseconds) {
+    ScreenFlow::Vibrate(milliseconds);
+}
 
-void UIManager::PlayClick() { ScreenFlow::PlayClick(); }
+void UIManager::PlayClick() {
+    ScreenFlow::PlayClick();
+}
 
-void UIManager::HoldTextObjectState(bool state) { ScreenFlow::SetActive(holdTextObject, state); }
+void UIManager::HoldTextObjectState(bool state) {
+    ScreenFlow::SetActive(holdTextObject, state);
+}
 
 void UIManager::LevelNumberText(int number) {
-    if (levelNumberText) levelNumberText->SetText("关卡 " + std::to_string(number));
+    if (levelNumberText)
+        levelNumberText->SetText("关卡 " + std::to_string(number));
 }
 
 void UIManager::SetLevelImage(int spriteIndex) {
-    if (!levelImage || spriteIndex < 0 || spriteIndex >= static_cast<int>(levelSprites.size())) return;
+    if (!levelImage || spriteIndex < 0 || spriteIndex >= static_cast<int>(levelSprites.size()))
+        return;
     levelImage->SetSprite(levelSprites[static_cast<std::size_t>(spriteIndex)]);
 }
 
-bool UIManager::AreObjectsInActive() const { return ScreenFlow::NoneActive(objectsToCheck); }
+bool UIManager::AreObjectsInActive() const {
+    return ScreenFlow::NoneActive(objectsToCheck);
+}
 
-void UIManager::PrivacyBtnFunc() { ScreenFlow::OpenPrivacyPolicy(); }
+void UIManager::PrivacyBtnFunc() {
+    ScreenFlow::OpenPrivacyPolicy();
+}
 
-void UIManager::MagicModeOpen() { engine::SceneManager::LoadScene("GameMagic"); }
+void UIManager::MagicModeOpen() {
+    engine::SceneManager::LoadScene("GameMagic");
+}
 
 }  // namespace game

@@ -56,7 +56,8 @@ struct RateUsPanelTest : ::testing::Test {
         pulse.name = "Pulse";
         pulse.length = 1.0f;
         pulse.loop = true;
-        pulse.tracks.push_back({"", engine::AnimationClip::Property::ScaleX, {{0.0f, 1.0f}, {0.5f, 1.2f}, {1.0f, 1.0f}}});
+        pulse.tracks.push_back(
+            {"", engine::AnimationClip::Property::ScaleX, {{0.0f, 1.0f}, {0.5f, 1.2f}, {1.0f, 1.0f}}});
         animator.AddState(pulse);
         prompt->nothanksgb = &animator;
         auto& reviewObject = GameObject::Create("Review", &root.transform());
@@ -71,7 +72,8 @@ struct RateUsPanelTest : ::testing::Test {
 
     std::vector<bool> Stars() const {
         std::vector<bool> lit;
-        for (const auto& star : prompt->starImages) lit.push_back(star->activeSelf());
+        for (const auto& star : prompt->starImages)
+            lit.push_back(star->activeSelf());
         return lit;
     }
     bool PanelShown() const { return prompt->rateusPanel->activeSelf(); }

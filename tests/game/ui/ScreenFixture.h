@@ -56,7 +56,8 @@ inline engine::SpritePtr TinySprite(const std::string& name) {
 
 inline std::vector<engine::SpritePtr> SkinSprites(int count) {
     std::vector<engine::SpritePtr> sprites;
-    for (int i = 0; i < count; ++i) sprites.push_back(TinySprite("skin " + std::to_string(i)));
+    for (int i = 0; i < count; ++i)
+        sprites.push_back(TinySprite("skin " + std::to_string(i)));
     return sprites;
 }
 
@@ -69,7 +70,8 @@ inline engine::Template SkinButtonTemplate() {
         auto& selected = engine::GameObject::Create("Selected", &root.transform());
         selected.SetActive(false);
         button.selectedImg = &selected;
-        button.itemImage = &engine::GameObject::Create("Item", &root.transform()).AddComponent<engine::Image>();
+        button.itemImage =
+            &engine::GameObject::Create("Item", &root.transform()).AddComponent<engine::Image>();
         engine::GameObject::Create("Frame", &root.transform());
         auto& overlay = engine::GameObject::Create("Advert", &root.transform());
         overlay.AddComponent<engine::Button>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ScreenFixture.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "game/level/LevelManager.h"
@@ -9,7 +10,6 @@
 #include "game/services/AMAnalytics.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/RewardedVideoAdCaller.h"
-#include "ScreenFixture.h"
 
 using namespace game;
 using engine::GameObject;
@@ -41,7 +41,8 @@ struct SkinShopTest : ::testing::Test {
         auto& object = GameObject::Create("Marker");
         auto& pivot = GameObject::Create("Pivot", &object.transform());
         GameObject::Create("Body", &pivot.transform());
-        for (int i = 0; i < 3; ++i) GameObject::Create("Skin " + std::to_string(i), &pivot.transform());
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("Skin " + std::to_string(i), &pivot.transform());
         auto& marker = object.AddComponent<Marker>();
         marker.pivot = &pivot.transform();
         tw.world.EndBuild();
@@ -50,14 +51,16 @@ struct SkinShopTest : ::testing::Test {
 
     int ActiveSkin(const Marker& marker) const {
         for (std::size_t i = 0; i < marker.markers.size(); ++i)
-            if (marker.markers[i]->activeSelf()) return static_cast<int>(i);
+            if (marker.markers[i]->activeSelf())
+                return static_cast<int>(i);
         return -1;
     }
 
     std::vector<int> Highlighted() const {
         std::vector<int> on;
         for (const auto& button : shop->buttons)
-            if (button->selectedImg->activeSelf()) on.push_back(button->index);
+            if (button->selectedImg->activeSelf())
+                on.push_back(button->index);
         return on;
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ScreenFixture.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -8,7 +9,6 @@
 #include "game/core/Static.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AnalyticsLog.h"
-#include "ScreenFixture.h"
 
 using namespace game;
 using engine::GameObject;
@@ -20,7 +20,8 @@ struct UIManagerTest : ::testing::Test, uitest::GameScreenFixture {
     std::vector<nlohmann::ordered_json> Placements(const AnalyticsCapture& capture) const {
         std::vector<nlohmann::ordered_json> events;
         for (const auto& record : capture.Of("placement")) {
-            if (record["event"] == "RewardedAdPlacement") events.push_back(record);
+            if (record["event"] == "RewardedAdPlacement")
+                events.push_back(record);
         }
         return events;
     }
@@ -199,7 +200,8 @@ TEST_F(UIManagerTest, FlyButtonOffersTheFirstLockedSkinOnEveryThirdLevel) {
     };
     for (const Case& c : cases) {
         engine::PlayerPrefs::OpenInMemory();
-        for (int skin : c.unlocked) Preferences::SetMarkerUnlock(skin);
+        for (int skin : c.unlocked)
+            Preferences::SetMarkerUnlock(skin);
         Preferences::SetLevel(c.level);
         engine::LogCapture log;
         ui->FlyActive();
@@ -207,7 +209,8 @@ TEST_F(UIManagerTest, FlyButtonOffersTheFirstLockedSkinOnEveryThirdLevel) {
         EXPECT_EQ(log.Count("ColorActive"), c.offered != 0 ? 1 : 0);
         if (c.offered) {
             EXPECT_EQ(ui->index, c.offered);
-            EXPECT_EQ(ui->flynbtn_sp->sprite(), ui->skinShop->skinSprites[static_cast<std::size_t>(c.offered)]);
+            EXPECT_EQ(ui->flynbtn_sp->sprite(),
+                      ui->skinShop->skinSprites[static_cast<std::size_t>(c.offered)]);
         }
         ui->flyBtn->SetActive(false);
     }
@@ -253,8 +256,10 @@ TEST_F(UIManagerTest, CaptionPictureHintAndObjectsToCheck) {
     ui->LevelNumberText(27);
     EXPECT_EQ(ui->levelNumberText->text(), "关卡 27");
     ui->levelSprites = uitest::SkinSprites(3);
-    for (int index : {1, 7, -1}) ui->SetLevelImage(index);
-    EXPECT_EQ(ui->levelImage->sprite(), ui->levelSprites[1]) << "indices outside the pictures leave it unchanged";
+    for (int index : {1, 7, -1})
+        ui->SetLevelImage(index);
+    EXPECT_EQ(ui->levelImage->sprite(), ui->levelSprites[1])
+        << "indices outside the pictures leave it unchanged";
     ui->HoldTextObjectState(true);
     EXPECT_TRUE(ui->holdTextObject->activeSelf());
     EXPECT_TRUE(ui->AreObjectsInActive());
