@@ -46,7 +46,7 @@ std::uint32_t SumRow(const std::uint8_t* p, int w) {
 // The two blends every stamp uses, sixteen saturating byte operations per instruction. A row's last
 // full vector is worked out from the original bytes before any store and written last, so a row of
 // any width of at least one vector needs no byte-by-byte tail: the bytes it shares with the
-// previous vector receive the same values twice.
+// previous vector receive the same values twice. Rows of whole vectors skip it.
 template <typename Op, typename Vector>
 void BlendRowsPacked(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
                      Op op, Vector vector) {
@@ -64,7 +64,8 @@ void BlendRowsPacked(std::uint8_t* dst, int dstStride, const std::uint8_t* src, 
             __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), vector(a, b));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + w - 16), last);
+        if (w % 16 != 0)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + w - 16), last);
     }
 }
 #endif
@@ -87,7 +88,8 @@ __attribute__((target("avx2"))) void BlendSaturatingAvx2(std::uint8_t* dst, int 
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
                                 add ? _mm256_adds_epu8(dv, sv) : _mm256_subs_epu8(dv, sv));
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + w - 32), last);
+        if (w % 32 != 0)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + w - 32), last);
     }
 }
 
