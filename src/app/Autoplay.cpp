@@ -27,6 +27,9 @@
 #include "game/level/Marker.h"
 #include "game/level/PaintController.h"
 #include "game/level/Pen.h"
+#include "game/modes/CardHolderMask.h"
+#include "game/modes/MaskLevelManager.h"
+#include "game/modes/MaskPaintManager.h"
 #include "game/scratch/ScratchCardManager.h"
 
 namespace app {
@@ -87,6 +90,52 @@ std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep) {
     return path;
 }
 
+// What the player sees of the running level, main or mask mode alike.
+struct LevelView {
+    const game::ColorManager* palette = nullptr;
+    const engine::Transform* marker = nullptr;     // the marker of the current stroke, later the colouring one
+    const engine::Collider2D* area = nullptr;      // the current group's area
+    bool colouring = false;                        // a colour is chosen and the group is being coloured
+    int stroke = 0;
+    int group = 0;
+};
+
+template <typename StrokeController>
+const engine::Transform* CurrentMarker(const StrokeController& level) {
+    const auto index = static_cast<std::size_t>(level.currentStrokeIndex);
+    if (index < level.markers.size() && level.markers[index]) return &level.markers[index]->transform();
+    return nullptr;
+}
+
+std::optional<LevelView> CurrentLevel() {
+    LevelView view;
+    if (auto& level = game::LevelManager::instance) {
+        view.palette = level->colorManager.get();
+        view.marker = CurrentMarker(*level);
+        view.stroke = level->currentStrokeIndex;
+        if (auto& paint = level->paintController; paint && Shown(*paint)) {
+            view.group = paint->cardIndex;
+            view.area = paint->currentCardHolder.boundingCollider.get();
+            view.colouring = paint->isChecking && paint->pointer;
+            if (paint->pointer) view.marker = paint->pointer.get();
+        }
+        return view;
+    }
+    if (auto& level = game::MaskLevelManager::instance) {
+        view.palette = level->colorManager.get();
+        view.marker = CurrentMarker(*level);
+        view.stroke = level->currentStrokeIndex;
+        if (auto& paint = level->paintController; paint && Shown(*paint)) {
+            view.group = paint->currentIndex;
+            if (paint->currentCardHolder) view.area = paint->currentCardHolder->boundingCollider.get();
+            view.colouring = paint->isChecking && paint->pointer;
+            if (paint->pointer) view.marker = paint->pointer.get();
+        }
+        return view;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Autoplay::Start() {
@@ -141,12 +190,11 @@ std::string Autoplay::ProgressSignature() const {
     std::ostringstream out;
     out << engine::SceneManager::GetActiveScene().name << ' ' << game::Preferences::Level() << ' '
         << game::Preferences::LevelNumber();
-    if (auto& level = game::LevelManager::instance) {
-        out << " stroke " << level->currentStrokeIndex;
-        if (level->currentMarker)
-            out << " at " << std::lround(level->currentMarker->transform().position().x * 100.0f) << ','
-                << std::lround(level->currentMarker->transform().position().y * 100.0f);
-        if (auto& paint = level->paintController) out << " group " << paint->cardIndex << ' ' << paint->isChecking;
+    if (auto level = CurrentLevel()) {
+        out << " stroke " << level->stroke << " group " << level->group << ' ' << level->colouring;
+        if (level->marker)
+            out << " at " << std::lround(level->marker->position().x * 100.0f) << ','
+                << std::lround(level->marker->position().y * 100.0f);
     }
     for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>())
         if (button->IsInteractable()) out << " [" << button->gameObject().name() << ']';
@@ -167,9 +215,9 @@ bool Autoplay::PressListedButton() {
 }
 
 bool Autoplay::PickColour() {
-    auto& level = game::LevelManager::instance;
-    if (!level || !level->colorManager) return false;
-    for (const auto& swatch : level->colorManager->activeButtons) {
+    auto level = CurrentLevel();
+    if (!level || !level->palette) return false;
+    for (const auto& swatch : level->palette->activeButtons) {
         if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
         if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable()) {
             Click(*button);
@@ -180,14 +228,11 @@ bool Autoplay::PickColour() {
 }
 
 std::optional<Autoplay::Colouring> Autoplay::CurrentColouring() const {
-    auto& level = game::LevelManager::instance;
-    if (!level || !level->paintController || !Shown(*level->paintController)) return std::nullopt;
-    const game::PaintController& paint = *level->paintController;
-    if (!paint.isChecking || !game::Static::isMarkerAllowed || !paint.pointer) return std::nullopt;
-    const engine::Collider2D* area = paint.currentCardHolder.boundingCollider.get();
-    if (!area) return std::nullopt;
-    Vector3 marker = paint.pointer->position();
-    return Colouring{area, {marker.x, marker.y}};
+    auto level = CurrentLevel();
+    if (!level || !level->colouring || !level->area || !level->marker || !game::Static::isMarkerAllowed)
+        return std::nullopt;
+    Vector3 marker = level->marker->position();
+    return Colouring{level->area, {marker.x, marker.y}};
 }
 
 bool Autoplay::StrokeDrawable() const {

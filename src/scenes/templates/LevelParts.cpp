@@ -157,6 +157,8 @@ StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Trans
                                                    {0.5f, 0.5f}, game::ScratchCard::ScratchMode::Restore,
                                                    LevelLayers::kLines);
         card.Card->ToolTip = &marker.gameObject();
+        // The stroke controller opens each card to scratching when its stroke comes.
+        card.Card->InputEnabled = false;
 
         set.strokes.push_back(&strokes);
         set.lines.push_back(&card);
