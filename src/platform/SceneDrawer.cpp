@@ -62,8 +62,7 @@ engine::Texture2DPtr MakeDisc() {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontFace font)
-    : renderer_(renderer),
-      textures_(renderer),
+    : textures_(renderer),
       surfaces_(renderer),
       cuts_(renderer),
       labels_(renderer, std::move(font)),
@@ -298,8 +297,10 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
     indices_.clear();
     for (const Vector2& f : fan) {
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
-        vertices_.push_back(Vertex(at, color, source.u0 + f.x * (source.u1 - source.u0),
-                                   source.v1 + f.y * (source.v0 - source.v1)));
+        // SDL's software renderer drops a triangle whose texture coordinate strays even a rounding
+        // error outside 0..1, so the lerped coordinates are held inside.
+        vertices_.push_back(Vertex(at, color, std::clamp(source.u0 + f.x * (source.u1 - source.u0), 0.0f, 1.0f),
+                                   std::clamp(source.v1 + f.y * (source.v0 - source.v1), 0.0f, 1.0f)));
     }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
