@@ -34,9 +34,9 @@ public:
     static void OpenURL(const std::string& url);
     using UrlHandler = std::function<void(const std::string&)>;
     static void SetUrlHandler(UrlHandler handler) { urlHandler_ = std::move(handler); }
-    static bool IsWebAddress(const std::string& url);
 
 private:
+    static bool IsWebAddress(const std::string& url);
     static inline int targetFrameRate_ = -1;
     static inline std::string dataPath_;
     static inline std::string assetsPath_;

@@ -25,9 +25,6 @@ class DrawList {
     // Clears the target (bars black), then fills the viewport and draws the triangles clipped to it.
     void Execute(SDL_Renderer* renderer) const;
 
-    SDL_Rect viewport() const { return viewport_; }
-    std::size_t drawCalls() const { return batches_.size(); }
-    bool empty() const { return batches_.empty(); }
     bool operator==(const DrawList& other) const;
 
   private:

@@ -36,8 +36,6 @@ class OffscreenFrame {
     // Writes the picture as PNG; returns an error text, empty on success.
     std::string SavePng(const std::string& path) const;
 
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
     SceneDrawer& drawer() { return *drawer_; }
 
   private:

@@ -46,7 +46,6 @@ class SceneDrawer {
     void EndFrame();
 
     SurfaceCompositor& surfaces() { return surfaces_; }
-    TextureCache& textures() { return textures_; }
     TextCache& labels() { return labels_; }
 
   private:
@@ -77,7 +76,6 @@ class SceneDrawer {
     Source SourceOf(const engine::MaterialPtr& material, const engine::Texture2DPtr& texture,
                     engine::Rect texels);
 
-    SDL_Renderer* renderer_;
     TextureCache textures_;
     SurfaceCompositor surfaces_;
     SpriteMaskCompositor cuts_;

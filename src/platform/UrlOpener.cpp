@@ -12,9 +12,6 @@ void UrlOpener::Install() {
 }
 
 void UrlOpener::Open(const std::string& url) {
-    // Application::OpenURL lets only http and https through; this is the last step before the desktop.
-    if (!engine::Application::IsWebAddress(url))
-        return;
     if (SDL_OpenURL(url.c_str()) != 0)
         engine::Debug::LogError("Cannot open \"" + url + "\": " + std::string(SDL_GetError()));
 }
