@@ -44,6 +44,9 @@ namespace {
 const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agree", "No Thanks",
                                                     "Close",        "Tick",          "Next"};
 
+// How long a button is looked at before it is tapped.
+constexpr float kReactionSeconds = 0.4f;
+
 // Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps.
 constexpr float kSweepRow = 0.18f;
 // How far the finger moves per frame while colouring, in world units.
@@ -202,16 +205,28 @@ std::string Autoplay::ProgressSignature() const {
 }
 
 bool Autoplay::PressListedButton() {
+    engine::Button* wantedButton = nullptr;
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* wanted : kButtonsToPress) {
-        for (const engine::Button* button : buttons) {
+        for (engine::Button* button : buttons) {
             if (button->gameObject().name() == wanted && button->IsInteractable()) {
-                Click(*button);
-                return true;
+                wantedButton = button;
+                break;
             }
         }
+        if (wantedButton) break;
     }
-    return false;
+    // A player takes a moment to read what appeared before tapping it.
+    if (!wantedButton || wantedButton != lastWanted_.get()) {
+        lastWanted_ = wantedButton;
+        wantedFor_ = 0.0f;
+        return wantedButton != nullptr;
+    }
+    wantedFor_ += engine::Time::deltaTime();
+    if (wantedFor_ < kReactionSeconds) return true;
+    Click(*wantedButton);
+    lastWanted_ = nullptr;
+    return true;
 }
 
 bool Autoplay::PickColour() {

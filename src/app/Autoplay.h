@@ -6,10 +6,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
+#include "engine/Button.h"
+#include "engine/Ref.h"
 #include "engine/Vector2.h"
 
 namespace engine {
-class Button;
 class Collider2D;
 }  // namespace engine
 
@@ -61,6 +62,8 @@ class Autoplay : public engine::Behaviour {
     std::size_t pathIndex_ = 0;
     const engine::Collider2D* pathArea_ = nullptr;
     int sweep_ = 0;
+    engine::Ref<engine::Button> lastWanted_;
+    float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
 };
 
