@@ -88,13 +88,20 @@ void MaskLevelManager::Awake() {
 }
 
 bool MaskLevelManager::HasConsistentStrokes() const {
-    const bool consistent = !strokes.empty() && markers.size() == strokes.size() && lines.size() == strokes.size();
-    if (!consistent) {
-        engine::Debug::LogError("Mask level " + gameObject().name() + " needs one marker and one line per stroke; it has " +
+    const std::string level = "Mask level " + gameObject().name();
+    if (strokes.empty() || markers.size() != strokes.size() || lines.size() != strokes.size()) {
+        engine::Debug::LogError(level + " needs one marker and one line per stroke; it has " +
                                 std::to_string(strokes.size()) + " strokes, " + std::to_string(markers.size()) +
                                 " markers and " + std::to_string(lines.size()) + " lines");
+        return false;
     }
-    return consistent;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!strokes[i] || !markers[i] || !lines[i] || !lines[i]->Card) {
+            engine::Debug::LogError(level + " misses the stroke, marker or line card of stroke " + std::to_string(i));
+            return false;
+        }
+    }
+    return true;
 }
 
 void MaskLevelManager::Start() {

@@ -125,15 +125,25 @@ TEST(MaskLevelManagerTest, CompletionAnimatesThePictureAndTellsTheRightScreen) {
     }
 }
 
-TEST(MaskLevelManagerTest, LevelWithoutMatchingMarkersIsRefusedWithAClearError) {
-    MaskScene scene;
-    scene.Load();
-    scene.level().markers.pop_back();
-    engine::LogCapture log;
-    scene.tw.Seconds(1.5f);
-    ASSERT_FALSE(log.lines().empty());
-    EXPECT_NE(log.lines().front().find("needs one marker and one line per stroke"), std::string::npos);
-    EXPECT_TRUE(Near(scene.level().markers[0]->transform().position(), scene.level().farPos)) << "no marker is sent";
+TEST(MaskLevelManagerTest, ALevelWithMissingOrMismatchedPartsIsRefusedWithAClearError) {
+    struct Case {
+        void (*breakLevel)(MaskLevelManager&);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {[](MaskLevelManager& level) { level.markers.pop_back(); }, "needs one marker and one line per stroke"},
+        {[](MaskLevelManager& level) { level.lines[1] = nullptr; }, "misses the stroke, marker or line card of stroke 1"},
+    };
+    for (const Case& c : cases) {
+        MaskScene scene;
+        scene.Load();
+        c.breakLevel(scene.level());
+        engine::LogCapture log;
+        scene.tw.Seconds(1.5f);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines().front().find(c.fault), std::string::npos) << log.lines().front();
+        EXPECT_TRUE(Near(scene.level().markers[0]->transform().position(), scene.level().farPos)) << "no marker is sent";
+    }
 }
 
 }  // namespace
