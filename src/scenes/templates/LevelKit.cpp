@@ -2,6 +2,7 @@
 
 #include "content/BrushTextures.h"
 #include "content/IconArt.h"
+#include "scenes/ScreenArt.h"
 
 namespace scenes {
 
@@ -20,7 +21,7 @@ LevelKit Make() {
     kit.dot = content::IconArt::EndPoint();
     // A nearly hard disc makes a clean round swatch.
     kit.swatch = engine::Sprite::Create(content::BrushTextures::SoftRound(128, 0.94f), 100.0f);
-    kit.sparkle = content::IconArt::Draw(content::Icon::Tick, 96);
+    kit.praise = {content::IconArt::Draw(content::Icon::Tick, 96), ScreenArt::Star(110, true)};
     return kit;
 }
 

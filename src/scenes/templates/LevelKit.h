@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "content/MarkerArt.h"
 #include "engine/Sprite.h"
@@ -19,7 +20,7 @@ struct LevelKit {
     engine::SpritePtr cross;      // start of a stroke
     engine::SpritePtr dot;        // end of a stroke
     engine::SpritePtr swatch;     // round palette button
-    engine::SpritePtr sparkle;    // praise at a stroke's end
+    std::vector<engine::SpritePtr> praise;  // one of them pops up at a stroke's end
 
     static const LevelKit& Get();
 };
