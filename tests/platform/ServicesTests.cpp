@@ -159,6 +159,40 @@ TEST_F(MixerAudio, AStartedClipReachesTheDeviceAndAMutedOneDoesNot) {
     EXPECT_EQ(loudest(0.0f), 0);
 }
 
+TEST_F(MixerAudio, AOnePassSwitchedToLoopingSoundsOnAndAOnePassEnds) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("tracetint-loop-" + std::to_string(::getpid()) + ".raw"))
+            .string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    ASSERT_TRUE(platform::SdlAudioBackend::Install());
+    AudioBackend& mixer = AudioBackend::Current();
+    auto written = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u; };
+    // Waits until the device has taken this many more bytes (a second of sound is 176400).
+    auto await = [&](std::uintmax_t more) {
+        const std::uintmax_t target = written() + more;
+        for (int wait = 0; wait < 10000 && written() < target; ++wait)
+            SDL_Delay(1);
+    };
+    const AudioBackend::Voice looped = mixer.Start(Tone(0.05f), false, 1.0f);
+    const AudioBackend::Voice single = mixer.Start(Tone(0.05f), false, 0.0f);
+    mixer.SetLoop(looped, true);
+    await(200000);
+    mixer.Advance(0.0f);
+    EXPECT_FALSE(mixer.IsPlaying(single));
+    const std::uintmax_t restartedAt = written() + 20000;
+    await(100000);
+    AudioBackend::Install(std::make_unique<HeadlessAudioBackend>());
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(restartedAt));
+    int peak = 0;
+    for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    std::filesystem::remove(file);
+    EXPECT_GT(peak, 8000) << "the clip went on after its first pass";
+}
+
 TEST_F(MixerAudio, WithoutADevicePlaybackIsSilentAndSaidOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;

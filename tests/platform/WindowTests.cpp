@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "platform/FramePacer.h"
 #include "platform/GameWindow.h"
 
 using namespace engine;
@@ -32,6 +33,18 @@ struct Window : ::testing::Test {
     ~Window() override { Application::ClearQuit(); }
     testsupport::TestWorld world;
 };
+
+TEST(FramePacer, TheTargetRateIsACapUnderTheDisplaysRate) {
+    struct Case {
+        int target, display;
+        double fps;
+    };
+    for (const Case& c : {Case{1000, 60, 60}, Case{30, 144, 30}, Case{-1, 120, 120}, Case{0, 0, 60},
+                          Case{-1, 0, 60}, Case{90, 0, 60}}) {
+        EXPECT_DOUBLE_EQ(platform::FramePacer::FrameInterval(c.target, c.display), 1.0 / c.fps)
+            << c.target << " on " << c.display;
+    }
+}
 
 TEST_F(Window, OpensPortraitAndShowsOnlyFramesWhosePictureChanged) {
     std::string error;
