@@ -13,14 +13,7 @@ const std::vector<std::string>& LevelTables::Table(const std::string& name) cons
     return it == tables.end() ? kNone : it->second;
 }
 
-LoadResult<LevelTables> LevelTables::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
-}
+LoadResult<LevelTables> LevelTables::Load(const std::filesystem::path& file) { return LoadFile<LevelTables>(file, &Parse); }
 
 LoadResult<LevelTables> LevelTables::Parse(const std::string& text, const std::string& fileName) {
     JsonReader json(fileName);

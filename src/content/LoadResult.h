@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,5 +17,16 @@ struct LoadResult {
 
     bool ok() const { return value.has_value(); }
 };
+
+// Reads the whole file and hands its text and file name to parse; an unreadable file is one fault
+// naming it.
+template <class T, class Parse>
+LoadResult<T> LoadFile(const std::filesystem::path& file, Parse parse) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.filename().string());
+}
 
 }  // namespace content

@@ -406,14 +406,7 @@ class Reader {
 
 }  // namespace
 
-LoadResult<Picture> PictureParser::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
-}
+LoadResult<Picture> PictureParser::Load(const std::filesystem::path& file) { return LoadFile<Picture>(file, &Parse); }
 
 LoadResult<Picture> PictureParser::Parse(const std::string& text, const std::string& fileName) {
     JsonReader json(fileName);
