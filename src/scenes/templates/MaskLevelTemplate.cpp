@@ -48,8 +48,8 @@ constexpr float kLayingDistance = 0.1f;
 constexpr float kSpacing = 0.2f;
 constexpr float kAdvance = 0.15f;
 // A group counts as coloured once its stamps, laid side by side, would have covered this many times
-// its area: sweeps overlap and stray over the edge, so a bare 1.0 would leave visible gaps.
-constexpr float kCoverFactor = 1.4f;
+// its area: a player's strokes overlap and slide along the edges, so a bare 1.0 would leave gaps.
+constexpr float kCoverFactor = 1.8f;
 constexpr int kMinCheckCount = 2;
 // Spare stamps beyond the largest group's count, so every group can be confirmed.
 constexpr float kPoolShare = 1.25f;
