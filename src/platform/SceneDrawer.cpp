@@ -150,6 +150,9 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& renderer) {
     Source source = cut.visibility == SpriteMaskCompositor::Visibility::Cut
                         ? Source{cut.texture}
                         : SourceOf(renderer.sharedMaterial(), sprite->texture(), sprite->rect());
+    // A texture SDL could not make (too large for the device) leaves the sprite out, not a blank quad.
+    if (!source.texture.texture)
+        return;
     const engine::Rect local = sprite->localBounds();
     const engine::Transform& transform = renderer.transform();
     const SDL_Color color = ToSdl(renderer.color());
@@ -212,6 +215,8 @@ void SceneDrawer::DrawParticles(const engine::ParticleSystem& particles) {
     if (particles.particles().empty())
         return;
     const TextureRef disc = textures_.Get(disc_);
+    if (!disc.texture)
+        return;
     for (const engine::ParticleSystem::Particle& particle : particles.particles()) {
         const Vector3 centre = particles.WorldPosition(particle);
         const float half = particle.startSize * 0.5f;
@@ -235,6 +240,8 @@ void SceneDrawer::DrawMesh(const engine::MeshRenderer& renderer) {
     const Source source = SourceOf(material, texture,
                                    {0, 0, static_cast<float>(texture ? texture->width() : 1),
                                     static_cast<float>(texture ? texture->height() : 1)});
+    if ((texture || SurfaceCompositor::IsSurface(material.get())) && !source.texture.texture)
+        return;
     vertices_.clear();
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vector2{};
@@ -299,7 +306,8 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
         // SDL's software renderer drops a triangle whose texture coordinate strays even a rounding
         // error outside 0..1, so the lerped coordinates are held inside.
-        vertices_.push_back(Vertex(at, color, std::clamp(source.u0 + f.x * (source.u1 - source.u0), 0.0f, 1.0f),
+        vertices_.push_back(Vertex(at, color,
+                                   std::clamp(source.u0 + f.x * (source.u1 - source.u0), 0.0f, 1.0f),
                                    std::clamp(source.v1 + f.y * (source.v0 - source.v1), 0.0f, 1.0f)));
     }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
@@ -311,8 +319,11 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
 void SceneDrawer::DrawImage(const engine::Image& image, const Quad& quad) {
     const engine::SpritePtr& sprite = image.sprite();
     Source source;
-    if (sprite && sprite->texture())
+    if (sprite && sprite->texture()) {
         source = SourceOf(image.material(), sprite->texture(), sprite->rect());
+        if (!source.texture.texture)
+            return;
+    }
     Quad placed = quad;
     if (image.preserveAspect() && sprite && sprite->rect().height > 0.0f) {
         // The largest part of the rectangle with the sprite's proportions, centred.

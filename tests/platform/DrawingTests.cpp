@@ -6,6 +6,9 @@
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshFilter.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTexture.h"
@@ -172,6 +175,38 @@ TEST_F(Drawing, ParticlesAreDrawnAsDiscsOfTheirColour) {
     frame->Draw();
     EXPECT_TRUE(Near(At(45, 80), kGreen, 8)) << Show(At(45, 80));
     EXPECT_TRUE(Near(At(45 + 9, 80 - 9), kBackground)) << "a disc, not a square: " << Show(At(54, 71));
+}
+
+TEST_F(Drawing, MeshesAreDrawnWithTheirMaterialsTexture) {
+    // A quad two units wide whose right half of the texture is green; a second one shows a masked surface.
+    auto halves = Solid(20, 20, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            halves->SetPixel32(x, y, kGreen);
+    auto addQuad = [](float y, std::shared_ptr<Material> material) {
+        GameObject& object = GameObject::Create("mesh");
+        object.transform().SetPosition({0, y, 0});
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        object.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+    };
+    auto plain = std::make_shared<Material>(nullptr);
+    plain->SetMainTexture(halves);
+    addQuad(3.0f, plain);
+    auto mask = std::make_shared<RenderTexture>(20, 20);
+    mask->Fill(255);
+    auto surface = std::make_shared<Material>(Shader::Find(MaskShaders::kSurface));
+    surface->SetTexture("_MainTex", halves);
+    surface->SetTexture("_MaskTex", mask);
+    addQuad(-3.0f, surface);
+    world.Frames(1);
+    frame->Draw();
+    EXPECT_TRUE(Near(At(40, 50), kRed)) << Show(At(40, 50));
+    EXPECT_TRUE(Near(At(50, 50), kGreen)) << Show(At(50, 50));
+    EXPECT_TRUE(Near(At(50, 110), kBackground)) << "fully masked: " << Show(At(50, 110));
 }
 
 TEST_F(Drawing, FilledImagesShowTheirFilledPart) {
