@@ -59,4 +59,36 @@ std::vector<int> PolygonFill::Triangulate(const std::vector<Vector2>& points) {
     return triangles;
 }
 
+std::vector<Vector2> PolygonFill::ClipToRect(std::vector<Vector2> convex, engine::Rect rect) {
+    // One edge of the rectangle at a time: keep what lies on its inner side, adding the crossings.
+    struct Edge {
+        int axis;
+        float bound;
+        bool keepBelow;
+    };
+    const Edge edges[4] = {
+        {0, rect.xMin(), false}, {0, rect.xMax(), true}, {1, rect.yMin(), false}, {1, rect.yMax(), true}};
+    for (const Edge& edge : edges) {
+        if (convex.empty())
+            break;
+        auto along = [&](Vector2 p) { return edge.axis == 0 ? p.x : p.y; };
+        auto inside = [&](Vector2 p) {
+            return edge.keepBelow ? along(p) <= edge.bound : along(p) >= edge.bound;
+        };
+        std::vector<Vector2> kept;
+        for (std::size_t i = 0; i < convex.size(); ++i) {
+            const Vector2 a = convex[i];
+            const Vector2 b = convex[(i + 1) % convex.size()];
+            if (inside(a))
+                kept.push_back(a);
+            if (inside(a) != inside(b)) {
+                const float t = (edge.bound - along(a)) / (along(b) - along(a));
+                kept.push_back(a + (b - a) * t);
+            }
+        }
+        convex = std::move(kept);
+    }
+    return convex.size() >= 3 ? convex : std::vector<Vector2>{};
+}
+
 }  // namespace platform

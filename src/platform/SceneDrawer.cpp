@@ -269,14 +269,56 @@ void SceneDrawer::DrawShape(const engine::SpriteShapeController& shape) {
     const std::vector<Vector3>& outline = shape.spline().points();
     if (shape.spline().isOpenEnded || outline.size() < 3)
         return;
-    std::vector<Vector2> flat(outline.begin(), outline.end());
+    const std::vector<Vector2> flat(outline.begin(), outline.end());
     const std::vector<int> triangles = PolygonFill::Triangulate(flat);
     const SDL_Color color = ToSdl(shape.color());
-    vertices_.clear();
-    for (const Vector3& point : outline)
-        vertices_.push_back(Vertex(WorldToOutput(shape.transform().TransformPoint(point)), color));
-    list_->AddTriangles({}, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
-                        static_cast<int>(triangles.size()));
+    const engine::Transform& transform = shape.transform();
+    const engine::SpritePtr& fill = shape.fillSprite();
+    if (!fill || !fill->texture() || fill->size().x <= 0.0f || fill->size().y <= 0.0f) {
+        vertices_.clear();
+        for (const Vector3& point : outline)
+            vertices_.push_back(Vertex(WorldToOutput(transform.TransformPoint(point)), color));
+        list_->AddTriangles({}, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
+                            static_cast<int>(triangles.size()));
+        return;
+    }
+    // The fill sprite repeats in cells of its size from the shape's origin. Each triangle is cut into
+    // its cells so that every piece maps into the sprite once (SDL neither wraps nor accepts texture
+    // coordinates outside 0..1).
+    const Source source = SourceOf(nullptr, fill->texture(), fill->rect());
+    if (!source.texture.texture)
+        return;
+    const Vector2 cell = fill->size();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::vector<Vector2> triangle{flat[triangles[t]], flat[triangles[t + 1]],
+                                            flat[triangles[t + 2]]};
+        float minX = triangle[0].x, maxX = minX, minY = triangle[0].y, maxY = minY;
+        for (const Vector2& p : triangle) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        for (float cy = std::floor(minY / cell.y); cy * cell.y < maxY; cy += 1.0f) {
+            for (float cx = std::floor(minX / cell.x); cx * cell.x < maxX; cx += 1.0f) {
+                const engine::Rect box{cx * cell.x, cy * cell.y, cell.x, cell.y};
+                const std::vector<Vector2> piece = PolygonFill::ClipToRect(triangle, box);
+                if (piece.empty())
+                    continue;
+                vertices_.clear();
+                indices_.clear();
+                for (const Vector2& p : piece) {
+                    const float u = (p.x - box.x) / cell.x, v = (p.y - box.y) / cell.y;
+                    vertices_.push_back(
+                        Vertex(WorldToOutput(transform.TransformPoint({p.x, p.y, 0})), color,
+                               std::clamp(source.u0 + u * (source.u1 - source.u0), 0.0f, 1.0f),
+                               std::clamp(source.v1 + v * (source.v0 - source.v1), 0.0f, 1.0f)));
+                }
+                for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i)
+                    indices_.insert(indices_.end(), {0, i, i + 1});
+                list_->AddTriangles(source.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                                    indices_.data(), static_cast<int>(indices_.size()));
+            }
+        }
+    }
 }
 
 void SceneDrawer::DrawCanvas(engine::Canvas& canvas) {

@@ -14,6 +14,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
 #include "engine/SpriteMask.h"
+#include "engine/SpriteShapeController.h"
 #include "engine/Text.h"
 #include "engine/shaders/MaskShaders.h"
 #include "platform/DrawList.h"
@@ -207,6 +208,33 @@ TEST_F(Drawing, MeshesAreDrawnWithTheirMaterialsTexture) {
     EXPECT_TRUE(Near(At(40, 50), kRed)) << Show(At(40, 50));
     EXPECT_TRUE(Near(At(50, 50), kGreen)) << Show(At(50, 50));
     EXPECT_TRUE(Near(At(50, 110), kBackground)) << "fully masked: " << Show(At(50, 110));
+}
+
+TEST_F(Drawing, SpriteShapesFillTheirOutlineWithTheirSpriteRepeated) {
+    // A 4 x 4 square around the origin; the fill sprite is 2 x 2 units, red on its left, green on its right.
+    auto halves = Solid(20, 20, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            halves->SetPixel32(x, y, kGreen);
+    auto& shape = GameObject::Create("shape").AddComponent<SpriteShapeController>();
+    for (Vector3 corner : {Vector3{-2, -2, 0}, Vector3{2, -2, 0}, Vector3{2, 2, 0}, Vector3{-2, 2, 0}})
+        shape.spline().InsertPointAt(shape.spline().GetPointCount(), corner);
+    struct Case {
+        bool withSprite;
+        Color32 at[4];
+    };
+    for (const Case& c :
+         {Case{true, {kRed, kGreen, kRed, kGreen}}, Case{false, {kBlue, kBlue, kBlue, kBlue}}}) {
+        shape.SetFillSprite(c.withSprite ? Sprite::Create(halves, 10.0f) : nullptr);
+        shape.SetColor(c.withSprite ? Color::white() : kBlue.ToColor());
+        world.Frames(1);
+        frame->Draw();
+        for (int i = 0; i < 4; ++i) {
+            const int x = 30 + 10 * i;
+            EXPECT_TRUE(Near(At(x, 75), c.at[i])) << c.withSprite << " at " << x << ": " << Show(At(x, 75));
+        }
+        EXPECT_TRUE(Near(At(70, 75), kBackground)) << Show(At(70, 75));
+    }
 }
 
 TEST_F(Drawing, FilledImagesShowTheirFilledPart) {

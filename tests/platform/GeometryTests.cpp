@@ -127,4 +127,24 @@ TEST(PolygonFill, TrianglesCoverTheOutlineExactlyInEitherWinding) {
     EXPECT_TRUE(PolygonFill::Triangulate({{0, 0}, {1, 1}, {2, 2}}).empty());
 }
 
+TEST(PolygonFill, ClippingToARectangleKeepsTheConvexPartInside) {
+    const engine::Rect box{0, 0, 1, 1};
+    struct Case {
+        std::vector<Vector2> polygon;
+        float area;
+    };
+    for (const Case& c :
+         {Case{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.5f, 0.75f}}, 0.125f},
+          Case{{{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}, 1.0f}, Case{{{-1, 0.5f}, {2, 0.5f}, {0.5f, 2}}, 0.5f},
+          Case{{{2, 2}, {3, 2}, {3, 3}}, 0.0f}}) {
+        const std::vector<Vector2> piece = PolygonFill::ClipToRect(c.polygon, box);
+        float area = 0.0f;
+        for (std::size_t i = 1; i + 1 < piece.size(); ++i)
+            area += std::fabs(Cross(piece[0], piece[i], piece[i + 1])) * 0.5f;
+        EXPECT_NEAR(area, c.area, 1e-5f);
+        for (const Vector2& p : piece)
+            EXPECT_TRUE(box.Contains(p)) << p.x << "," << p.y;
+    }
+}
+
 }  // namespace
