@@ -47,8 +47,10 @@ const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agr
 // How long a button is looked at before it is tapped.
 constexpr float kReactionSeconds = 0.4f;
 
-// Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps.
+// Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps, and in
+// mask mode as far apart as the stamps are wide, since every stamp counts towards the group.
 constexpr float kSweepRow = 0.18f;
+constexpr float kMaskSweepRow = 0.6f;
 // How far the finger moves per frame while colouring, in world units.
 constexpr float kFingerStep = 0.09f;
 // How far beyond the area's bounds the sweep reaches.
@@ -70,21 +72,28 @@ Vector2 WorldToScreen(Vector2 world) {
     return {screen.x, screen.y};
 }
 
+bool OnScreen(Vector2 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const Vector3 viewport = camera->WorldToViewportPoint({world.x, world.y, 0.0f});
+    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+}
+
 bool Shown(const engine::Behaviour& behaviour) { return behaviour.gameObject().activeInHierarchy(); }
 
 // Back and forth over the area, a little beyond its edges so the marker, held inside, runs along them
 // too. Sweeps alternate between rows and columns and shift a third of a row each round.
-std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep) {
+std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep, float row) {
     engine::Bounds bounds = area.bounds();
     const Vector3 lo = bounds.min() - Vector3(kSweepMargin, kSweepMargin, 0.0f);
     const Vector3 hi = bounds.max() + Vector3(kSweepMargin, kSweepMargin, 0.0f);
     const bool rows = sweep % 2 == 0;
-    const float shift = kSweepRow * static_cast<float>((sweep / 2) % 3) / 3.0f;
+    const float shift = row * static_cast<float>((sweep / 2) % 3) / 3.0f;
     const float acrossLo = rows ? lo.y : lo.x, acrossHi = rows ? hi.y : hi.x;
     const float alongLo = rows ? lo.x : lo.y, alongHi = rows ? hi.x : hi.y;
     std::vector<Vector2> path;
     bool forward = true;
-    for (float across = acrossHi - shift; across >= acrossLo; across -= kSweepRow, forward = !forward) {
+    for (float across = acrossHi - shift; across >= acrossLo; across -= row, forward = !forward) {
         for (float t = 0.0f; t <= alongHi - alongLo; t += kFingerStep) {
             const float along = forward ? alongLo + t : alongHi - t;
             path.push_back(rows ? Vector2{along, across} : Vector2{across, along});
@@ -99,6 +108,7 @@ struct LevelView {
     const engine::Transform* marker = nullptr;     // the marker of the current stroke, later the colouring one
     const engine::Collider2D* area = nullptr;      // the current group's area
     bool colouring = false;                        // a colour is chosen and the group is being coloured
+    float row = kSweepRow;                         // sweep row spacing
     int stroke = 0;
     int group = 0;
 };
@@ -125,6 +135,7 @@ std::optional<LevelView> CurrentLevel() {
         return view;
     }
     if (auto& level = game::MaskLevelManager::instance) {
+        view.row = kMaskSweepRow;
         view.palette = level->colorManager.get();
         view.marker = CurrentMarker(*level);
         view.stroke = level->currentStrokeIndex;
@@ -247,7 +258,7 @@ std::optional<Autoplay::Colouring> Autoplay::CurrentColouring() const {
     if (!level || !level->colouring || !level->area || !level->marker || !game::Static::isMarkerAllowed)
         return std::nullopt;
     Vector3 marker = level->marker->position();
-    return Colouring{level->area, {marker.x, marker.y}};
+    return Colouring{level->area, {marker.x, marker.y}, level->row};
 }
 
 bool Autoplay::StrokeDrawable() const {
@@ -267,9 +278,9 @@ void Autoplay::Drag(const Colouring& colouring) {
     lastMarker_ = colouring.marker;
     if (path_.empty() || pathArea_ != colouring.area || pathIndex_ >= path_.size()) {
         Release();
-        // A player waits for the marker to arrive on the group before touching it.
-        if (!still || !colouring.area->OverlapPoint(colouring.marker)) return;
-        path_ = SweepPath(*colouring.area, sweep_++);
+        // A player waits for the marker to come to rest on screen before touching it.
+        if (!still || !OnScreen(colouring.marker)) return;
+        path_ = SweepPath(*colouring.area, sweep_++, colouring.row);
         pathArea_ = colouring.area;
         pathIndex_ = 0;
         if (path_.empty()) return;

@@ -35,6 +35,7 @@ class Autoplay : public engine::Behaviour {
     struct Colouring {
         const engine::Collider2D* area = nullptr;
         engine::Vector2 marker;  // world position
+        float row = 0.0f;        // sweep row spacing, world units
     };
 
     bool Finished();
