@@ -13,6 +13,7 @@
 #include "game/modes/MaskLevelLoader.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/RateUsPanel.h"
+#include "game/ui/UIManager.h"
 #include "scenes/GameScreen.h"
 #include "scenes/LevelScreenBasics.h"
 #include "scenes/ScreenArt.h"
@@ -100,6 +101,7 @@ void BuildGameMaskScene() {
 
 void BuildGameScene() {
     BuildLevelScreenBasics();
+    BuildGameScreen().levelSprites = LevelThumbnails("main");
     // The loader comes after the screen controller, which it hands the level count on creation.
     auto& loader = GameObject::Create("LevelLoader").AddComponent<game::LevelLoader>();
     loader.levels = LevelTableReferences("main", MainLevelTemplate);

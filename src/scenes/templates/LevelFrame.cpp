@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "game/level/ColorButton.h"
+#include "game/ui/Compliment.h"
 
 namespace scenes {
 
@@ -109,7 +110,6 @@ GameObject& BuildCompliment(Transform& level, const LevelKit& kit) {
     GameObject& object = GameObject::Create("Compliment", &level);
     GameObject& picture = GameObject::Create("Picture", &object.transform());
     auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.SetSprite(kit.sparkle);
     renderer.SetSortingLayerID(LevelLayers::kMarker);
     renderer.SetSortingOrder(10);
     engine::AnimationClip pop;
@@ -120,7 +120,11 @@ GameObject& BuildCompliment(Transform& level, const LevelKit& kit) {
         pop.tracks.push_back({"Picture", axis, {{0.0f, 0.2f}, {0.25f, 1.2f}, {0.4f, 1.0f}, {0.8f, 1.0f}}});
     pop.tracks.push_back({"Picture", P::PositionY, {{0.0f, 0.0f}, {0.8f, 0.5f}}});
     pop.tracks.push_back({"Picture", P::Alpha, {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.8f, 0.0f}}});
+    pop.events.push_back({pop.length, "ResetFunc"});
     object.AddComponent<engine::Animator>().AddState(std::move(pop));
+    auto& praise = object.AddComponent<game::Compliment>();
+    praise.compliment = &picture.transform();
+    praise.complimentSprites = kit.praise;
     object.SetActive(false);
     return object;
 }

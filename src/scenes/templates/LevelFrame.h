@@ -28,9 +28,9 @@ struct LevelFrame {
 
     // Markers wait below the screen, out of the camera's view at every focus.
     static constexpr engine::Vector3 kParking{0.0f, -9.0f, 0.0f};
-    // The finished picture grows a little and the camera rises to make room for the completion panel.
-    static constexpr float kEndSize = 1.1f;
-    static constexpr float kEndCameraY = -1.0f;
+    // The finished picture shrinks a little and sits between the completion ribbon and the next button.
+    static constexpr float kEndSize = 0.95f;
+    static constexpr float kEndCameraY = 0.2f;
 };
 
 LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* parent, const LevelKit& kit);
