@@ -104,6 +104,11 @@ void SceneDrawer::EndFrame() {
     textures_.Sweep();
 }
 
+SDL_Vertex SceneDrawer::Source::At(SDL_FPoint output, SDL_Color color, float u, float v) const {
+    return Vertex(output, color, std::clamp(u0 + u * (u1 - u0), 0.0f, 1.0f),
+                  std::clamp(v1 + v * (v0 - v1), 0.0f, 1.0f));
+}
+
 SceneDrawer::Source SceneDrawer::SourceOf(const engine::MaterialPtr& material,
                                           const engine::Texture2DPtr& texture, engine::Rect texels) {
     Source source;
@@ -246,9 +251,8 @@ void SceneDrawer::DrawMesh(const engine::MeshRenderer& renderer) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : Vector2{};
         const engine::Color tint = i < mesh.colors().size() ? mesh.colors()[i] : engine::Color::white();
-        vertices_.push_back(Vertex(WorldToOutput(renderer.transform().TransformPoint(positions[i])),
-                                   ToSdl(tint), source.u0 + uv.x * (source.u1 - source.u0),
-                                   source.v1 + uv.y * (source.v0 - source.v1)));
+        vertices_.push_back(source.At(WorldToOutput(renderer.transform().TransformPoint(positions[i])),
+                                      ToSdl(tint), uv.x, uv.y));
     }
     const std::vector<int>& triangles = mesh.triangles();
     indices_.clear();
@@ -308,9 +312,7 @@ void SceneDrawer::DrawShape(const engine::SpriteShapeController& shape) {
                 for (const Vector2& p : piece) {
                     const float u = (p.x - box.x) / cell.x, v = (p.y - box.y) / cell.y;
                     vertices_.push_back(
-                        Vertex(WorldToOutput(transform.TransformPoint({p.x, p.y, 0})), color,
-                               std::clamp(source.u0 + u * (source.u1 - source.u0), 0.0f, 1.0f),
-                               std::clamp(source.v1 + v * (source.v0 - source.v1), 0.0f, 1.0f)));
+                        source.At(WorldToOutput(transform.TransformPoint({p.x, p.y, 0})), color, u, v));
                 }
                 for (int i = 1; i + 1 < static_cast<int>(piece.size()); ++i)
                     indices_.insert(indices_.end(), {0, i, i + 1});
@@ -346,11 +348,7 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
     indices_.clear();
     for (const Vector2& f : fan) {
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
-        // SDL's software renderer drops a triangle whose texture coordinate strays even a rounding
-        // error outside 0..1, so the lerped coordinates are held inside.
-        vertices_.push_back(Vertex(at, color,
-                                   std::clamp(source.u0 + f.x * (source.u1 - source.u0), 0.0f, 1.0f),
-                                   std::clamp(source.v1 + f.y * (source.v0 - source.v1), 0.0f, 1.0f)));
+        vertices_.push_back(source.At(at, color, f.x, f.y));
     }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});

@@ -53,6 +53,11 @@ class SceneDrawer {
     struct Source {
         TextureRef texture;
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+
+        // The SDL vertex of an output point showing the point (u, v) of the part, given in 0..1 with v
+        // upwards. SDL's software renderer drops a triangle whose texture coordinate strays even a
+        // rounding error outside 0..1, so coordinates are held inside.
+        SDL_Vertex At(SDL_FPoint output, SDL_Color color, float u, float v) const;
     };
     // A rectangle in output pixels given by its lower-left, upper-left, upper-right and lower-right corners.
     using Quad = std::array<SDL_FPoint, 4>;
