@@ -35,7 +35,9 @@ void LevelMilestones::TrackMilestone(int levelNumber) {
     const std::string& token = tokens[static_cast<std::size_t>(milestone)];
     Services::Call([&] { Services::attribution().TrackEvent(token); });
     engine::PlayerPrefs::SetInt(key, 1);
-    engine::Debug::Log("AttributionEvent " + token + ":" + std::to_string(engine::PlayerPrefs::GetInt(key)));
+    // The token is a build setting and stays out of the log; the level names the event.
+    engine::Debug::Log("AttributionEvent level" + std::to_string(levelNumber) + ":" +
+                       std::to_string(engine::PlayerPrefs::GetInt(key)));
     engine::Debug::Log("11");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MaskFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/GameSettings.h"
@@ -124,7 +126,10 @@ TEST(MaskLevelLoaderTest, TheEighthLevelSendsItsMilestoneOncePerInstallation) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]["token"], "aaaaa0");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("key0"), 1);
-    EXPECT_EQ(log.Count("AttributionEvent aaaaa0:1"), 1);
+    EXPECT_EQ(log.Count("AttributionEvent level8:1"), 1);
+    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(),
+                             [](const std::string& line) { return line.find("aaaaa0") != std::string::npos; }))
+        << "tokens stay out of the log";
     EXPECT_EQ(log.Count("11"), 1);
     scene.ui->RestartScene();
     scene.tw.Frames(1);
