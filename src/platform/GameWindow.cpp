@@ -109,6 +109,16 @@ void GameWindow::UpdateLayout() {
     mustPresent_ = true;
 }
 
+void GameWindow::KeepAwakeAsAsked() {
+    const bool awake = engine::Screen::sleepTimeout() == engine::SleepTimeout::NeverSleep;
+    if (awake == (SDL_IsScreenSaverEnabled() == SDL_FALSE))
+        return;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
     double played = 0.0;
     while (!engine::Application::quitRequested()) {
@@ -128,6 +138,7 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
             shot->MarkFinal();
         world_.Step(static_cast<float>(dt));
         played += dt;
+        KeepAwakeAsAsked();
         if (mustPresent_ || !(recorded_ == shown_)) {
             recorded_.Execute(renderer_);
             SDL_RenderPresent(renderer_);

@@ -49,6 +49,8 @@ class GameWindow {
   private:
     GameWindow(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font);
     void UpdateLayout();
+    // The display stays lit while the game asks for it (never sleep) and follows the system otherwise.
+    void KeepAwakeAsAsked();
     int DisplayRefreshRate() const;
 
     engine::World& world_;
