@@ -169,20 +169,26 @@ TEST_F(MixerAudio, AOnePassSwitchedToLoopingSoundsOnAndAOnePassEnds) {
     ASSERT_TRUE(platform::SdlAudioBackend::Install());
     AudioBackend& mixer = AudioBackend::Current();
     auto written = [&] { return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u; };
-    // Waits until the device has taken this many more bytes (a second of sound is 176400).
-    auto await = [&](std::uintmax_t more) {
+    // Runs frames (the mixer is advanced every frame, as the game does) until the device has taken
+    // this many more bytes and at least this much real time has passed (a second of sound is 176400
+    // bytes; the device may run ahead of the clock or fall behind it under load).
+    auto await = [&](std::uintmax_t more, Uint64 milliseconds) {
         const std::uintmax_t target = written() + more;
-        for (int wait = 0; wait < 10000 && written() < target; ++wait)
+        const Uint64 until = SDL_GetTicks64() + milliseconds;
+        for (int frame = 0; frame < 20000 && (written() < target || SDL_GetTicks64() < until); ++frame) {
+            mixer.Advance(0.0f);
             SDL_Delay(1);
+        }
     };
-    const AudioBackend::Voice looped = mixer.Start(Tone(0.05f), false, 1.0f);
+    // The disk device runs far ahead of real time, so a pass may be over before the next call: the
+    // one-pass voice starts first, or it could take over the looped voice's finished channel.
     const AudioBackend::Voice single = mixer.Start(Tone(0.05f), false, 0.0f);
+    const AudioBackend::Voice looped = mixer.Start(Tone(0.05f), false, 1.0f);
     mixer.SetLoop(looped, true);
-    await(200000);
-    mixer.Advance(0.0f);
+    await(200000, 300);
     EXPECT_FALSE(mixer.IsPlaying(single));
     const std::uintmax_t restartedAt = written() + 20000;
-    await(100000);
+    await(100000, 0);
     AudioBackend::Install(std::make_unique<HeadlessAudioBackend>());
     std::ifstream in(file, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(restartedAt));
