@@ -1,6 +1,347 @@
 #include "game/level/StrokeController.h"
 
+#include <utility>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Debug.h"
+#include "engine/LineRenderer.h"
+#include "engine/SplineComputer.h"
+#include "engine/SplineFollower.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tween.h"
+#include "game/core/AdCaller.h"
+#include "game/core/Static.h"
+#include "game/level/BoundingDragPositionType.h"
+#include "game/level/CameraFocus.h"
+#include "game/level/FlagScreen.h"
+#include "game/level/Marker.h"
+#include "game/level/Pen.h"
+#include "game/level/StrokesManager.h"
+#include "game/scratch/ScratchCard.h"
+#include "game/scratch/ScratchCardManager.h"
+#include "game/ui/GameAudio.h"
+
 namespace game {
+
+namespace {
+constexpr int kPointSortingOrder = 25;
+constexpr float kFirstMarkerSeconds = 1.25f;
+constexpr float kSettingPointsDelay = 0.5f;
+constexpr float kMarkerChangeSeconds = 0.3f;
+constexpr float kAudioBackDelay = 0.1f;
+constexpr float kLastMarkerOutSeconds = 0.5f;
+constexpr float kCameraHomeSeconds = 0.3f;
+constexpr float kCompletionCameraSeconds = 0.05f;
+constexpr float kCompletionScaleSeconds = 0.7f;
+constexpr long kStrokeVibrationMs = 100;
+constexpr float kCameraDepth = -10.0f;
+const engine::Vector3 kFlagCompletionCamera{-0.1f, -0.98f, kCameraDepth};
+constexpr float kFlagCompletionShare = 0.9f;
+
+void SetSprite(engine::Transform& point, const engine::SpritePtr& sprite) {
+    auto* renderer = point.gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!renderer)
+        return;
+    renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(kPointSortingOrder);
+}
+
+void SetChildSortingOrder(engine::Transform& parent, int child, int order) {
+    if (child >= parent.childCount())
+        return;
+    if (auto* sprite = parent.GetChild(child)->gameObject().GetComponent<engine::SpriteRenderer>()) {
+        sprite->SetSortingOrder(order);
+    }
+}
+
+engine::AudioSource* SoundSource() {
+    return GameAudio::instance ? GameAudio::instance->soundSource.get() : nullptr;
+}
+
+void MoveMainCamera(engine::Vector3 position, float seconds) {
+    if (engine::Camera* camera = engine::Camera::main())
+        engine::Tween::Move(camera->transform(), position, seconds);
+}
+
+void DisableCameraFocus() {
+    if (CameraFocus::instance)
+        CameraFocus::instance->SetEnabled(false);
+}
+}  // namespace
+
+StrokeController::StrokeController(std::string levelKind) : levelKind_(std::move(levelKind)) {
+    RegisterMethod("SettingPoints", &StrokeController::SettingPoints);
+    RegisterMethod("enableAudioSource", &StrokeController::enableAudioSource);
+}
+
+std::string StrokeController::LevelLabel() const {
+    return levelKind_ + " " + gameObject().name();
+}
+
+bool StrokeController::HasConsistentStrokes() const {
+    const std::string level = LevelLabel();
+    if (strokes.empty() || markers.size() != strokes.size() || lines.size() != strokes.size()) {
+        engine::Debug::LogError(level + " needs one marker and one line per stroke; it has " +
+                                std::to_string(strokes.size()) + " strokes, " +
+                                std::to_string(markers.size()) + " markers and " +
+                                std::to_string(lines.size()) + " lines");
+        return false;
+    }
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!strokes[i] || !markers[i] || !lines[i] || !lines[i]->Card) {
+            engine::Debug::LogError(level + " misses the stroke, marker or line card of stroke " +
+                                    std::to_string(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+void StrokeController::Start() {
+    if (!HasConsistentStrokes())
+        return;
+    SetStartAndEndPoints();
+    SetAllItems();
+    StartCoroutine(LineSetup());
+    currentStrokeManager = strokes[currentStrokeIndex];
+    StrokeBecameCurrent();
+    Marker& marker = *markers[currentStrokeIndex];
+    MarkerBecomingCurrent(marker);
+    SendMarkerToStroke(marker, kFirstMarkerSeconds, false);
+    Invoke("SettingPoints", kSettingPointsDelay);
+    if (CameraFocus::instance && currentStrokeManager->beforeStroke) {
+        CameraFocus::instance->isFocusing = true;
+        CameraFocus::instance->SetFocusObject(currentStrokeManager->beforeStroke->transform());
+    }
+}
+
+void StrokeController::SetStartAndEndPoints() {
+    if (!startPoint)
+        return;
+    SetSprite(*startPoint, crossSprite);
+    if (endPoint)
+        SetSprite(*endPoint, dotSprite);
+}
+
+void StrokeController::SetAllItems() {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        Marker& marker = *markers[i];
+        const StrokesManager& stroke = *strokes[i];
+        if (marker.dragBound && stroke.afterStroke) {
+            marker.dragBound->boundingCollider = stroke.afterStroke->GetComponent<engine::Collider2D>();
+        }
+        if (marker.splineFollower) {
+            marker.splineFollower->spline = stroke.spline;
+            marker.splineFollower->followSpeed = followSpeedOfSpline;
+        }
+    }
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const int order = 2 * static_cast<int>(i);
+        SetChildSortingOrder(strokes[i]->transform(), 0, order);
+        SetChildSortingOrder(strokes[i]->transform(), 1, order + 1);
+    }
+}
+
+void StrokeController::PrepareStrokeCard(ScratchCardManager& line, engine::Vector2 brushScale,
+                                         int sortingOrder) {
+    ScratchCard& card = *line.Card;
+    if (card.useGivenBrushScale) {
+        line.EraseTextureScale = card.BrushScale;
+    } else {
+        card.BrushScale = brushScale;
+    }
+    card.FillInstantly();
+    line.InputEnabled = false;
+    if (line.SpriteCard) {
+        if (auto* sprite = line.SpriteCard->GetComponent<engine::SpriteRenderer>()) {
+            sprite->SetSortingOrder(sortingOrder);
+        }
+    }
+}
+
+void StrokeController::SendMarkerToStroke(Marker& marker, float seconds, bool afterChange) {
+    engine::Ref<StrokesManager> stroke = currentStrokeManager;
+    marker.SetOnEndReachedDelegate([stroke](double percent) {
+        if (stroke)
+            stroke->OnComplete(percent);
+    });
+    engine::Ref<Marker> travelling = &marker;
+    engine::Tween::Move(marker.transform(), GetFirstPointOfStroke(), seconds)
+        .SetOwner(*this)
+        .OnComplete([this, travelling, afterChange] {
+            if (!travelling)
+                return;
+            // The effects source was switched off for the change of marker.
+            if (afterChange)
+                Invoke("enableAudioSource", kAudioBackDelay);
+            MarkerArrived(*travelling);
+        });
+}
+
+void StrokeController::SetMarkerLine(const Marker& marker) {
+    lines[currentStrokeIndex]->Card->InputEnabled = true;
+    if (currentStrokeIndex > 0)
+        lines[currentStrokeIndex - 1]->gameObject().SetActive(false);
+    SetLineWidth(marker.lineWidth == -1.0f ? defaultLineWidth : marker.lineWidth);
+}
+
+void StrokeController::LetMarkerDraw(Marker& marker) {
+    if (marker.pen)
+        marker.pen->isDrawable = true;
+    marker.isPercentChecking = true;
+}
+
+void StrokeController::SettingPoints() {
+    currentStrokeManager->SetStartEndPoints();
+    StartPointState(true);
+}
+
+void StrokeController::enableAudioSource() {
+    if (engine::AudioSource* source = SoundSource())
+        source->SetEnabled(true);
+}
+
+void StrokeController::NextStroke() {
+    VibrateScreen(kStrokeVibrationMs);
+    if (FlagScreen::current)
+        FlagScreen::current->Vibrate(kStrokeVibrationMs);
+    EndPointState(false);
+    StartPointState(false);
+    currentStrokeIndex += 1;
+    if (compliment && endPoint) {
+        compliment->transform().SetPosition(endPoint->position());
+        compliment->SetActive(true);
+    }
+    if (GameAudio::instance)
+        GameAudio::instance->PlayDone();
+    lines[currentStrokeIndex - 1]->gameObject().SetActive(false);
+    if (currentStrokeIndex < static_cast<int>(strokes.size())) {
+        ChangeStroke();
+        return;
+    }
+    ResetLineRenderer();
+    StrokesCompleted();
+    AdCaller::ispaint = true;
+}
+
+void StrokeController::ChangeStroke() {
+    currentStrokeManager = strokes[currentStrokeIndex];
+    StrokeBecameCurrent();
+    StrokesManager& stroke = *currentStrokeManager;
+    if (stroke.beforeStroke)
+        stroke.beforeStroke->SetActive(true);
+    stroke.SetMaskStatus(true);
+    stroke.SetStartEndPoints();
+    StartPointState(true);
+    Marker& previous = *markers[currentStrokeIndex - 1];
+    if (previous.splineFollower)
+        previous.splineFollower->follow = false;
+    if (previous.pen)
+        previous.pen->isDrawable = false;
+    ResetLineRenderer();
+    if (CameraFocus::instance && stroke.beforeStroke) {
+        CameraFocus::instance->SetFocusObject(stroke.beforeStroke->transform());
+    }
+    if (engine::AudioSource* source = SoundSource()) {
+        source->Stop();
+        source->SetEnabled(false);
+    }
+    engine::Ref<Marker> leaving = &previous;
+    engine::Tween::Move(previous.transform(), farPos, kMarkerChangeSeconds)
+        .SetOwner(*this)
+        .OnComplete([this, leaving] {
+            if (leaving)
+                SwapToNextMarker(*leaving);
+        });
+}
+
+void StrokeController::SwapToNextMarker(Marker& previous) {
+    if (engine::AudioSource* source = SoundSource())
+        source->Stop();
+    previous.gameObject().SetActive(false);
+    Marker& next = *markers[currentStrokeIndex];
+    MarkerBecomingCurrent(next);
+    next.gameObject().SetActive(true);
+    SendMarkerToStroke(next, kMarkerChangeSeconds, true);
+}
+
+void StrokeController::StrokesCompleted() {
+    if (lineRenderer)
+        lineRenderer->gameObject().SetActive(false);
+    StartColouring();
+    Marker& last = *markers[currentStrokeIndex - 1];
+    engine::Tween::Move(last.transform(), farPos, kLastMarkerOutSeconds).SetOwner(*this).OnComplete([this] {
+        EndStrokes();
+    });
+    for (const auto& object : afterStrokesObjects) {
+        if (!object)
+            continue;
+        object->SetActive(true);
+        if (spriteCardsParent)
+            object->transform().SetParent(&spriteCardsParent->transform());
+    }
+}
+
+void StrokeController::EndStrokes() {
+    markers[currentStrokeIndex - 1]->gameObject().SetActive(false);
+    currentStrokeIndex = 0;
+    PaintMarkerActive();
+}
+
+void StrokeController::PaintMarkerActive() {
+    Static::isMarkerAllowed = false;
+    DisableCameraFocus();
+    MoveMainCamera({0.0f, 0.0f, kCameraDepth}, kCameraHomeSeconds);
+    Marker& marker = *markers[0];
+    MarkerBecomingCurrent(marker);
+    marker.gameObject().SetActive(true);
+    if (marker.pen)
+        marker.pen->isDrawable = false;
+    if (marker.splineFollower)
+        marker.splineFollower->SetEnabled(false);
+    if (marker.dragBound) {
+        marker.dragBound->SetEnabled(true);
+        BoundToCurrentGroup(*marker.dragBound);
+    }
+}
+
+void StrokeController::LevelComplete() {
+    DisableCameraFocus();
+    if (isFlagGame) {
+        PlayCompletion(kFlagCompletionCamera, endsize * kFlagCompletionShare);
+        if (FlagScreen::current)
+            FlagScreen::current->LevelComplete();
+        return;
+    }
+    PlayCompletion({0.0f, campos, kCameraDepth}, endsize);
+    ScreenLevelComplete();
+}
+
+void StrokeController::PlayCompletion(engine::Vector3 cameraPosition, float scale) {
+    MoveMainCamera(cameraPosition, kCompletionCameraSeconds);
+    if (!spriteCardsParent)
+        return;
+    engine::Tween::Scale(spriteCardsParent->transform(), engine::Vector3::one() * scale,
+                         kCompletionScaleSeconds)
+        .SetEase(engine::Ease::OutCubic);
+}
+
+void StrokeController::ResetLineRenderer() {
+    if (lineRenderer)
+        lineRenderer->SetPositionCount(0);
+}
+
+void StrokeController::SetLineWidth(float width) {
+    if (lineRenderer)
+        lineRenderer->SetWidthMultiplier(width);
+}
+
+engine::Vector3 StrokeController::GetFirstPointOfStroke() const {
+    if (!currentStrokeManager || !currentStrokeManager->spline)
+        return {};
+    return currentStrokeManager->spline->GetPointPosition(0);
+}
 
 void StrokeController::StartPointState(bool state) {
     if (startPoint)

@@ -1,38 +1,139 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
+
+namespace engine {
+class Canvas;
+class LineRenderer;
+}  // namespace engine
 
 namespace game {
 
-// What strokes, markers and palette buttons need from a level's stroke controller. The main-mode
-// LevelManager derives from it; the mask-mode controller derives from it too and registers itself as
-// maskMode, so the shared pieces reach it without depending on the mask mode.
+class BoundingDragPositionType;
+class ColorManager;
+class Marker;
+class ScratchCardManager;
+class StrokesManager;
+
+// The stroke phase shared by the main-mode LevelManager and the mask-mode controller: strokes in
+// order, one marker and one stroke card per stroke, markers moved between strokes, the hand-over to
+// colouring and the completion animation. The subclasses supply what differs between the modes
+// through the hooks below. The mask-mode controller registers itself as maskMode, so the shared
+// pieces reach it without depending on the mask mode.
 class StrokeController : public engine::Behaviour {
   public:
     static inline engine::Ref<StrokeController> maskMode;
 
+    // The palette; closed when the level ends.
+    engine::Ref<ColorManager> colorManager;
+    // One scratch card per stroke, in stroke order; each carries its stroke's ink.
+    std::vector<engine::Ref<ScratchCardManager>> lines;
+    // One marker per stroke; markers[0] is also the colouring marker.
+    std::vector<engine::Ref<Marker>> markers;
+    std::vector<engine::Ref<StrokesManager>> strokes;
+    engine::Ref<StrokesManager> currentStrokeManager;
+    engine::Ref<engine::LineRenderer> lineRenderer;
     // Sprites that mark the start and the end of the current stroke; either may be absent.
     engine::Ref<engine::Transform> startPoint;
     engine::Ref<engine::Transform> endPoint;
     // Praise effect shown where a stroke ends.
     engine::Ref<engine::GameObject> compliment;
+    std::vector<engine::Ref<engine::GameObject>> afterStrokesObjects;
+    int currentStrokeIndex = 0;
+    // Off-screen parking position for markers.
+    engine::Vector3 farPos;
+    // A colour was chosen; applied on the next frame.
+    bool isApplyingColor = false;
     // Parent of the picture's sprites; finished strokes move under it.
     engine::Ref<engine::GameObject> spriteCardsParent;
+    engine::Ref<engine::Canvas> canvas;
+    engine::SpritePtr dotSprite;
+    engine::SpritePtr crossSprite;
+    float followSpeedOfSpline = 5.0f;
+    float defaultLineWidth = 0.0f;
+    // Uniform scale of the picture at completion.
+    float endsize = 1.0f;
+    // Camera height at completion.
+    float campos = 0.0f;
+    // Completion goes to the flag screen.
+    bool isFlagGame = false;
+
+    void Start() override;
 
     // The current stroke is finished: advance.
-    virtual void NextStroke() = 0;
+    void NextStroke();
     // A palette colour was chosen: colour the current group with it and start watching its progress.
     virtual void ColorChosen(engine::Color color) = 0;
+    void StrokesCompleted();
+    void EndStrokes();
+    void PaintMarkerActive();
+    // Final camera and picture animation, then the completion screen.
+    virtual void LevelComplete();
+    void ResetLineRenderer();
+    void SetLineWidth(float width);
+    engine::Vector3 GetFirstPointOfStroke() const;
 
     void StartPointState(bool state);
     void EndPointState(bool state);
     void StartPointPosition(engine::Vector3 position);
     void EndPointPosition(engine::Vector3 position);
+
+  protected:
+    // levelKind names the kind of level in error logs ("Level", "Mask level").
+    explicit StrokeController(std::string levelKind);
+
+    // levelKind followed by the level object's name.
+    std::string LevelLabel() const;
+    // Fills a stroke card so its ink is hidden, keeps or sets its brush scale, closes the card
+    // manager's input and sorts its sprite.
+    static void PrepareStrokeCard(ScratchCardManager& line, engine::Vector2 brushScale, int sortingOrder);
+    // The stroke line takes marker's width, or the width found on creation when it has none.
+    void SetMarkerLine(const Marker& marker);
+    // The pen of marker may draw and the marker checks how far along its stroke it is.
+    static void LetMarkerDraw(Marker& marker);
+
+    // Frame routine that prepares the stroke cards.
+    virtual engine::Routine LineSetup() = 0;
+    // currentStrokeManager was just set to the stroke at currentStrokeIndex.
+    virtual void StrokeBecameCurrent() {}
+    // marker is about to be activated for the current stroke or for colouring.
+    virtual void MarkerBecomingCurrent(Marker&) {}
+    // marker, sent to the current stroke, reached its first point.
+    virtual void MarkerArrived(Marker& marker) = 0;
+    virtual void VibrateScreen(long milliseconds) = 0;
+    // All strokes are drawn: the colouring controller takes over.
+    virtual void StartColouring() = 0;
+    // The colouring marker's drag bound follows the current colour group.
+    virtual void BoundToCurrentGroup(BoundingDragPositionType& dragBound) = 0;
+    // The level's own completion screen, outside the flag mode.
+    virtual void ScreenLevelComplete() = 0;
+
+  private:
+    // One marker and one stroke card per stroke, all present; logged when not.
+    bool HasConsistentStrokes() const;
+    void SetStartAndEndPoints();
+    void SetAllItems();
+    // Makes the current stroke's completion marker's end-reached callback and moves marker to the
+    // stroke's first point; afterChange brings the effects source back on arrival.
+    void SendMarkerToStroke(Marker& marker, float seconds, bool afterChange);
+    void SettingPoints();
+    void enableAudioSource();
+    void ChangeStroke();
+    void SwapToNextMarker(Marker& previous);
+    void PlayCompletion(engine::Vector3 cameraPosition, float scale);
+
+    std::string levelKind_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "LevelScene.h"
 #include "engine/Debug.h"
+#include "engine/Haptics.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
 
@@ -19,6 +20,13 @@ bool FullyHidden(const ScratchCardManager& card) {
     const RenderTexture& mask = *card.Card->RenderTexture;
     return mask.FullSum() == 255ull * static_cast<std::uint64_t>(mask.width() * mask.height());
 }
+
+// Records the vibrations that reach the device while it is installed.
+struct RecordingMotor : engine::HapticsBackend {
+    explicit RecordingMotor(std::vector<long>& calls) : calls(calls) {}
+    void Vibrate(long milliseconds) override { calls.push_back(milliseconds); }
+    std::vector<long>& calls;
+};
 
 class StrokeSequence : public ::testing::Test {
   protected:
@@ -264,6 +272,16 @@ TEST_F(StrokeSequence, FinishedStrokesVibrateThroughTheFlagScreen) {
     tw.Seconds(1.3f);
     scene.DrawCurrentStroke();
     EXPECT_EQ(scene.flagScreen->vibrations, std::vector<long>{100});
+}
+
+TEST_F(StrokeSequence, FinishedStrokesVibrateThroughTheMainScreen) {
+    LevelScene scene(tw, {.strokes = 1});
+    std::vector<long> vibrations;
+    engine::Haptics::SetBackend(std::make_unique<RecordingMotor>(vibrations));
+    tw.Seconds(1.3f);
+    scene.DrawCurrentStroke();
+    engine::Haptics::SetBackend(nullptr);
+    EXPECT_EQ(vibrations, std::vector<long>{100});
 }
 
 TEST_F(StrokeSequence, MainCompletionMovesTheCameraScalesThePictureAndShowsThePanel) {

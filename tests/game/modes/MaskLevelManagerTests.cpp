@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MaskFixture.h"
+#include "engine/Haptics.h"
 #include "game/core/Preferences.h"
 
 using namespace game;
@@ -18,6 +19,13 @@ void HoldAndRelease(MaskScene& scene, float seconds) {
     Input::QueuePointer(MaskScene::At(PointerAction::Release, {0.0f, -3.0f, 0.0f}));
     scene.tw.Frames(1);
 }
+
+// Records the vibrations that reach the device while it is installed.
+struct RecordingMotor : engine::HapticsBackend {
+    explicit RecordingMotor(std::vector<long>& calls) : calls(calls) {}
+    void Vibrate(long milliseconds) override { calls.push_back(milliseconds); }
+    std::vector<long>& calls;
+};
 
 bool Near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
 
@@ -101,6 +109,19 @@ TEST(MaskLevelManagerTest, OneStrokeLevelGoesStraightToColouring) {
     scene.tw.Seconds(0.55f);
     EXPECT_TRUE(level.markers[0]->gameObject().activeSelf());
     EXPECT_TRUE(level.markers[0]->dragBound->enabled());
+}
+
+TEST(MaskLevelManagerTest, FinishedStrokesVibrateThroughTheMaskScreen) {
+    masktest::LevelSpec spec;
+    spec.strokes = 1;
+    MaskScene scene(spec);
+    scene.Load();
+    std::vector<long> vibrations;
+    engine::Haptics::SetBackend(std::make_unique<RecordingMotor>(vibrations));
+    scene.tw.Seconds(1.3f);
+    HoldAndRelease(scene, 0.4f);
+    engine::Haptics::SetBackend(nullptr);
+    EXPECT_EQ(vibrations, std::vector<long>{100});
 }
 
 TEST(MaskLevelManagerTest, CompletionAnimatesThePictureAndTellsTheRightScreen) {
