@@ -106,7 +106,7 @@ std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep, float 
 struct LevelView {
     const game::ColorManager* palette = nullptr;
     const engine::Transform* marker = nullptr;     // the marker of the current stroke, later the colouring one
-    const engine::Collider2D* area = nullptr;      // the current group's area
+    engine::Collider2D* area = nullptr;            // the current group's area
     bool colouring = false;                        // a colour is chosen and the group is being coloured
     float row = kSweepRow;                         // sweep row spacing
     int stroke = 0;
@@ -276,7 +276,7 @@ void Autoplay::Click(const engine::Button& button) {
 void Autoplay::Drag(const Colouring& colouring) {
     const bool still = colouring.marker == lastMarker_;
     lastMarker_ = colouring.marker;
-    if (path_.empty() || pathArea_ != colouring.area || pathIndex_ >= path_.size()) {
+    if (path_.empty() || pathArea_.get() != colouring.area || pathIndex_ >= path_.size()) {
         Release();
         // A player waits for the marker to come to rest on screen before touching it.
         if (!still || !OnScreen(colouring.marker)) return;

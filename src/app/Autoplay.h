@@ -7,12 +7,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
 #include "engine/Button.h"
+#include "engine/Collider2D.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
-
-namespace engine {
-class Collider2D;
-}  // namespace engine
 
 namespace app {
 
@@ -33,7 +30,7 @@ class Autoplay : public engine::Behaviour {
   private:
     // What the screen asks of the player right now.
     struct Colouring {
-        const engine::Collider2D* area = nullptr;
+        engine::Collider2D* area = nullptr;
         engine::Vector2 marker;  // world position
         float row = 0.0f;        // sweep row spacing, world units
     };
@@ -61,7 +58,7 @@ class Autoplay : public engine::Behaviour {
     // The planned finger path of the current drag, in world units, and where along it the finger is.
     std::vector<engine::Vector2> path_;
     std::size_t pathIndex_ = 0;
-    const engine::Collider2D* pathArea_ = nullptr;
+    engine::Ref<engine::Collider2D> pathArea_;
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
     float wantedFor_ = 0.0f;
