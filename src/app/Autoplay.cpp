@@ -113,19 +113,19 @@ struct LevelView {
     int group = 0;
 };
 
-template <typename StrokeController>
-const engine::Transform* CurrentMarker(const StrokeController& level) {
+// The stroke part of the view, the same for both modes.
+LevelView StrokeView(const game::StrokeController& level) {
+    LevelView view;
+    view.palette = level.colorManager.get();
+    view.stroke = level.currentStrokeIndex;
     const auto index = static_cast<std::size_t>(level.currentStrokeIndex);
-    if (index < level.markers.size() && level.markers[index]) return &level.markers[index]->transform();
-    return nullptr;
+    if (index < level.markers.size() && level.markers[index]) view.marker = &level.markers[index]->transform();
+    return view;
 }
 
 std::optional<LevelView> CurrentLevel() {
-    LevelView view;
     if (auto& level = game::LevelManager::instance) {
-        view.palette = level->colorManager.get();
-        view.marker = CurrentMarker(*level);
-        view.stroke = level->currentStrokeIndex;
+        LevelView view = StrokeView(*level);
         if (auto& paint = level->paintController; paint && Shown(*paint)) {
             view.group = paint->cardIndex;
             view.area = paint->currentCardHolder.boundingCollider.get();
@@ -135,10 +135,8 @@ std::optional<LevelView> CurrentLevel() {
         return view;
     }
     if (auto& level = game::MaskLevelManager::instance) {
+        LevelView view = StrokeView(*level);
         view.row = kMaskSweepRow;
-        view.palette = level->colorManager.get();
-        view.marker = CurrentMarker(*level);
-        view.stroke = level->currentStrokeIndex;
         if (auto& paint = level->paintController; paint && Shown(*paint)) {
             view.group = paint->currentIndex;
             if (paint->currentCardHolder) view.area = paint->currentCardHolder->boundingCollider.get();
