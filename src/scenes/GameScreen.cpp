@@ -7,10 +7,10 @@
 #include "content/ArtStyle.h"
 #include "content/IconArt.h"
 #include "engine/Animator.h"
-#include "engine/CanvasScaler.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Template.h"
+#include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/ui/R_Manager.h"
@@ -36,7 +36,9 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Text;
 using engine::Transform;
+using engine::UiBuilder;
 using engine::Vector2;
+using Place = UiBuilder::Place;
 
 namespace {
 
@@ -75,58 +77,18 @@ const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
-
-GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& object = GameObject::Create<RectTransform>(name, &parent);
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-// Covers its parent.
-GameObject& FullNode(const std::string& name, Transform& parent) {
-    GameObject& object = GameObject::Create<RectTransform>(name, &parent);
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
-Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color color = Color::white(),
-                bool catchesPointer = false) {
-    Image& image = object.AddComponent<Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(catchesPointer);
-    return image;
-}
-
-Image& Picture(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-               engine::SpritePtr sprite) {
-    Image& image = AddImage(Node(name, parent, anchor, position, size), std::move(sprite));
+Image& Picture(const std::string& name, Transform& parent, const Place& place, engine::SpritePtr sprite) {
+    Image& image = UiBuilder::AddImage(UiBuilder::Node(name, parent, place), std::move(sprite));
     image.SetPreserveAspect(true);
     return image;
 }
 
-Text& Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, int fontSize, Color color, bool bold = true,
-            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
+            Color color, bool bold = true, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
-    size.y = std::max(size.y, static_cast<float>(fontSize) * 2.0f);
-    Text& label = Node(name, parent, anchor, position, size).AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetFontStyle(bold ? Text::FontStyle::Bold : Text::FontStyle::Normal);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
+    place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
+    return UiBuilder::Label(name, parent, place, text, fontSize, color,
+                            bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
 }
 
 // Grows and shrinks for ever while shown, so the eye finds it.
@@ -139,23 +101,17 @@ void Pulse(GameObject& object, float scale, float seconds) {
     pulse.resetOnDisable = true;
 }
 
-engine::Button& ButtonOn(GameObject& object, engine::SpritePtr sprite, Color color = Color::white()) {
-    Image& face = AddImage(object, std::move(sprite), color, true);
-    engine::Button& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
-}
-
 engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
                            float size, Icon icon) {
-    return ButtonOn(Node(name, parent, anchor, position, {size, size}),
-                    IconArt::Draw(icon, static_cast<int>(size)));
+    return UiBuilder::AddButton(UiBuilder::Node(name, parent, Place::At(anchor, position, {size, size})),
+                                IconArt::Draw(icon, static_cast<int>(size)));
 }
 
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
     const float mark = buttonSize * 0.42f;
-    Picture("Advert Mark", button.transform(), kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark},
+    Picture("Advert Mark", button.transform(),
+            Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
             IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark)));
 }
 
@@ -165,12 +121,15 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     const float w = size.x / 2.0f;
     const float h = size.y / 2.0f;
     const float r = radius;
-    AddImage(Node(name + " Middle", card, kMiddle, {0.0f, drop}, {size.x - 2.0f * r, size.y}), nullptr,
-             color);
-    AddImage(Node(name + " Left", card, kMiddle, {-w + r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr,
-             color);
-    AddImage(Node(name + " Right", card, kMiddle, {w - r / 2.0f, drop}, {r, size.y - 2.0f * r}), nullptr,
-             color);
+    UiBuilder::AddImage(UiBuilder::Node(name + " Middle", card,
+                                        Place::At(kMiddle, {0.0f, drop}, {size.x - 2.0f * r, size.y})),
+                        nullptr, color);
+    UiBuilder::AddImage(UiBuilder::Node(name + " Left", card,
+                                        Place::At(kMiddle, {-w + r / 2.0f, drop}, {r, size.y - 2.0f * r})),
+                        nullptr, color);
+    UiBuilder::AddImage(UiBuilder::Node(name + " Right", card,
+                                        Place::At(kMiddle, {w - r / 2.0f, drop}, {r, size.y - 2.0f * r})),
+                        nullptr, color);
     const std::pair<ScreenArt::Corner, Vector2> corners[] = {
         {ScreenArt::Corner::TopLeft, {-w + r / 2.0f, h - r / 2.0f}},
         {ScreenArt::Corner::TopRight, {w - r / 2.0f, h - r / 2.0f}},
@@ -178,27 +137,22 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
         {ScreenArt::Corner::BottomRight, {w - r / 2.0f, -h + r / 2.0f}},
     };
     for (const auto& [corner, at] : corners) {
-        AddImage(Node(name + " Corner", card, kMiddle, {at.x, at.y + drop}, {r, r}),
-                 ScreenArt::CardCorner(static_cast<int>(r), corner), color);
+        UiBuilder::AddImage(
+            UiBuilder::Node(name + " Corner", card, Place::At(kMiddle, {at.x, at.y + drop}, {r, r})),
+            ScreenArt::CardCorner(static_cast<int>(r), corner), color);
     }
 }
 
 // A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
 // of pieces, since one texture of its size is more than the software renderer draws reliably.
 GameObject& ModalCard(GameObject& panel, Vector2 size) {
-    AddImage(panel, nullptr, kDim, true);
-    GameObject& card = Node("Card", panel.transform(), kMiddle, {0.0f, 0.0f}, size);
+    UiBuilder::AddImage(panel, nullptr, kDim, true);
+    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
     constexpr float kRadius = 56.0f;
     CardLayer("Shadow", card.transform(), size, kRadius,
               Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
     CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
     return card;
-}
-
-// A close button in the card's upper right corner that hides the panel.
-engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
-    return IconButton("Close", card.transform(), kMiddle,
-                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
 }
 
 // Shows or hides a panel with the click sound.
@@ -211,14 +165,9 @@ std::function<void()> Toggle(GameObject& panel, bool show) {
 }
 
 GameObject& Canvas(const std::string& name, int sortingOrder) {
-    GameObject& object = GameObject::Create<RectTransform>(name);
-    auto& canvas = object.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(sortingOrder);
-    auto& scaler = object.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(kDesignSize);
-    scaler.SetMatchWidthOrHeight(0.0f);
-    return object;
+    return UiBuilder::ScaledCanvas(name, nullptr, engine::Canvas::RenderMode::ScreenSpaceOverlay, kDesignSize,
+                                   0.0f, sortingOrder)
+        .gameObject();
 }
 
 const content::MarkerSkinArt& SkinArt(int index) {
@@ -236,18 +185,20 @@ std::vector<engine::SpritePtr> SkinPictures() {
 void BuildTopBar(LevelScreen& screen, Transform& ui) {
     screen.restartButton =
         &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
-    GameObject& caption = Node("Caption", ui, kTop, {0.0f, kBarY}, {400.0f, 130.0f});
-    AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
-    screen.caption = &Label("Level Number", caption.transform(), kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f},
-                            "关卡 ", 64, ArtStyle::ink);
-    GameObject& skip = Node("Skip", ui, kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton});
-    screen.skipButton = &ButtonOn(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
+    GameObject& caption = UiBuilder::Node("Caption", ui, Place::At(kTop, {0.0f, kBarY}, {400.0f, 130.0f}));
+    UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
+    screen.caption = &Label("Level Number", caption.transform(),
+                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), "关卡 ", 64, ArtStyle::ink);
+    GameObject& skip =
+        UiBuilder::Node("Skip", ui, Place::At(kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton}));
+    screen.skipButton = &UiBuilder::AddButton(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
     AdvertMark(skip, kBarButton);
     // The finished picture, so the player sees what is being drawn.
-    GameObject& card = Node("Level Picture", ui, kTopRight, {-130.0f, -310.0f}, {190.0f, 190.0f});
-    AddImage(card, ScreenArt::Card(190, 190, 40.0f, Color::white()));
+    GameObject& card =
+        UiBuilder::Node("Level Picture", ui, Place::At(kTopRight, {-130.0f, -310.0f}, {190.0f, 190.0f}));
+    UiBuilder::AddImage(card, ScreenArt::Card(190, 190, 40.0f, Color::white()));
     screen.levelImage =
-        &Picture("Picture", card.transform(), kMiddle, {0.0f, 4.0f}, {150.0f, 150.0f}, nullptr);
+        &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {150.0f, 150.0f}), nullptr);
 }
 
 void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
@@ -265,38 +216,43 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.colorResetBtn->SetActive(false);
 
     // Shown during the strokes, while the bottom band is still free of the palette.
-    GameObject& hint = Node("Hold To Draw", ui, kBottom, {0.0f, 260.0f}, {600.0f, 120.0f});
-    AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}, "按住屏幕，开始画线", 46,
-          ArtStyle::ink);
+    GameObject& hint =
+        UiBuilder::Node("Hold To Draw", ui, Place::At(kBottom, {0.0f, 260.0f}, {600.0f, 120.0f}));
+    UiBuilder::AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
+    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), "按住屏幕，开始画线",
+          46, ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
 }
 
 void BuildCompletePanel(LevelScreen& screen, Transform& root) {
-    GameObject& panel = FullNode("Complete Panel", root);
+    GameObject& panel = UiBuilder::Node("Complete Panel", root, Place::Fill());
     screen.completeTint = ArtStyle::grape;
-    GameObject& ribbon = Node("Ribbon", panel.transform(), kTop, {0.0f, -380.0f}, {860.0f, 220.0f});
-    screen.completeRibbon = &AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}, "太棒了！", 96,
+    GameObject& ribbon =
+        UiBuilder::Node("Ribbon", panel.transform(), Place::At(kTop, {0.0f, -380.0f}, {860.0f, 220.0f}));
+    screen.completeRibbon = &UiBuilder::AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
+    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), "太棒了！", 96,
           ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
     const float starSize[] = {120.0f, 160.0f, 120.0f};
     for (int i = 0; i < 3; ++i) {
-        Picture("Star " + std::to_string(i + 1), panel.transform(), kTop, {starX[i], starY[i]},
-                {starSize[i], starSize[i]}, ScreenArt::Star(static_cast<int>(starSize[i]), true));
+        Picture("Star " + std::to_string(i + 1), panel.transform(),
+                Place::At(kTop, {starX[i], starY[i]}, {starSize[i], starSize[i]}),
+                ScreenArt::Star(static_cast<int>(starSize[i]), true));
     }
-    GameObject& next = Node("Next", panel.transform(), kBottom, {0.0f, 330.0f}, {600.0f, 180.0f});
-    screen.nextButton = &ButtonOn(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
-    Label("Text", next.transform(), kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}, "下一关", 72, ArtStyle::paper);
-    Picture("Arrow", next.transform(), kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f},
+    GameObject& next =
+        UiBuilder::Node("Next", panel.transform(), Place::At(kBottom, {0.0f, 330.0f}, {600.0f, 180.0f}));
+    screen.nextButton = &UiBuilder::AddButton(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
+    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), "下一关", 72,
+          ArtStyle::paper);
+    Picture("Arrow", next.transform(), Place::At(kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}),
             IconArt::Draw(Icon::Next, 110));
     screen.completePanel = &panel;
     panel.SetActive(false);
 
-    GameObject& flash = FullNode("Flash", root);
-    AddImage(flash, nullptr, Color::white());
+    GameObject& flash = UiBuilder::Node("Flash", root, Place::Fill());
+    UiBuilder::AddImage(flash, nullptr, Color::white());
     auto& fade = flash.AddComponent<game::TweenAlphaOnce>();
     fade.initialAlpha = 0.85f;
     fade.finalAlpha = 0.0f;
@@ -334,9 +290,10 @@ void BuildParticles(LevelScreen& screen) {
 
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
     const Vector2 cardSize{820.0f, 1000.0f};
-    GameObject& panel = FullNode("Settings Panel", canvas.transform());
+    GameObject& panel = UiBuilder::Node("Settings Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}, "设置", 80, ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}), "设置", 80,
+          ArtStyle::ink);
     auto& settings = canvas.AddComponent<game::SettingsManager>();
     settings.settingsPanel = &panel;
     struct Row {
@@ -368,13 +325,15 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
             IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
         toggle.onClick.Add(CallOn(settings, row.pressed));
         settings.*row.button = &toggle;
-        Label(std::string(row.name) + " Label", card.transform(), kMiddle, {110.0f, y}, {300.0f, 110.0f},
-              row.caption, 60, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+        Label(std::string(row.name) + " Label", card.transform(),
+              Place::At(kMiddle, {110.0f, y}, {300.0f, 110.0f}), row.caption, 60, ArtStyle::ink, true,
+              engine::TextAnchor::MiddleLeft);
         y -= 190.0f;
     }
-    GameObject& privacy = Node("Privacy", card.transform(), kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f});
-    screen.privacyButton = &ButtonOn(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
-    Label("Text", privacy.transform(), kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}, "隐私政策", 48,
+    GameObject& privacy =
+        UiBuilder::Node("Privacy", card.transform(), Place::At(kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f}));
+    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
+    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), "隐私政策", 48,
           ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
@@ -407,26 +366,27 @@ engine::Template SkinButtonTemplate() {
         const Vector2 position{(static_cast<float>(column) - (kShopColumns - 1) / 2.0f) * kSkinStep.x,
                                kSkinStep.y / 2.0f - static_cast<float>(row) * kSkinStep.y};
         GameObject& root = GameObject::Create<RectTransform>("Skin Button", parent);
-        RectTransform& rect = RectOf(root);
+        auto& rect = static_cast<RectTransform&>(root.transform());
         rect.SetSizeDelta(kSkinCard);
         rect.SetAnchoredPosition(position);
-        engine::Button& choose = ButtonOn(root, card);
+        engine::Button& choose = UiBuilder::AddButton(root, card);
         auto& button = root.AddComponent<game::SkinButton>();
         choose.onClick.Add([self = engine::Ref<game::SkinButton>(button)] {
             game::ScreenFlow::PlayClick();
             if (self)
                 self->SelectMarker();
         });
-        GameObject& selected = FullNode("Selected", root.transform());
-        AddImage(selected, highlight);
+        GameObject& selected = UiBuilder::Node("Selected", root.transform(), Place::Fill());
+        UiBuilder::AddImage(selected, highlight);
         selected.SetActive(false);
         button.selectedImg = &selected;
         button.itemImage =
-            &Picture("Item", root.transform(), kMiddle, {0.0f, 0.0f}, {150.0f, 250.0f}, nullptr);
-        AddImage(FullNode("Frame", root.transform()), frame);
-        GameObject& overlay = FullNode("Advert", root.transform());
-        ButtonOn(overlay, card, Color{ArtStyle::grape.r, ArtStyle::grape.g, ArtStyle::grape.b, 0.55f});
-        Picture("Badge", overlay.transform(), kMiddle, {0.0f, 0.0f}, {110.0f, 110.0f}, badge);
+            &Picture("Item", root.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {150.0f, 250.0f}), nullptr);
+        UiBuilder::AddImage(UiBuilder::Node("Frame", root.transform(), Place::Fill()), frame);
+        GameObject& overlay = UiBuilder::Node("Advert", root.transform(), Place::Fill());
+        UiBuilder::AddButton(overlay, card,
+                             Color{ArtStyle::grape.r, ArtStyle::grape.g, ArtStyle::grape.b, 0.55f});
+        Picture("Badge", overlay.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {110.0f, 110.0f}), badge);
         overlay.SetActive(false);
         button.adBtn = &overlay;
         return root;
@@ -435,11 +395,12 @@ engine::Template SkinButtonTemplate() {
 
 void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) {
     const Vector2 cardSize{940.0f, 1020.0f};
-    GameObject& panel = FullNode("Skin Shop Panel", canvas.transform());
+    GameObject& panel = UiBuilder::Node("Skin Shop Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}, "选择画笔", 76,
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), "选择画笔", 76,
           ArtStyle::ink);
-    GameObject& grid = Node("Content", card.transform(), kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f});
+    GameObject& grid =
+        UiBuilder::Node("Content", card.transform(), Place::At(kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f}));
     auto& shop = panel.AddComponent<game::SkinShop>();
     shop.content = &grid.transform();
     shop.buttonTemplate = SkinButtonTemplate();
@@ -447,12 +408,14 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     shop.adIndices = kAdvertSkins;
     CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
 
-    GameObject& opener = Node("Skin Shop", ui, kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton});
-    ButtonOn(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
+    GameObject& opener =
+        UiBuilder::Node("Skin Shop", ui, Place::At(kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton}));
+    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
         .onClick.Add(Toggle(panel, true));
-    GameObject& pen = Node("Marker", opener.transform(), kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f});
-    RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+    GameObject& pen =
+        UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
+    pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
+    UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
@@ -460,11 +423,11 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
 }
 
 void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
-    GameObject& panel = FullNode("Loading Panel", root);
-    AddImage(panel, nullptr, kLoadingColor, true);
-    Picture("Pen", panel.transform(), kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}, SkinArt(0).body);
-    Text& text = Label("Text", panel.transform(), kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}, "加载中…", 72,
-                       ArtStyle::ink);
+    GameObject& panel = UiBuilder::Node("Loading Panel", root, Place::Fill());
+    UiBuilder::AddImage(panel, nullptr, kLoadingColor, true);
+    Picture("Pen", panel.transform(), Place::At(kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}), SkinArt(0).body);
+    Text& text = Label("Text", panel.transform(), Place::At(kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}),
+                       "加载中…", 72, ArtStyle::ink);
     Pulse(text.gameObject(), 1.06f, 0.6f);
     screen.loadingPanel = &panel;
     panel.SetActive(false);
@@ -475,33 +438,37 @@ game::RateUsPanel& BuildRatingPrompt() {
     GameObject& root = Canvas("Rate Us", kPromptSortingOrder);
     auto& prompt = root.AddComponent<game::RateUsPanel>();
     const Vector2 cardSize{860.0f, 860.0f};
-    GameObject& panel = FullNode("Rate Us Panel", root.transform());
+    GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Picture("Heart", card.transform(), kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}, ScreenArt::Star(150, true));
-    Label("Title", card.transform(), kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}, "喜欢这个游戏吗？", 64,
-          ArtStyle::ink);
-    Label("Subtitle", card.transform(), kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}, "给我们打个分吧！", 44,
-          kSubtle, false);
+    Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
+            ScreenArt::Star(150, true));
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), "喜欢这个游戏吗？",
+          64, ArtStyle::ink);
+    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
+          "给我们打个分吧！", 44, kSubtle, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
-        GameObject& star = Node("Star " + std::to_string(i + 1), card.transform(), kMiddle,
-                                {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f});
-        ButtonOn(star, emptyStar)
+        GameObject& star = UiBuilder::Node(
+            "Star " + std::to_string(i + 1), card.transform(),
+            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f}));
+        UiBuilder::AddButton(star, emptyStar)
             .onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
                 game::ScreenFlow::PlayClick();
                 if (prompt)
                     prompt->OnStarClick(stars);
             });
-        GameObject& filled = FullNode("Filled", star.transform());
-        AddImage(filled, filledStar);
+        GameObject& filled = UiBuilder::Node("Filled", star.transform(), Place::Fill());
+        UiBuilder::AddImage(filled, filledStar);
         filled.SetActive(false);
         prompt.starImages.emplace_back(&filled);
     }
-    GameObject& noThanks = Node("No Thanks", card.transform(), kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f});
-    ButtonOn(noThanks, nullptr, Color::clear()).onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}, "不用了，谢谢", 46, kSubtle,
-          false);
+    GameObject& noThanks =
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
+    UiBuilder::AddButton(noThanks, nullptr, Color::clear())
+        .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), "不用了，谢谢",
+          46, kSubtle, false);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
@@ -525,24 +492,29 @@ game::RateUsPanel& BuildRatingPrompt() {
 engine::Template LockBadge() {
     auto lock = IconArt::Draw(Icon::Lock, 72);
     return engine::Template("Lock", [lock](Transform* parent) -> GameObject& {
-        GameObject& badge = parent ? Node("Lock", *parent, kTopRight, {-18.0f, -18.0f}, {72.0f, 72.0f})
-                                   : GameObject::Create<RectTransform>("Lock");
-        AddImage(badge, lock);
+        GameObject& badge =
+            parent ? UiBuilder::Node("Lock", *parent, Place::At(kTopRight, {-18.0f, -18.0f}, {72.0f, 72.0f}))
+                   : GameObject::Create<RectTransform>("Lock");
+        UiBuilder::AddImage(badge, lock);
         return badge;
     });
 }
 
 void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
-    GameObject& fly =
-        Node("Fly Button", screen.uiPanel->transform(), kLeft, {130.0f, 200.0f}, {190.0f, 190.0f});
-    ButtonOn(fly, ScreenArt::Disc(190, ArtStyle::sky)).onClick.Add(CallOn(ui, &game::UIManager::UnlockFly));
-    GameObject& pen = Node("Skin", fly.transform(), kMiddle, {0.0f, 12.0f}, {90.0f, 140.0f});
-    RectOf(pen).SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    Image& picture = AddImage(pen, nullptr);
+    GameObject& fly = UiBuilder::Node("Fly Button", screen.uiPanel->transform(),
+                                      Place::At(kLeft, {130.0f, 200.0f}, {190.0f, 190.0f}));
+    UiBuilder::AddButton(fly, ScreenArt::Disc(190, ArtStyle::sky))
+        .onClick.Add(CallOn(ui, &game::UIManager::UnlockFly));
+    GameObject& pen =
+        UiBuilder::Node("Skin", fly.transform(), Place::At(kMiddle, {0.0f, 12.0f}, {90.0f, 140.0f}));
+    pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
+    Image& picture = UiBuilder::AddImage(pen, nullptr);
     picture.SetPreserveAspect(true);
-    GameObject& free = Node("Free", fly.transform(), kBottom, {0.0f, -10.0f}, {150.0f, 64.0f});
-    AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}, "免费", 38, ArtStyle::paper);
+    GameObject& free =
+        UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
+    UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
+    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "免费", 38,
+          ArtStyle::paper);
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);
     ui.flyBtn = &fly;
@@ -552,11 +524,16 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
 
 }  // namespace
 
+engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
+    return IconButton("Close", card.transform(), kMiddle,
+                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
+}
+
 LevelScreen BuildLevelScreen() {
     LevelScreen screen;
     GameObject& canvas = Canvas("Screen Canvas", kScreenSortingOrder);
     screen.canvas = canvas.GetComponent<engine::Canvas>();
-    GameObject& ui = FullNode("UI Panel", canvas.transform());
+    GameObject& ui = UiBuilder::Node("UI Panel", canvas.transform(), Place::Fill());
     screen.uiPanel = &ui;
     engine::Button& settingsOpener =
         IconButton("Settings", ui.transform(), kTopLeft, {kBarInner, kBarY}, kBarButton, Icon::Settings);

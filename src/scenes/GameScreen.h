@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/Vector2.h"
 
 namespace game {
 class RateUsPanel;
@@ -58,6 +59,9 @@ struct LevelScreen {
 // Builds the screen furniture in the current scene. The rating prompt survives scene loads, so it is
 // made once and reused by every later screen.
 LevelScreen BuildLevelScreen();
+
+// A close button in the upper right corner of a card of that size.
+engine::Button& CloseButton(engine::GameObject& card, engine::Vector2 cardSize);
 
 // A button action that calls method on target while target lives.
 template <typename T>

@@ -4,11 +4,11 @@
 #include "content/LoadingArt.h"
 #include "content/MarkerArt.h"
 #include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
 #include "game/level/LoadingFiller.h"
@@ -26,7 +26,9 @@ namespace scenes {
 
 using engine::GameObject;
 using engine::RectTransform;
+using engine::UiBuilder;
 using engine::Vector2;
+using Place = UiBuilder::Place;
 
 namespace {
 
@@ -34,34 +36,6 @@ constexpr Vector2 kDesignSize{1080.0f, 1920.0f};
 constexpr float kFillTime = 3.0f;
 constexpr Vector2 kTrackSize{760.0f, 64.0f};
 constexpr float kFillInset = 10.0f;
-
-RectTransform& Place(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 size,
-                     Vector2 position = {}) {
-    auto& rect = static_cast<RectTransform&>(GameObject::Create<RectTransform>(name, &parent).transform());
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image& Picture(RectTransform& rect, engine::SpritePtr sprite,
-                       engine::Color color = engine::Color::white()) {
-    auto& image = rect.gameObject().AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-void Caption(RectTransform& rect, const std::string& text, int size, engine::Color color, bool bold) {
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
-    label.SetRaycastTarget(false);
-}
 
 // Soft confetti behind the title, in the pictures' palette.
 void Confetti(engine::Transform& parent) {
@@ -79,7 +53,9 @@ void Confetti(engine::Transform& parent) {
     for (const Dot& dot : dots) {
         engine::Color color = dot.color;
         color.a = 0.28f;
-        Picture(Place("Confetti", parent, dot.anchor, {dot.size, dot.size}), disc, color);
+        UiBuilder::AddImage(
+            UiBuilder::Node("Confetti", parent, Place::At(dot.anchor, {}, {dot.size, dot.size})), disc,
+            color);
     }
 }
 
@@ -89,50 +65,46 @@ RectTransform& Pen(engine::Transform& track) {
     engine::SpritePtr nib = content::MarkerArt().Nib(content::NibPose::Right);
     constexpr float kScale = 1.15f;
     Vector2 size{skin.body->rect().width * kScale, skin.body->rect().height * kScale};
-    RectTransform& pen = Place("Pen", track, {0.5f, 0.5f}, size, {-kTrackSize.x * 0.5f + kFillInset, 0.0f});
+    GameObject& object = UiBuilder::Node(
+        "Pen", track, Place::At({0.5f, 0.5f}, {-kTrackSize.x * 0.5f + kFillInset, 0.0f}, size));
+    auto& pen = static_cast<RectTransform&>(object.transform());
     pen.SetPivot(skin.body->pivot());
     pen.SetLocalEulerAngles({0.0f, 0.0f, -28.0f});
-    Picture(pen, skin.body);
-    for (const engine::SpritePtr& layer : {skin.tint, nib}) {
-        RectTransform& part = Place("PenLayer", pen, {0.5f, 0.5f}, size);
-        part.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        part.SetSizeDelta({});
-        part.SetAnchoredPosition({});
-        Picture(part, layer, content::ArtStyle::coral);
-    }
+    UiBuilder::AddImage(object, skin.body);
+    for (const engine::SpritePtr& layer : {skin.tint, nib})
+        UiBuilder::AddImage(UiBuilder::Node("PenLayer", pen, Place::Fill()), layer, content::ArtStyle::coral);
     return pen;
 }
 
 // The visible loading screen: background, title, the bar with its pen, and the filler that runs them.
 void BuildLoadingScreen() {
-    GameObject& root = GameObject::Create<RectTransform>("LoadingCanvas");
-    root.AddComponent<engine::Canvas>().SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    auto& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(kDesignSize);
-    scaler.SetMatchWidthOrHeight(0.5f);
-    RectTransform& background = Place("Background", root.transform(), {0.5f, 0.5f}, {});
-    background.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    Picture(background, nullptr, {0.957f, 0.945f, 0.980f});
-    Confetti(background);
-    Caption(Place("Title", background, {0.5f, 0.62f}, {1000, 200}), "Tracetint", 150, content::ArtStyle::ink,
-            true);
-    Caption(Place("Tagline", background, {0.5f, 0.62f}, {1000, 80}, {0, -140}),
-            "trace the lines, colour the picture", 46, content::ArtStyle::slate, false);
-    RectTransform& track = Place("Bar", background, {0.5f, 0.36f}, kTrackSize);
-    Picture(track,
-            content::LoadingArt::Track(static_cast<int>(kTrackSize.x), static_cast<int>(kTrackSize.y)));
+    GameObject& root =
+        UiBuilder::ScaledCanvas("LoadingCanvas", nullptr, engine::Canvas::RenderMode::ScreenSpaceOverlay,
+                                kDesignSize, 0.5f)
+            .gameObject();
+    GameObject& background = UiBuilder::Node("Background", root.transform(), Place::Fill());
+    UiBuilder::AddImage(background, nullptr, {0.957f, 0.945f, 0.980f});
+    engine::Transform& screen = background.transform();
+    Confetti(screen);
+    UiBuilder::Label("Title", screen, Place::At({0.5f, 0.62f}, {}, {1000, 200}), "Tracetint", 150,
+                     content::ArtStyle::ink, engine::Text::FontStyle::Bold);
+    UiBuilder::Label("Tagline", screen, Place::At({0.5f, 0.62f}, {0, -140}, {1000, 80}),
+                     "trace the lines, colour the picture", 46, content::ArtStyle::slate);
+    GameObject& track = UiBuilder::Node("Bar", screen, Place::At({0.5f, 0.36f}, {}, kTrackSize));
+    UiBuilder::AddImage(
+        track, content::LoadingArt::Track(static_cast<int>(kTrackSize.x), static_cast<int>(kTrackSize.y)));
     Vector2 fillSize{kTrackSize.x - 2 * kFillInset, kTrackSize.y - 2.6f * kFillInset};
-    engine::Image& fill =
-        Picture(Place("Fill", track, {0.5f, 0.5f}, fillSize, {0.0f, kFillInset * 0.3f}),
-                content::LoadingArt::Fill(static_cast<int>(fillSize.x), static_cast<int>(fillSize.y)));
+    engine::Image& fill = UiBuilder::AddImage(
+        UiBuilder::Node("Fill", track.transform(),
+                        Place::At({0.5f, 0.5f}, {0.0f, kFillInset * 0.3f}, fillSize)),
+        content::LoadingArt::Fill(static_cast<int>(fillSize.x), static_cast<int>(fillSize.y)));
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillOrigin(engine::Image::Left);
     fill.SetFillAmount(0.0f);
-    RectTransform& pen = Pen(track);
-    Caption(Place("Hint", background, {0.5f, 0.36f}, {800, 70}, {0, -90}), "Loading...", 40,
-            content::ArtStyle::slate, false);
+    RectTransform& pen = Pen(track.transform());
+    UiBuilder::Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), "Loading...", 40,
+                     content::ArtStyle::slate);
 
     auto& filler = root.AddComponent<game::LoadingFiller>();
     filler.fillTime = kFillTime;

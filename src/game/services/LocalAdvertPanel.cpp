@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/services/LocalPanelBuilder.h"
 #include "game/services/Services.h"
@@ -43,25 +44,24 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     engine::Transform& screen = backdrop.transform();
 
     engine::Image& badge =
-        LocalPanelBuilder::Panel("Badge", screen, Place::At({0.0f, 1.0f}, {150.0f, 80.0f}, {115.0f, -90.0f}), kBadge);
-    LocalPanelBuilder::Label("Badge Text", badge.transform(), Place::Fill(), "AD", 48, kDark)
-        .SetFontStyle(engine::Text::FontStyle::Bold);
+        LocalPanelBuilder::Panel("Badge", screen, Place::At({0.0f, 1.0f}, {115.0f, -90.0f}, {150.0f, 80.0f}), kBadge);
+    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), "AD", 48, kDark,
+                             engine::Text::FontStyle::Bold);
 
     engine::Image& stage =
-        LocalPanelBuilder::Panel("Stage", screen, Place::At({0.5f, 0.5f}, {900.0f, 900.0f}, {0.0f, 120.0f}), kStage);
-    LocalPanelBuilder::Label("Title", stage.transform(), Place::At({0.5f, 0.5f}, {860.0f, 160.0f}, {0.0f, 150.0f}),
-                             "ADVERT", 120, engine::Color::white())
-        .SetFontStyle(engine::Text::FontStyle::Bold);
-    LocalPanelBuilder::Label("Network", stage.transform(), Place::At({0.5f, 0.5f}, {860.0f, 80.0f}, {0.0f, -10.0f}),
+        LocalPanelBuilder::Panel("Stage", screen, Place::At({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 900.0f}), kStage);
+    engine::UiBuilder::Label("Title", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, 150.0f}, {860.0f, 160.0f}),
+                             "ADVERT", 120, engine::Color::white(), engine::Text::FontStyle::Bold);
+    engine::UiBuilder::Label("Network", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -10.0f}, {860.0f, 80.0f}),
                              "Rewarded video from " + network, 44, engine::Color::white());
-    LocalPanelBuilder::Label("Sound", stage.transform(), Place::At({0.5f, 0.5f}, {860.0f, 70.0f}, {0.0f, -110.0f}),
+    engine::UiBuilder::Label("Sound", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -110.0f}, {860.0f, 70.0f}),
                              muted ? "Sound off" : "Sound on", 36, engine::Color::white());
 
-    countdown_ = &LocalPanelBuilder::Label("Countdown", screen,
-                                           Place::At({0.5f, 0.0f}, {1000.0f, 90.0f}, {0.0f, 380.0f}),
-                                           CountdownText(), 56, engine::Color::white());
+    countdown_ = &engine::UiBuilder::Label("Countdown", screen,
+                                          Place::At({0.5f, 0.0f}, {0.0f, 380.0f}, {1000.0f, 90.0f}),
+                                          CountdownText(), 56, engine::Color::white());
     engine::Image& track =
-        LocalPanelBuilder::Panel("Track", screen, Place::At({0.5f, 0.0f}, {900.0f, 36.0f}, {0.0f, 280.0f}), kTrack);
+        LocalPanelBuilder::Panel("Track", screen, Place::At({0.5f, 0.0f}, {0.0f, 280.0f}, {900.0f, 36.0f}), kTrack);
     engine::Image& bar = LocalPanelBuilder::Panel("Progress", track.transform(), Place::Fill(), kBadge);
     bar.SetType(engine::Image::Type::Filled);
     bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -70,7 +70,7 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     progress_ = &bar;
 
     closeButton_ = &LocalPanelBuilder::Button(kCloseButtonName, screen,
-                                              Place::At({1.0f, 1.0f}, {120.0f, 120.0f}, {-100.0f, -100.0f}), "X",
+                                              Place::At({1.0f, 1.0f}, {-100.0f, -100.0f}, {120.0f, 120.0f}), "X",
                                               kCloseButton, kDark);
     closeButton_->onClick.Add([self = engine::Ref<LocalAdvertPanel>(this)] {
         if (self) self->Close();

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/services/LocalPanelBuilder.h"
 #include "game/services/Services.h"
@@ -32,20 +33,19 @@ LocalConsentPanel& LocalConsentPanel::Show(std::function<void(bool personalised)
 void LocalConsentPanel::Build() {
     engine::Image& dim = LocalPanelBuilder::Panel("Dim", transform(), Place::Fill(), kDim);
     engine::Image& card =
-        LocalPanelBuilder::Panel("Card", dim.transform(), Place::At({0.5f, 0.5f}, {900.0f, 760.0f}), kCard);
+        LocalPanelBuilder::Panel("Card", dim.transform(), Place::At({0.5f, 0.5f}, {}, {900.0f, 760.0f}), kCard);
     engine::Transform& body = card.transform();
-    LocalPanelBuilder::Label("Title", body, Place::At({0.5f, 1.0f}, {820.0f, 110.0f}, {0.0f, -90.0f}),
-                             "Your privacy", 64, kInk)
-        .SetFontStyle(engine::Text::FontStyle::Bold);
-    LocalPanelBuilder::Label("Message", body, Place::At({0.5f, 0.5f}, {800.0f, 300.0f}, {0.0f, 40.0f}),
+    engine::UiBuilder::Label("Title", body, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 110.0f}),
+                             "Your privacy", 64, kInk, engine::Text::FontStyle::Bold);
+    engine::UiBuilder::Label("Message", body, Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 300.0f}),
                              "We and our partners use data from this device to personalise the adverts you see. "
                              "You can agree or decline.",
-                             40, kInk, engine::TextAnchor::UpperLeft);
+                             40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
     agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {360.0f, 120.0f}, {190.0f, 110.0f}), "Agree", kAgree,
+                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 120.0f}), "Agree", kAgree,
                                         engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {360.0f, 120.0f}, {-190.0f, 110.0f}), "Decline",
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 120.0f}), "Decline",
                                           kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {

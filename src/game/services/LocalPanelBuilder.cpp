@@ -1,11 +1,8 @@
 #include "game/services/LocalPanelBuilder.h"
 
 #include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/World.h"
 
 namespace game {
@@ -18,55 +15,27 @@ constexpr engine::Vector2 kDesignSize{1080.0f, 1920.0f};
 }  // namespace
 
 engine::GameObject& LocalPanelBuilder::Overlay(const std::string& name, int sortingOrder) {
-    engine::GameObject& object = engine::GameObject::Create<engine::RectTransform>(name);
+    engine::GameObject& object =
+        engine::UiBuilder::ScaledCanvas(name, nullptr, engine::Canvas::RenderMode::ScreenSpaceOverlay,
+                                        kDesignSize, 0.5f, sortingOrder)
+            .gameObject();
     engine::DontDestroyOnLoad(object);
-    auto& canvas = object.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(sortingOrder);
-    auto& scaler = object.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(kDesignSize);
-    scaler.SetMatchWidthOrHeight(0.5f);
     return object;
 }
 
-engine::GameObject& LocalPanelBuilder::Rect(const std::string& name, engine::Transform& parent, const Place& place) {
-    engine::GameObject& object = engine::GameObject::Create<engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<engine::RectTransform&>(object.transform());
-    rect.SetAnchors(place.anchorMin, place.anchorMax);
-    rect.SetSizeDelta(place.size);
-    rect.SetAnchoredPosition(place.position);
-    return object;
+engine::Image& LocalPanelBuilder::Panel(const std::string& name, engine::Transform& parent,
+                                        const Place& place, engine::Color color) {
+    return engine::UiBuilder::AddImage(engine::UiBuilder::Node(name, parent, place), nullptr, color, true);
 }
 
-engine::Image& LocalPanelBuilder::Panel(const std::string& name, engine::Transform& parent, const Place& place,
-                                        engine::Color color) {
-    auto& image = Rect(name, parent, place).AddComponent<engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-engine::Text& LocalPanelBuilder::Label(const std::string& name, engine::Transform& parent, const Place& place,
-                                       const std::string& text, int fontSize, engine::Color color,
-                                       engine::TextAnchor alignment) {
-    auto& label = Rect(name, parent, place).AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-engine::Button& LocalPanelBuilder::Button(const std::string& name, engine::Transform& parent, const Place& place,
-                                          const std::string& caption, engine::Color color,
+engine::Button& LocalPanelBuilder::Button(const std::string& name, engine::Transform& parent,
+                                          const Place& place, const std::string& caption, engine::Color color,
                                           engine::Color captionColor) {
-    engine::Image& background = Panel(name, parent, place, color);
-    auto& button = background.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&background);
-    Label("Caption", background.transform(), Place::Fill(), caption, static_cast<int>(place.size.y * 0.45f),
-          captionColor)
-        .SetFontStyle(engine::Text::FontStyle::Bold);
+    engine::GameObject& object = engine::UiBuilder::Node(name, parent, place);
+    engine::Button& button = engine::UiBuilder::AddButton(object, nullptr, color);
+    engine::UiBuilder::Label("Caption", object.transform(), Place::Fill(), caption,
+                             static_cast<int>(place.size.y * 0.45f), captionColor,
+                             engine::Text::FontStyle::Bold);
     return button;
 }
 

@@ -1,11 +1,8 @@
 #include "scenes/templates/LevelFrame.h"
 
 #include "engine/Animator.h"
-#include "engine/Button.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/UiBuilder.h"
 #include "game/level/ColorButton.h"
 #include "game/ui/Compliment.h"
 
@@ -14,7 +11,9 @@ namespace scenes {
 using engine::GameObject;
 using engine::SpriteRenderer;
 using engine::Transform;
+using engine::UiBuilder;
 using engine::Vector2;
+using Place = UiBuilder::Place;
 
 namespace {
 
@@ -28,36 +27,23 @@ constexpr float kPaletteY = 230.0f;
 constexpr int kHintOrder = 900;
 
 engine::Canvas& BuildLevelCanvas(Transform& level) {
-    GameObject& object = GameObject::Create<engine::RectTransform>("Level Canvas", &level);
-    auto& canvas = object.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    auto& scaler = object.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(kDesignSize);
-    scaler.SetMatchWidthOrHeight(0.0f);
-    return canvas;
+    return UiBuilder::ScaledCanvas("Level Canvas", &level, engine::Canvas::RenderMode::ScreenSpaceCamera,
+                                   kDesignSize, 0.0f);
 }
 
 game::ColorButton& BuildSwatch(Transform& palette, int index, float x, const LevelKit& kit) {
-    GameObject& object = GameObject::Create<engine::RectTransform>("Colour " + std::to_string(index), &palette);
-    auto& rect = static_cast<engine::RectTransform&>(object.transform());
-    rect.SetSizeDelta({kSwatchSize, kSwatchSize});
-    rect.SetAnchoredPosition({x, 0.0f});
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(kit.swatch);
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
+    GameObject& object = UiBuilder::Node("Colour " + std::to_string(index), palette,
+                                         Place::At({0.5f, 0.5f}, {x, 0.0f}, {kSwatchSize, kSwatchSize}));
+    UiBuilder::AddButton(object, kit.swatch);
     auto& swatch = object.AddComponent<game::ColorButton>();
     object.SetActive(false);
     return swatch;
 }
 
 game::ColorManager& BuildPalette(engine::Canvas& canvas, const LevelKit& kit) {
-    GameObject& object = GameObject::Create<engine::RectTransform>("Palette", &canvas.transform());
-    auto& rect = static_cast<engine::RectTransform&>(object.transform());
-    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.SetSizeDelta({kDesignSize.x, kSwatchSize});
-    rect.SetAnchoredPosition({0.0f, kPaletteY});
+    GameObject& object =
+        UiBuilder::Node("Palette", canvas.transform(),
+                        Place::At({0.5f, 0.0f}, {0.0f, kPaletteY}, {kDesignSize.x, kSwatchSize}));
     auto& palette = object.AddComponent<game::ColorManager>();
     const float step = kSwatchSize + kSwatchGap;
     for (int i = 0; i < kPaletteButtons; ++i) {
