@@ -13,6 +13,7 @@
 #include "engine/Haptics.h"
 #include "engine/HeadlessAudioBackend.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
 #include "engine/World.h"
@@ -34,6 +35,10 @@
 namespace app {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr std::uint32_t kHeadlessSeed = 20261223;
+}  // namespace
 
 std::string AssetsDir() {
     std::error_code ec;
@@ -111,7 +116,11 @@ int GameApp::Play() {
     }
     // Without a window the clock is fixed and runs ahead of real time, so each load is awaited and
     // completes in the frame after it was asked for, as on every run.
-    if (!window) engine::AssetLoader::Current().SetDeterministic(true);
+    if (!window) {
+        engine::AssetLoader::Current().SetDeterministic(true);
+        // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
+        engine::Random::InitState(kHeadlessSeed);
+    }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     if (options_.autoplay) StartAutoplay(*options_.autoplay);
