@@ -30,15 +30,15 @@ def dist(a, b):
 class Shape:
     """A path of ('L', end) and ('C', c1, c2, end) segments, plus the JSON it is written as."""
 
-    def __init__(self, start, segs, closed, spec=None):
+    def __init__(self, start, segs, closed, entry=None):
         self.start = start
         self.segs = segs
         self.closed = closed
-        self.spec = spec
+        self.entry = entry
 
     def to_json(self):
-        if self.spec is not None:
-            return self.spec
+        if self.entry is not None:
+            return self.entry
         out = []
         for s in self.segs:
             if s[0] == 'L':
@@ -111,9 +111,9 @@ def sub_seg(p0, s, t0, t1):
 
 def circle(c, r, start=90):
     s = ellipse(c, r, r, 0, start)
-    s.spec = {"kind": "circle", "center": pt(c), "radius": round(r, ROUND)}
+    s.entry = {"kind": "circle", "center": pt(c), "radius": round(r, ROUND)}
     if start != 90:
-        s.spec["start"] = start
+        s.entry["start"] = start
     return s
 
 
@@ -131,12 +131,12 @@ def ellipse(c, rx, ry, rotation=0, start=90):
         segs.append(('C', on((f[0] + ft[0] * KAPPA, f[1] + ft[1] * KAPPA)),
                      on((t[0] - tt[0] * KAPPA, t[1] - tt[1] * KAPPA)), on(t)))
         a, f = a2, t
-    spec = {"kind": "ellipse", "center": pt(c), "radii": [round(rx, ROUND), round(ry, ROUND)]}
+    entry = {"kind": "ellipse", "center": pt(c), "radii": [round(rx, ROUND), round(ry, ROUND)]}
     if rotation:
-        spec["rotation"] = rotation
+        entry["rotation"] = rotation
     if start != 90:
-        spec["start"] = start
-    return Shape(st, segs, True, spec)
+        entry["start"] = start
+    return Shape(st, segs, True, entry)
 
 
 def rrect(c, w, h, r=0.0, rotation=0):
@@ -166,13 +166,13 @@ def rrect(c, w, h, r=0.0, rotation=0):
     segs.append(('L', P(-hx, hy - r)))
     corner((-hx, hy - r), (-hx, hy), (-hx + r, hy))
     if r > 0:
-        spec = {"kind": "rounded-rectangle", "center": pt(c), "size": [round(w, ROUND), round(h, ROUND)],
+        entry = {"kind": "rounded-rectangle", "center": pt(c), "size": [round(w, ROUND), round(h, ROUND)],
                 "radius": round(r, ROUND)}
     else:
-        spec = {"kind": "rectangle", "center": pt(c), "size": [round(w, ROUND), round(h, ROUND)]}
+        entry = {"kind": "rectangle", "center": pt(c), "size": [round(w, ROUND), round(h, ROUND)]}
     if rotation:
-        spec["rotation"] = rotation
-    return Shape(start, segs, True, spec)
+        entry["rotation"] = rotation
+    return Shape(start, segs, True, entry)
 
 
 def rect(c, w, h, rotation=0):

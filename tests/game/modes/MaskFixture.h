@@ -59,7 +59,7 @@ inline engine::SpritePtr Square(int pixels = 32) {
 
 // What a test level holds: strokes along horizontal lines one unit long, colour groups of unit squares
 // side by side, and a pool of stamps.
-struct LevelSpec {
+struct LevelLayout {
     int strokes = 2;
     std::vector<int> groupItems{1, 2};
     std::vector<int> checkCounts{3, 4};
@@ -71,7 +71,7 @@ struct LevelSpec {
 };
 
 // A minimal mask-mode level object built the way the level templates wire one.
-inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const std::string& name) {
+inline GameObject& BuildLevel(const LevelLayout& layout, Transform* parent, const std::string& name) {
     GameObject& level = GameObject::Create(name, parent);
     auto& manager = level.AddComponent<game::MaskLevelManager>();
     GameObject& picture = GameObject::Create("Picture", &level.transform());
@@ -79,7 +79,7 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
     manager.farPos = {0.0f, -9.0f, 0.0f};
     manager.endsize = 1.2f;
     manager.campos = -1.0f;
-    manager.isFlagGame = spec.flagGame;
+    manager.isFlagGame = layout.flagGame;
     manager.startPoint = &GameObject::Create("Start", &level.transform()).transform();
     manager.startPoint->gameObject().AddComponent<engine::SpriteRenderer>();
     manager.endPoint = &GameObject::Create("End", &level.transform()).transform();
@@ -88,9 +88,9 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
     manager.compliment->SetActive(false);
     GameObject& line = GameObject::Create("Line", &level.transform());
     manager.lineRenderer = &line.AddComponent<engine::LineRenderer>();
-    manager.lineRenderer->SetWidthMultiplier(spec.lineRendererWidth);
+    manager.lineRenderer->SetWidthMultiplier(layout.lineRendererWidth);
 
-    for (int i = 0; i < spec.strokes; ++i) {
+    for (int i = 0; i < layout.strokes; ++i) {
         const float y = 0.5f * static_cast<float>(i);
         GameObject& stroke = GameObject::Create("Stroke " + std::to_string(i), &picture.transform());
         GameObject& before = GameObject::Create("Guide", &stroke.transform());
@@ -111,7 +111,7 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
         GameObject& pivot = GameObject::Create("Pivot", &markerObject.transform());
         auto& marker = markerObject.AddComponent<game::Marker>();
         marker.pivot = &pivot.transform();
-        marker.lineWidth = spec.markerLineWidth;
+        marker.lineWidth = layout.markerLineWidth;
         marker.splineFollower = &markerObject.AddComponent<engine::SplineFollower>();
         marker.pen = &markerObject.AddComponent<game::Pen>();
         marker.pen->PenToolTip = &markerObject;
@@ -158,7 +158,7 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
     auto& paint = paintObject.AddComponent<game::MaskPaintManager>();
     auto& stamps = paintObject.AddComponent<game::MaskPaint>();
     stamps.maskDistance = 0.1f;
-    for (int s = 0; s < spec.poolSize; ++s) {
+    for (int s = 0; s < layout.poolSize; ++s) {
         GameObject& stamp = GameObject::Create("Stamp " + std::to_string(s), &picture.transform());
         auto& grow = stamp.AddComponent<game::MaskSprite>();
         grow.mask = &stamp.transform();
@@ -173,15 +173,15 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
     paint.colorManager = &palette;
     paint.pointer = &manager.markers[0]->transform();
     float x = 0.0f;
-    for (std::size_t g = 0; g < spec.groupItems.size(); ++g) {
+    for (std::size_t g = 0; g < layout.groupItems.size(); ++g) {
         game::CardHolderMask group;
         GameObject& area = GameObject::Create("Area " + std::to_string(g), &picture.transform());
         auto& box = area.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({static_cast<float>(spec.groupItems[g]), 1.0f});
-        area.transform().SetPosition({x + 0.5f * static_cast<float>(spec.groupItems[g] - 1), 0.0f, 0.0f});
+        box.SetSize({static_cast<float>(layout.groupItems[g]), 1.0f});
+        area.transform().SetPosition({x + 0.5f * static_cast<float>(layout.groupItems[g] - 1), 0.0f, 0.0f});
         group.boundingCollider = &box;
-        group.checkCount = spec.checkCounts[g];
-        for (int k = 0; k < spec.groupItems[g]; ++k, x += 1.0f) {
+        group.checkCount = layout.checkCounts[g];
+        for (int k = 0; k < layout.groupItems[g]; ++k, x += 1.0f) {
             GameObject& itemObject = GameObject::Create("Item " + std::to_string(g) + "." + std::to_string(k),
                                                         &picture.transform());
             itemObject.transform().SetPosition({x, 0.0f, 0.0f});
@@ -204,7 +204,7 @@ inline GameObject& BuildLevel(const LevelSpec& spec, Transform* parent, const st
         paint.cardHolders.push_back(group);
         x += 1.0f;
     }
-    for (int c = 0; c < spec.colourHolders; ++c) {
+    for (int c = 0; c < layout.colourHolders; ++c) {
         paint.colorHolders.push_back({{{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}});
     }
     paintObject.SetActive(false);
@@ -224,7 +224,7 @@ struct FlagScreenStandIn : game::FlagScreen {
 // A "GameMask" scene (build index 1) with its screen controller, panels and a loader over `tableSize`
 // copies of the test level; "Game" (2) only counts its loads.
 struct MaskScene {
-    explicit MaskScene(LevelSpec spec = {}, int tableSize = 13) : spec(spec), tableSize(tableSize) {
+    explicit MaskScene(LevelLayout layout = {}, int tableSize = 13) : layout(layout), tableSize(tableSize) {
         engine::Input::Reset();
         game::Static::isMarkerAllowed = true;
         game::RemoteConfigManager::useLoadingOnNext = false;
@@ -282,7 +282,7 @@ struct MaskScene {
         for (int i = 0; i < tableSize; ++i) {
             const std::string name = "Level " + std::to_string(i);
             loader.levels.emplace_back(name, [this, name](Transform* parent) -> GameObject& {
-                return BuildLevel(spec, parent, name);
+                return BuildLevel(layout, parent, name);
             });
         }
         this->loader = &loader;
@@ -297,7 +297,7 @@ struct MaskScene {
         return {action, {screen.x, screen.y}};
     }
 
-    LevelSpec spec;
+    LevelLayout layout;
     int tableSize;
     testsupport::TestWorld tw;
     engine::Ref<engine::Camera> camera;

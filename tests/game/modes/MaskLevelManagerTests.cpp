@@ -96,10 +96,10 @@ TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
 }
 
 TEST(MaskLevelManagerTest, OneStrokeLevelGoesStraightToColouring) {
-    masktest::LevelSpec spec;
-    spec.strokes = 1;
-    spec.markerLineWidth = 0.6f;
-    MaskScene scene(spec);
+    masktest::LevelLayout layout;
+    layout.strokes = 1;
+    layout.markerLineWidth = 0.6f;
+    MaskScene scene(layout);
     scene.Load();
     scene.tw.Seconds(1.3f);
     MaskLevelManager& level = scene.level();
@@ -112,9 +112,9 @@ TEST(MaskLevelManagerTest, OneStrokeLevelGoesStraightToColouring) {
 }
 
 TEST(MaskLevelManagerTest, FinishedStrokesVibrateThroughTheMaskScreen) {
-    masktest::LevelSpec spec;
-    spec.strokes = 1;
-    MaskScene scene(spec);
+    masktest::LevelLayout layout;
+    layout.strokes = 1;
+    MaskScene scene(layout);
     scene.Load();
     std::vector<long> vibrations;
     engine::Haptics::SetBackend(std::make_unique<RecordingMotor>(vibrations));
@@ -131,9 +131,9 @@ TEST(MaskLevelManagerTest, CompletionAnimatesThePictureAndTellsTheRightScreen) {
         float scale;
     };
     for (Case c : {Case{false, {0.0f, -1.0f, -10.0f}, 1.2f}, Case{true, {-0.1f, -0.98f, -10.0f}, 1.08f}}) {
-        masktest::LevelSpec spec;
-        spec.flagGame = c.flagGame;
-        MaskScene scene(spec);
+        masktest::LevelLayout layout;
+        layout.flagGame = c.flagGame;
+        MaskScene scene(layout);
         scene.Load();
         auto& flag = engine::GameObject::Create("Flag Screen").AddComponent<masktest::FlagScreenStandIn>();
         scene.tw.Frames(1);

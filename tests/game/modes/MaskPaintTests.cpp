@@ -174,7 +174,7 @@ TEST(MaskSpriteTest, AStampGrowsToItsFinalSizeAndAgainAfterAReset) {
 
 // A mask level whose strokes are already drawn, waiting for the first colour.
 struct ColouringScene : MaskScene {
-    explicit ColouringScene(masktest::LevelSpec spec = {}) : MaskScene(spec) {
+    explicit ColouringScene(masktest::LevelLayout layout = {}) : MaskScene(layout) {
         Load();
         tw.Seconds(1.3f);
         for (const auto& stroke : level().strokes) {
@@ -295,9 +295,9 @@ TEST(MaskPaintManagerTest, TheTickMovesOnOneGroupAndTheLastOneEndsTheLevel) {
 }
 
 TEST(MaskPaintManagerTest, AGroupWithoutPaletteLeavesThePaletteAndSaysSo) {
-    masktest::LevelSpec spec;
-    spec.colourHolders = 1;
-    ColouringScene scene(spec);
+    masktest::LevelLayout layout;
+    layout.colourHolders = 1;
+    ColouringScene scene(layout);
     scene.PickColour(0);
     scene.Drag(scene.Marker() + Vector3(0.0f, 0.45f, 0.0f), 60, [] {});
     scene.ui->TickBtnPressed();
