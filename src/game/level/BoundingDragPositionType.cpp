@@ -6,7 +6,6 @@
 #include "engine/Mathf.h"
 #include "game/core/Static.h"
 #include "game/level/Marker.h"
-#include "game/level/PanelsBlockMarker.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIManager.h"
@@ -28,8 +27,8 @@ void BoundingDragPositionType::Start() {
 }
 
 bool BoundingDragPositionType::IsBlocked() const {
-    return (uiManager && PanelsBlockMarker(*uiManager)) ||
-           (maskUIManager && PanelsBlockMarker(*maskUIManager));
+    return (uiManager && uiManager->PanelsBlockMarker()) ||
+           (maskUIManager && maskUIManager->PanelsBlockMarker());
 }
 
 engine::Vector3 BoundingDragPositionType::FingerWorldPosition() const {

@@ -4,7 +4,6 @@
 #include "engine/SplineFollower.h"
 #include "game/core/Preferences.h"
 #include "game/level/Marker.h"
-#include "game/level/PanelsBlockMarker.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIManager.h"
@@ -47,8 +46,8 @@ void Pen::DisableDraw() {
 
 bool Pen::IsBlocked() const {
     if (maskUIManager)
-        return PanelsBlockMarker(*maskUIManager);
-    return uiManager && PanelsBlockMarker(*uiManager);
+        return maskUIManager->PanelsBlockMarker();
+    return uiManager && uiManager->PanelsBlockMarker();
 }
 
 void Pen::Update() {

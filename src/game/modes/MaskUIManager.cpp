@@ -36,7 +36,7 @@ void MaskUIManager::Awake() {
 }
 
 void MaskUIManager::Start() {
-    ScreenFlow::StartScreen(galleryPanel, magicGallery);
+    ScreenFlow::StartScreen(*this);
     StartCoroutine(OfferRoutine());
     OpenFlagPopupOnce();
 }
@@ -63,7 +63,7 @@ void MaskUIManager::FlagPopup(bool state) {
 bool MaskUIManager::IsFlagPopup() const { return Preferences::FlagPopup() == 0; }
 
 void MaskUIManager::LevelComplete() {
-    ScreenFlow::ShowCompletion(completePanel, sp, _color, flasheffect, uiPanel, particles);
+    ScreenFlow::ShowCompletion(*this);
     if (ScreenFlow::IsThirdLevel()) StartCoroutine(RatingCheck());
 }
 
@@ -143,7 +143,5 @@ void MaskUIManager::SetLevelSprites() {
 void MaskUIManager::HoldTextObjectState(bool state) { ScreenFlow::SetActive(holdTextObject, state); }
 
 void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene("GameMagic"); }
-
-bool MaskUIManager::AreObjectsInActive() const { return ScreenFlow::NoneActive(objectsToCheck); }
 
 }  // namespace game

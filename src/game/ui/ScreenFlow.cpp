@@ -13,6 +13,7 @@
 #include "game/services/AMAnalytics.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/LevelScreenPanels.h"
 #include "game/ui/Vibration.h"
 
 namespace game {
@@ -24,16 +25,15 @@ constexpr const char* kPlacementEvent = "RewardedAdPlacement";
 
 }  // namespace
 
-void ScreenFlow::StartScreen(const engine::Ref<engine::GameObject>& galleryPanel,
-                             const engine::Ref<engine::GameObject>& magicGallery) {
+void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
     if (GameAudio::instance)
         GameAudio::instance->PlayBGM();
     if (Static::keepGalleryActive) {
         Static::keepGalleryActive = false;
-        SetActive(galleryPanel, true);
+        SetActive(screen.galleryPanel, true);
     } else if (Static::keepMagicGalleryActive) {
         Static::keepMagicGalleryActive = false;
-        SetActive(magicGallery, true);
+        SetActive(screen.magicGallery, true);
     }
     AdCaller::ispaint = false;
     AdCaller::isMegaLevel = false;
@@ -56,19 +56,15 @@ void ScreenFlow::ModeOffer(engine::GameObject& screen) {
         engine::PlayerPrefs::SetInt(kOfferKey, 0);
 }
 
-void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
-                                const engine::Ref<engine::Image>& sp, engine::Color color,
-                                const engine::Ref<engine::GameObject>& flasheffect,
-                                const engine::Ref<engine::GameObject>& uiPanel,
-                                const engine::Ref<engine::GameObject>& particles) {
-    SetActive(completePanel, true);
-    if (sp)
-        sp->SetColor(color);
-    SetActive(flasheffect, true);
-    SetActive(uiPanel, false);
+void ScreenFlow::ShowCompletion(const LevelScreenPanels& screen) {
+    SetActive(screen.completePanel, true);
+    if (screen.sp)
+        screen.sp->SetColor(screen._color);
+    SetActive(screen.flasheffect, true);
+    SetActive(screen.uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(particles, true);
+    SetActive(screen.particles, true);
 }
 
 bool ScreenFlow::IsThirdLevel() {

@@ -10,21 +10,18 @@
 
 namespace game {
 
+class LevelScreenPanels;
+
 // Steps the level screens (main and mask) share: starting the screen, the completion screen,
 // advancing the stored level, the mode-selection offer, sounds, vibration and the privacy link.
 class ScreenFlow {
   public:
     // Music, a requested gallery reopened, the colouring-phase flags of the scratch cards cleared.
-    static void StartScreen(const engine::Ref<engine::GameObject>& galleryPanel,
-                            const engine::Ref<engine::GameObject>& magicGallery);
+    static void StartScreen(const LevelScreenPanels& screen);
     // The mode-selection offer, once per level whose number is a multiple of 4 (re-armed by the
     // next level that is not): runs "InitMega" on the screen's own mode-selection component.
     static void ModeOffer(engine::GameObject& screen);
-    static void ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
-                               const engine::Ref<engine::Image>& sp, engine::Color color,
-                               const engine::Ref<engine::GameObject>& flasheffect,
-                               const engine::Ref<engine::GameObject>& uiPanel,
-                               const engine::Ref<engine::GameObject>& particles);
+    static void ShowCompletion(const LevelScreenPanels& screen);
     // Levels whose 1-based index is a multiple of 3 ask for a rating and offer the flying skin.
     static bool IsThirdLevel();
     // LevelNumber += 1; while Level is inside the table, its completion event and Level += 1.

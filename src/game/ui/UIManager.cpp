@@ -44,7 +44,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
-    ScreenFlow::StartScreen(galleryPanel, magicGallery);
+    ScreenFlow::StartScreen(*this);
     StartCoroutine(_megaLevel());
     float step = static_cast<float>(engine::Random::Range(0, kFlyDelaySteps + 1)) / kFlyDelaySteps;
     Invoke("FlyActive", kFlyDelayMin + (kFlyDelayMax - kFlyDelayMin) * step);
@@ -67,7 +67,7 @@ void UIManager::Update() {
 }
 
 void UIManager::LevelComplete() {
-    ScreenFlow::ShowCompletion(completePanel, sp, _color, flasheffect, uiPanel, particles);
+    ScreenFlow::ShowCompletion(*this);
     if (ScreenFlow::IsThirdLevel())
         StartCoroutine(_rateUsPanel());
 }
@@ -174,10 +174,6 @@ void UIManager::SetLevelImage(int spriteIndex) {
     if (!levelImage || spriteIndex < 0 || spriteIndex >= static_cast<int>(levelSprites.size()))
         return;
     levelImage->SetSprite(levelSprites[static_cast<std::size_t>(spriteIndex)]);
-}
-
-bool UIManager::AreObjectsInActive() const {
-    return ScreenFlow::NoneActive(objectsToCheck);
 }
 
 void UIManager::PrivacyBtnFunc() {
