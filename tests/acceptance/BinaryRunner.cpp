@@ -18,7 +18,12 @@ static std::string Quote(const std::string& arg) {
 }
 
 RunResult RunGame(const std::vector<std::string>& args) {
-    std::string command = Quote(TRACETINT_BINARY);
+    return RunProgram(TRACETINT_BINARY, args, std::filesystem::current_path());
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingDir) {
+    std::string command = "cd " + Quote(workingDir.string()) + " && " + Quote(program);
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " 2>&1";
     RunResult result;

@@ -13,6 +13,9 @@ struct RunResult {
 
 // Runs the real game binary with the given arguments and waits for it.
 RunResult RunGame(const std::vector<std::string>& args);
+// Runs any program from the folder `workingDir` and waits for it.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingDir);
 
 // A fresh, empty data folder removed at the end of the test.
 class DataDir {
