@@ -8,6 +8,7 @@
 #include "game/services/EventAnalyticsService.h"
 #include "game/services/LevelData.h"
 #include "game/services/RemoteConfigService.h"
+#include "game/core/RunState.h"
 
 namespace game {
 
@@ -28,11 +29,11 @@ public:
     EventAnalyticsService::Consent consentdata;
 
     // The remote switches, at their start values until a fetch has been applied.
-    static inline std::string RemoteLevelOrderText;
-    static inline bool useLoadingOnNext = false;
-    static inline bool usePopup = true;
-    static inline bool useFlagPopup = true;
-    static inline bool allPopups = true;
+    static inline std::string& RemoteLevelOrderText = RunState::Current().RemoteLevelOrderText;
+    static inline bool& useLoadingOnNext = RunState::Current().useLoadingOnNext;
+    static inline bool& usePopup = RunState::Current().usePopup;
+    static inline bool& useFlagPopup = RunState::Current().useFlagPopup;
+    static inline bool& allPopups = RunState::Current().allPopups;
 
     void Awake() override;
 
