@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Transform.h"
+
+namespace scenes {
+
+// The stamp of the mask pools (mask-mode colouring, magic pictures): a soft disc drawn once per run.
+struct MaskStampArt {
+    engine::SpritePtr sprite;
+    float alphaCutoff = 0.2f;
+    // Width of the band a row of grown stamps colours, at scale 1.
+    float bandWidth = 0.0f;
+
+    static const MaskStampArt& Get();
+};
+
+// How a pool's stamps grow and which layers they cut: the drawing orders above backOrder up to
+// frontOrder of the sorting layer.
+struct MaskStampStyle {
+    float start = 0.35f;
+    float final = 1.0f;
+    float speed = 6.0f;
+    int sortingLayer = 0;
+    int backOrder = 0;
+    int frontOrder = 1;
+};
+
+// Stamps a pool holds for the largest count it must reach: spare ones beyond it, so that count can
+// always be reached.
+int MaskStampPoolSize(int largestCount);
+
+// One inactive pool stamp: the object carries the growth, its child the mask that is scaled.
+engine::GameObject& BuildMaskStamp(engine::Transform& parent, int index, const MaskStampStyle& style);
+
+}  // namespace scenes
