@@ -118,9 +118,15 @@ TEST_F(GameMagicSceneTest, ReachingTheCheckCountLeavesThePictureRevealed) {
 TEST_F(GameMagicSceneTest, TheTickFinishesThePictureWhichGlidesToItsPlace) {
     game::MagicManager& magic = Magic(1);
     game::MagicLevel& level = *magic.level;
+    magic.paint->maskCounter = level.checkCount - 1;
+    tw.Frames(1);
+    EXPECT_FALSE(magic.tickBtn->activeSelf());
     magic.paint->maskCounter = level.checkCount;
     tw.Frames(1);
-    ASSERT_TRUE(magic.tickBtn->activeSelf());
+    ASSERT_TRUE(magic.tickBtn->activeSelf()) << "on the frame the count is reached";
+    magic.paint->ResetPool();
+    tw.Seconds(2.0f);
+    ASSERT_TRUE(magic.tickBtn->activeSelf()) << "until it is pressed";
     magic.tickBtn->GetComponent<Button>()->onClick.Invoke();
     EXPECT_FALSE(magic.tickBtn->activeSelf());
     EXPECT_FALSE(magic.marker->gameObject().activeSelf());
