@@ -925,10 +925,10 @@ CARD = 2.3        # half the card's side
 CARD_R = 0.45     # its corner radius
 # The magic scene's stamps colour a band about STAMP_BAND wide and lie about STAMP_ADVANCE apart
 # along the marker's path; the count asks for COVER times the card's area, since a player's strokes
-# overlap and run along the edges (a careful sweep reveals the whole card after about 1.1 times).
+# overlap and run along the edges (a careful sweep reveals the whole card at about 1.25 times).
 STAMP_BAND = 0.94
 STAMP_ADVANCE = 0.33
-COVER = 1.4
+COVER = 1.6
 # The finished picture settles between the completion ribbon and the next button.
 FINAL_POSITION = (0.0, -0.15)
 FINAL_SCALE = 0.85

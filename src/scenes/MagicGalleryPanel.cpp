@@ -24,12 +24,12 @@ namespace {
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
-const Vector2 kCardSize{940.0f, 980.0f};
+const Vector2 kCardSize{940.0f, 920.0f};
 // The picture grid: three columns of square buttons.
 constexpr int kColumns = 3;
 constexpr float kButtonSize = 260.0f;
 constexpr float kButtonStep = 290.0f;
-constexpr float kGridTop = 90.0f;
+constexpr float kGridTop = 75.0f;
 // The opener sits under the settings button, on the left edge.
 constexpr float kOpenerSize = 150.0f;
 const Vector2 kOpenerPosition{100.0f, -310.0f};
@@ -83,7 +83,7 @@ void BuildOpener(GameObject& panel, Transform& ui) {
 GameObject& BuildMagicGallery(Transform& canvas, Transform& ui) {
     GameObject& panel = UiBuilder::Node("Magic Gallery Panel", canvas, Place::Fill());
     GameObject& card = ModalCard(panel, kCardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 370.0f}, {600.0f, 110.0f}), "魔法画", 76,
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 350.0f}, {600.0f, 110.0f}), "魔法画", 76,
           ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 270.0f}, {800.0f, 70.0f}),
           "选一幅画，用画笔变出颜色", 42, ArtStyle::slate, false);
