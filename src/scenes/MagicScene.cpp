@@ -1,9 +1,10 @@
 #include "scenes/MagicScene.h"
 
 #include <algorithm>
-#include <map>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ArtStyle.h"
 #include "content/PictureRasterizer.h"
@@ -58,19 +59,32 @@ constexpr int kColouredOrder = 1;
 // Where the marker waits for the first touch: beside the picture's middle, in view.
 constexpr engine::Vector3 kMarkerStart{1.1f, -0.9f, 0.0f};
 
-// The rasterised magic picture of a table entry, kept for the run; null when it does not load.
-std::shared_ptr<const content::MagicArt> MagicArtOf(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const content::MagicArt>> kept;
-    if (auto found = kept.find(name); found != kept.end())
-        return found->second;
-    std::optional<content::Picture> picture = LoadPicture(name);
-    std::shared_ptr<const content::MagicArt> art;
-    if (picture && !picture->magic)
-        engine::Debug::LogError("\"" + name + "\" is not a magic picture");
-    if (picture && picture->magic)
-        art =
-            std::make_shared<const content::MagicArt>(content::PictureRasterizer().RasterizeMagic(*picture));
-    return kept.emplace(name, std::move(art)).first->second;
+using MagicArtPtr = std::shared_ptr<const content::MagicArt>;
+
+// The magic table's pictures by picture index, rasterised once per run and side by side (the
+// rasteriser shares nothing); null for one that does not load.
+const std::vector<MagicArtPtr>& MagicArts() {
+    static const std::vector<MagicArtPtr> arts = [] {
+        std::vector<std::future<MagicArtPtr>> drawing;
+        for (const std::string& name : PictureNames("magic")) {
+            std::optional<content::Picture> picture = LoadPicture(name);
+            if (picture && !picture->magic)
+                engine::Debug::LogError("\"" + name + "\" is not a magic picture");
+            if (!picture || !picture->magic) {
+                drawing.push_back(std::async(std::launch::deferred, [] { return MagicArtPtr(); }));
+                continue;
+            }
+            drawing.push_back(std::async(std::launch::async, [picture = std::move(*picture)] {
+                return std::make_shared<const content::MagicArt>(
+                    content::PictureRasterizer().RasterizeMagic(picture));
+            }));
+        }
+        std::vector<MagicArtPtr> drawn;
+        for (auto& art : drawing)
+            drawn.push_back(art.get());
+        return drawn;
+    }();
+    return arts;
 }
 
 SpriteRenderer& BuildLayer(Transform& picture, const char* name, const content::PlacedSprite& placed,
@@ -171,15 +185,14 @@ void BuildGameMagicScene() {
     game::Marker& marker = BuildMagicMarker();
     marker.GetComponent<game::MagicDrag>()->objectsToCheck.emplace_back(manager.completedPanel);
     int largest = 0;
-    const std::vector<std::string> names = PictureNames("magic");
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::shared_ptr<const content::MagicArt> art = MagicArtOf(names[i]);
-        if (!art) {
+    const std::vector<MagicArtPtr>& arts = MagicArts();
+    for (std::size_t i = 0; i < arts.size(); ++i) {
+        if (!arts[i]) {
             manager.levels.emplace_back(nullptr);
             continue;
         }
-        manager.levels.emplace_back(&BuildPicture(*art, static_cast<int>(i), marker.transform()));
-        largest = std::max(largest, art->checkCount);
+        manager.levels.emplace_back(&BuildPicture(*arts[i], static_cast<int>(i), marker.transform()));
+        largest = std::max(largest, arts[i]->checkCount);
     }
     manager.marker = &marker;
     manager.paint = &BuildStampPainter(marker, largest);
