@@ -50,8 +50,6 @@ constexpr Vector2 kMiddle{0.5f, 0.5f};
 // painter lays one at the marker every kLayingDistance, whatever the level screens left in the
 // marker-allowed flag. The pictures' stamp counts are written for these values.
 constexpr float kStampScale = 1.25f;
-constexpr float kStampStart = 0.35f;
-constexpr float kStampSpeed = 6.0f;
 constexpr float kLayingDistance = 0.3f;
 // Drawing orders inside the colour layer: the uncoloured front, then the coloured back and final layers.
 constexpr int kFrontOrder = 0;
@@ -138,8 +136,8 @@ game::MaskPaint& BuildStampPainter(game::Marker& marker, int largestCount) {
     paint.maskDistance = kLayingDistance;
     Transform& pool = GameObject::Create("Stamps").transform();
     // Only the coloured back layers are cut.
-    const MaskStampStyle style{kStampStart * kStampScale, kStampScale, kStampSpeed,
-                               LevelLayers::kColour,      kFrontOrder, kColouredOrder};
+    const MaskStampStyle style =
+        MaskStampStyle{LevelLayers::kColour, kFrontOrder, kColouredOrder}.Scaled(kStampScale);
     for (int i = 0; i < MaskStampPoolSize(largestCount); ++i)
         paint.maskPool.push_back(&BuildMaskStamp(pool, i, style));
     return paint;

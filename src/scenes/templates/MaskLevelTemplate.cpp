@@ -31,9 +31,6 @@ using engine::Transform;
 
 namespace {
 
-// Stamps appear at kStampStart of their size and grow at kStampSpeed.
-constexpr float kStampStart = 0.35f;
-constexpr float kStampSpeed = 6.0f;
 // A stamp is laid once the marker has moved kLayingDistance, and a longer move is filled every
 // kSpacing; at a dragging pace that puts stamps about kAdvance apart. The laying distance stays below
 // the smallest parts of a picture (a balloon's knot), so every part can be stamped.
@@ -138,7 +135,7 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
     GameObject& pool = GameObject::Create("Stamps", &picture);
     const int poolSize = MaskStampPoolSize(largest);
     // Only the coloured back layers are cut.
-    const MaskStampStyle style{kStampStart, 1.0f, kStampSpeed, LevelLayers::kColour, kFrontOrder, kColouredOrder};
+    const MaskStampStyle style{LevelLayers::kColour, kFrontOrder, kColouredOrder};
     for (int i = 0; i < poolSize; ++i) stamps.maskPool.push_back(&BuildMaskStamp(pool.transform(), i, style));
     object.SetActive(false);
     return paint;

@@ -16,15 +16,24 @@ struct MaskStampArt {
     static const MaskStampArt& Get();
 };
 
-// How a pool's stamps grow and which layers they cut: the drawing orders above backOrder up to
-// frontOrder of the sorting layer.
+// Which layers a pool's stamps cut (the drawing orders above backOrder up to frontOrder of the
+// sorting layer) and how they grow: from `start` to `final` (uniform scales, 1 being the mask-mode
+// stamp's full size) at `speed`.
 struct MaskStampStyle {
-    float start = 0.35f;
-    float final = 1.0f;
-    float speed = 6.0f;
     int sortingLayer = 0;
     int backOrder = 0;
     int frontOrder = 1;
+    float start = 0.35f;
+    float final = 1.0f;
+    float speed = 6.0f;
+
+    // The same stamps, `scale` times as large.
+    MaskStampStyle Scaled(float scale) const {
+        MaskStampStyle scaled = *this;
+        scaled.start *= scale;
+        scaled.final *= scale;
+        return scaled;
+    }
 };
 
 // Stamps a pool holds for the largest count it must reach: spare ones beyond it, so that count can
