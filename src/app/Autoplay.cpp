@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/MagicAutoplay.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -162,7 +163,11 @@ void Autoplay::Update() {
         clickPending_ = false;
         return;
     }
-    if (PressListedButton() || PickColour()) return;
+    Play();
+}
+
+void Autoplay::Play() {
+    if (PressAfterReading(FirstOf(kButtonsToPress)) || PickColour()) return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -213,18 +218,17 @@ std::string Autoplay::ProgressSignature() const {
     return out.str();
 }
 
-bool Autoplay::PressListedButton() {
-    engine::Button* wantedButton = nullptr;
+engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
-    for (const char* wanted : kButtonsToPress) {
+    for (const char* wanted : names) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) {
-                wantedButton = button;
-                break;
-            }
+            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
         }
-        if (wantedButton) break;
     }
+    return nullptr;
+}
+
+bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     // A player takes a moment to read what appeared before tapping it.
     if (!wantedButton || wantedButton != lastWanted_.get()) {
         lastWanted_ = wantedButton;
@@ -313,9 +317,21 @@ void Autoplay::Release() {
     holding_ = false;
 }
 
-void StartAutoplay(int levels) {
+void StartAutoplay(int levels, AutoplayMode mode) {
     engine::GameObject& object = engine::GameObject::Create("Autoplay");
-    object.AddComponent<Autoplay>().levelsToPlay = levels;
+    switch (mode) {
+        case AutoplayMode::Level:
+            object.AddComponent<Autoplay>().levelsToPlay = levels;
+            break;
+        case AutoplayMode::Magic:
+            object.AddComponent<MagicAutoplay>().levelsToPlay = levels;
+            break;
+        case AutoplayMode::Mega:
+        case AutoplayMode::Flag:
+            engine::Debug::LogError("Autoplay: no player for this mode");
+            engine::Application::Quit(2);
+            break;
+    }
     engine::DontDestroyOnLoad(object);
 }
 

@@ -131,7 +131,7 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay);
+    if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

@@ -26,6 +26,7 @@ struct TableRules {
     static constexpr int mainMinStrokes = 4, mainMaxStrokes = 10;
     static constexpr int mainMinGroups = 3, mainMaxGroups = 8;
     static constexpr int mainMinDistinct = 28;
+    static constexpr int magicPictures = 6;
 };
 
 // Checks every picture of assets/pictures and every table of assets/tables.json.

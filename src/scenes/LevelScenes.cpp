@@ -86,7 +86,6 @@ void BuildGameScene() {
 }
 
 void BuildMegaGameScene() { AddAdCaller(); }
-void BuildGameMagicScene() { AddAdCaller(); }
 void BuildFlagGameScene() { AddAdCaller(); }
 
 }  // namespace scenes

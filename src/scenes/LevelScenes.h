@@ -6,7 +6,6 @@ namespace scenes {
 void BuildGameMaskScene();
 void BuildGameScene();
 void BuildMegaGameScene();
-void BuildGameMagicScene();
 void BuildFlagGameScene();
 
 }  // namespace scenes

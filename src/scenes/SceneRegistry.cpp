@@ -2,6 +2,7 @@
 
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
+#include "scenes/MagicScene.h"
 
 namespace scenes {
 

@@ -40,6 +40,15 @@ std::vector<std::string> PictureNames(const std::string& table) {
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
 
+std::optional<content::Picture> LoadPicture(const std::string& name) {
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError(Faults(picture.errors));
+        return std::nullopt;
+    }
+    return std::move(picture.value);
+}
+
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {
     std::vector<engine::AssetReference<engine::Template>> references;

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/Picture.h"
 #include "content/PictureArt.h"
 #include "engine/AssetReference.h"
 #include "engine/Sprite.h"
@@ -21,6 +23,9 @@ using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const 
 std::vector<std::string> PictureNames(const std::string& table);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
+
+// The named picture of the assets folder; one that does not load is logged with its faults.
+std::optional<content::Picture> LoadPicture(const std::string& name);
 
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
