@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
@@ -16,11 +17,7 @@
 namespace game {
 
 void MagicManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void MagicManager::Start() {
