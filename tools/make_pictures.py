@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from picturekit import (Pic, arc, band_below, circle, curve, ellipse, lines, mirror_x, poly, rect, rrect,  # noqa: E402
                         smooth, star_points)
+from flag_pictures import FLAGS  # noqa: E402
 
 # One friendly palette for the whole set.
 RED, CHERRY, ORANGE, PEACH = "#F25C54", "#D7263D", "#FF9F43", "#FFC59E"
@@ -935,10 +936,16 @@ def main():
         doc = picture.save(folder)
         detail.append((len(doc["strokes"]) + len(doc["groups"]), i, picture.name))
     main_names = list(mask_names) + [name for (_, _, name) in sorted(detail)]
+    flag_names = []
+    for f in FLAGS:
+        picture = f()
+        picture.save(folder)
+        flag_names.append(picture.name)
     with open(os.path.join(root, "tables.json"), "w") as out:
         out.write("{\n")
         out.write('  "mask": ' + json.dumps(mask_names) + ",\n")
-        out.write('  "main": ' + json.dumps(main_names) + "\n")
+        out.write('  "main": ' + json.dumps(main_names) + ",\n")
+        out.write('  "flag": ' + json.dumps(flag_names) + "\n")
         out.write("}\n")
 
 

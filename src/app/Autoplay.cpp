@@ -1,7 +1,6 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -41,8 +40,8 @@ namespace {
 
 // Buttons a player presses to move on, most urgent first: whatever covers the screen is closed
 // before the screen underneath is answered.
-const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agree", "No Thanks",
-                                                    "Close",        "Tick",          "Next"};
+const std::vector<std::string> kButtonsToPress = {"Close Advert", "Consent Agree", "No Thanks",
+                                                  "Close",        "Tick",          "Next"};
 
 // How long a button is looked at before it is tapped.
 constexpr float kReactionSeconds = 0.4f;
@@ -60,6 +59,8 @@ Vector2 ScreenCentreOf(const engine::Button& button) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
     auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return {};
+    // A canvas seen by a camera is placed anew for the camera's current view, as before drawing.
+    canvas->rootCanvas().Layout();
     auto corners = rect->GetWorldCorners();
     Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return canvas->rootCanvas().WorldToScreen(centre);
@@ -152,7 +153,7 @@ std::optional<LevelView> CurrentLevel() {
 
 void Autoplay::Start() {
     startLevelNumber_ = game::Preferences::LevelNumber();
-    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " levels");
+    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " " + PlayedWhat());
 }
 
 void Autoplay::Update() {
@@ -162,7 +163,8 @@ void Autoplay::Update() {
         clickPending_ = false;
         return;
     }
-    if (PressListedButton() || PickColour()) return;
+    if (Navigate() || PressListedButton() || PickColour())
+        return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -174,10 +176,14 @@ void Autoplay::Update() {
         Release();
 }
 
+int Autoplay::Played() const {
+    return game::Preferences::LevelNumber() - startLevelNumber_;
+}
+
 bool Autoplay::Finished() {
-    const int played = game::Preferences::LevelNumber() - startLevelNumber_;
+    const int played = Played();
     if (played < levelsToPlay) return false;
-    engine::Debug::Log("Autoplay: " + std::to_string(played) + " levels played");
+    engine::Debug::Log("Autoplay: " + std::to_string(played) + " " + PlayedWhat() + " played");
     engine::Application::Quit(0);
     return true;
 }
@@ -214,9 +220,13 @@ std::string Autoplay::ProgressSignature() const {
 }
 
 bool Autoplay::PressListedButton() {
+    return PressFirstOf(kButtonsToPress);
+}
+
+bool Autoplay::PressFirstOf(const std::vector<std::string>& names) {
     engine::Button* wantedButton = nullptr;
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
-    for (const char* wanted : kButtonsToPress) {
+    for (const std::string& wanted : names) {
         for (engine::Button* button : buttons) {
             if (button->gameObject().name() == wanted && button->IsInteractable()) {
                 wantedButton = button;
@@ -225,15 +235,21 @@ bool Autoplay::PressListedButton() {
         }
         if (wantedButton) break;
     }
-    // A player takes a moment to read what appeared before tapping it.
-    if (!wantedButton || wantedButton != lastWanted_.get()) {
-        lastWanted_ = wantedButton;
+    return wantedButton && TapWhenSettled(*wantedButton);
+}
+
+// A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
+bool Autoplay::TapWhenSettled(engine::Button& button) {
+    const Vector2 at = ScreenCentreOf(button);
+    if (&button != lastWanted_.get() || !(at == lastWantedAt_)) {
+        lastWanted_ = &button;
+        lastWantedAt_ = at;
         wantedFor_ = 0.0f;
-        return wantedButton != nullptr;
+        return true;
     }
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
-    Click(*wantedButton);
+    Click(button);
     lastWanted_ = nullptr;
     return true;
 }
@@ -243,10 +259,9 @@ bool Autoplay::PickColour() {
     if (!level || !level->palette) return false;
     for (const auto& swatch : level->palette->activeButtons) {
         if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
-        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable()) {
-            Click(*button);
-            return true;
-        }
+        if (auto* button = swatch->gameObject().GetComponent<engine::Button>();
+            button && button->IsInteractable())
+            return TapWhenSettled(*button);
     }
     return false;
 }
@@ -311,12 +326,6 @@ void Autoplay::Release() {
     if (!holding_) return;
     engine::Input::QueuePointer({engine::PointerAction::Release, finger_});
     holding_ = false;
-}
-
-void StartAutoplay(int levels) {
-    engine::GameObject& object = engine::GameObject::Create("Autoplay");
-    object.AddComponent<Autoplay>().levelsToPlay = levels;
-    engine::DontDestroyOnLoad(object);
 }
 
 }  // namespace app

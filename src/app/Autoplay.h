@@ -8,8 +8,10 @@
 #include "engine/Bounds.h"
 #include "engine/Button.h"
 #include "engine/Collider2D.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "engine/World.h"
 
 namespace app {
 
@@ -27,6 +29,16 @@ class Autoplay : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
+  protected:
+    // How many levels count as played so far, and what the log calls them.
+    virtual int Played() const;
+    virtual const char* PlayedWhat() const { return "levels"; }
+    // A mode's own step before the level on screen is played; true when it took this frame.
+    virtual bool Navigate() { return false; }
+    // Taps the first interactable button with one of these names, most urgent first, once the
+    // player has looked at it a moment; true while there is one to tap.
+    bool PressFirstOf(const std::vector<std::string>& names);
+
   private:
     // What the screen asks of the player right now.
     struct Colouring {
@@ -42,6 +54,7 @@ class Autoplay : public engine::Behaviour {
     bool PickColour();
     std::optional<Colouring> CurrentColouring() const;
     bool StrokeDrawable() const;
+    bool TapWhenSettled(engine::Button& button);
     void Click(const engine::Button& button);
     void Drag(const Colouring& colouring);
     void Hold();
@@ -61,11 +74,17 @@ class Autoplay : public engine::Behaviour {
     engine::Ref<engine::Collider2D> pathArea_;
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
+    engine::Vector2 lastWantedAt_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
 };
 
-// Puts the player on an object that survives scene loads.
-void StartAutoplay(int levels);
+// Puts a player on an object that survives scene loads.
+template <typename Player = Autoplay>
+void StartAutoplay(int levels) {
+    engine::GameObject& object = engine::GameObject::Create("Autoplay");
+    object.AddComponent<Player>().levelsToPlay = levels;
+    engine::DontDestroyOnLoad(object);
+}
 
 }  // namespace app

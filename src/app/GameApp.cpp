@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/FlagAutoplay.h"
 #include "content/MarkerArt.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -123,7 +124,12 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay);
+    if (options_.autoplay) {
+        if (options_.autoplayMode == AutoplayMode::Flag)
+            StartAutoplay<FlagAutoplay>(*options_.autoplay);
+        else
+            StartAutoplay(*options_.autoplay);
+    }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

@@ -48,6 +48,13 @@ class TableChecker {
         }
     }
 
+    // Tables whose every entry has its own place on a screen hold exactly that many.
+    void CheckCount(const std::string& table, const std::vector<std::string>& names, int expected) {
+        if (names.size() != static_cast<std::size_t>(expected))
+            Fault(table, "has " + std::to_string(names.size()) + " entries (expected " +
+                             std::to_string(expected) + ")");
+    }
+
     void Fault(const std::string& table, std::size_t index, const std::string& message) {
         report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
                                  message);
@@ -74,9 +81,7 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         report.tables.emplace_back(name, static_cast<int>(entries.size()));
     }
     const std::vector<std::string>& mask = tables.Table("mask");
-    if (mask.size() != static_cast<std::size_t>(TableRules::maskLevels))
-        checker.Fault("mask", "has " + std::to_string(mask.size()) + " entries (expected " +
-                                  std::to_string(TableRules::maskLevels) + ")");
+    checker.CheckCount("mask", mask, TableRules::maskLevels);
     checker.CheckSizes("mask", mask, 0, {TableRules::maskMinStrokes, TableRules::maskMaxStrokes},
                        {TableRules::maskMinGroups, TableRules::maskMaxGroups});
     const std::vector<std::string>& main = tables.Table("main");
@@ -93,6 +98,10 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         checker.Fault("main", "main-mode entries show " + std::to_string(distinct.size()) +
                                   " distinct pictures (expected at least " +
                                   std::to_string(TableRules::mainMinDistinct) + ")");
+    const std::vector<std::string>& flag = tables.Table("flag");
+    checker.CheckCount("flag", flag, TableRules::flagLevels);
+    checker.CheckSizes("flag", flag, 0, {TableRules::flagMinStrokes, TableRules::flagMaxStrokes},
+                       {TableRules::flagMinGroups, TableRules::flagMaxGroups});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/FlagSelectionPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -143,8 +144,8 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     }
 }
 
-// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
-// of pieces, since one texture of its size is more than the software renderer draws reliably.
+}  // namespace
+
 GameObject& ModalCard(GameObject& panel, Vector2 size) {
     UiBuilder::AddImage(panel, nullptr, kDim, true);
     GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
@@ -154,6 +155,8 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
     CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
     return card;
 }
+
+namespace {
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
@@ -555,6 +558,7 @@ game::UIManager& BuildGameScreen() {
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
+    BuildFlagSelection(screen, ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

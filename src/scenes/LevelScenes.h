@@ -7,6 +7,5 @@ void BuildGameMaskScene();
 void BuildGameScene();
 void BuildMegaGameScene();
 void BuildGameMagicScene();
-void BuildFlagGameScene();
 
 }  // namespace scenes
