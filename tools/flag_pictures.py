@@ -75,6 +75,17 @@ def star(c, r, start=90):
     return poly(star_points(c, r, r * STAR_INNER, 5, start))
 
 
+def emblem_flag(name, ratio, field, emblem, colour, shape_on, length=WIDTH):
+    """One emblem on a plain field; `shape_on` draws the emblem's shape on the flag."""
+    f = Flag(name, ratio, length)
+    f.part("field", f.box(0, 0, 1, 1), field)
+    f.part(emblem, shape_on(f), colour)
+    f.border()
+    f.trace(emblem)
+    f.groups((["field"], field), ([emblem], colour))
+    return f.pic
+
+
 def vertical_tricolour(name, ratio, colours):
     f = Flag(name, ratio)
     for i, colour in enumerate(colours):
@@ -134,15 +145,8 @@ def flag_france():
 
 
 def flag_japan():
-    f = Flag("flag-japan", 2 / 3)
-    f.part("field", f.box(0, 0, 1, 1), "#FFFFFF")
     # The disc is three fifths of the height across, in the centre.
-    disc = circle((0, 0), f.height * 0.3)
-    f.part("disc", disc, "#BC002D")
-    f.border()
-    f.trace("disc")
-    f.groups((["disc"], "#BC002D"), (["field"], "#FFFFFF"))
-    return f.pic
+    return emblem_flag("flag-japan", 2 / 3, "#FFFFFF", "disc", "#BC002D", lambda f: circle((0, 0), f.height * 0.3))
 
 
 def flag_germany():
@@ -158,19 +162,12 @@ def flag_italy():
 
 
 def flag_switzerland():
-    f = Flag("flag-switzerland", 1.0, length=WIDTH * 0.8)
-    f.part("field", f.box(0, 0, 1, 1), "#DA291C")
-    # On a field of 32 units the arms are 6 wide and 7 long, around a centre square of 6.
-    u = f.length / 32
-    a, b = 3 * u, 10 * u
-    pts = [(-a, b), (a, b), (a, a), (b, a), (b, -a), (a, -a), (a, -b), (-a, -b), (-a, -a), (-b, -a), (-b, a),
-           (-a, a)]
-    shape = poly(pts)
-    f.part("cross", shape, "#FFFFFF")
-    f.border()
-    f.trace("cross")
-    f.groups((["field"], "#DA291C"), (["cross"], "#FFFFFF"))
-    return f.pic
+    def cross(f):
+        # On a field of 32 units the arms are 6 wide and 7 long, around a centre square of 6.
+        a, b = 3 * f.length / 32, 10 * f.length / 32
+        return poly([(-a, b), (a, b), (a, a), (b, a), (b, -a), (a, -a), (a, -b), (-a, -b), (-a, -a), (-b, -a),
+                     (-b, a), (-a, a)])
+    return emblem_flag("flag-switzerland", 1.0, "#DA291C", "cross", "#FFFFFF", cross, length=WIDTH * 0.8)
 
 
 def flag_ukraine():
@@ -178,15 +175,9 @@ def flag_ukraine():
 
 
 def flag_bangladesh():
-    f = Flag("flag-bangladesh", 3 / 5)
-    f.part("field", f.box(0, 0, 1, 1), "#006A4E")
     # The disc's radius is a fifth of the length; its centre sits at nine twentieths of the length.
-    disc = circle(f.at(9 / 20, 1 / 2), f.length / 5)
-    f.part("disc", disc, "#F42A41")
-    f.border()
-    f.trace("disc")
-    f.groups((["field"], "#006A4E"), (["disc"], "#F42A41"))
-    return f.pic
+    return emblem_flag("flag-bangladesh", 3 / 5, "#006A4E", "disc", "#F42A41",
+                       lambda f: circle(f.at(9 / 20, 1 / 2), f.length / 5))
 
 
 def flag_denmark():
@@ -200,15 +191,8 @@ def flag_thailand():
 
 
 def flag_vietnam():
-    f = Flag("flag-vietnam", 2 / 3)
-    f.part("field", f.box(0, 0, 1, 1), "#DA251D")
     # The star's points lie on a circle whose radius is a fifth of the length.
-    shape = star((0, 0), f.length / 5)
-    f.part("star", shape, "#FFFF00")
-    f.border()
-    f.trace("star")
-    f.groups((["field"], "#DA251D"), (["star"], "#FFFF00"))
-    return f.pic
+    return emblem_flag("flag-vietnam", 2 / 3, "#DA251D", "star", "#FFFF00", lambda f: star((0, 0), f.length / 5))
 
 
 def flag_czechia():
