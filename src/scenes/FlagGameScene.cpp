@@ -91,10 +91,10 @@ void BindFlagScreen(const LevelScreen& screen, game::FlagManager& manager) {
     screen.privacyButton->onClick.Add(&game::ScreenFlow::OpenPrivacyPolicy);
 }
 
-// Outside the in-level controls, so the way back stays open while the flag loads, fails to load
-// or is finished.
+// With the in-level controls: the way back during play, where the completion screen's next leads
+// back once the flag is finished.
 void BuildBackButton(const LevelScreen& screen, game::FlagManager& manager) {
-    GameObject& back = UiBuilder::Node("Back", screen.canvas->transform(),
+    GameObject& back = UiBuilder::Node("Back", screen.uiPanel->transform(),
                                        Place::At({0.0f, 1.0f}, {100.0f, -290.0f}, {140.0f, 140.0f}));
     UiBuilder::AddButton(back, content::IconArt::Draw(content::Icon::Back, 140))
         .onClick.Add(CallOn(manager, &game::FlagManager::BackPressed));
