@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/MagicScene.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneSearch.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -26,15 +27,7 @@ using engine::Transform;
 
 namespace {
 
-Transform* FindNamed(const Transform& root, const std::string& name) {
-    for (Transform* child : root.children()) {
-        if (child->gameObject().name() == name)
-            return child;
-        if (Transform* found = FindNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
+using scenetest::FindNamed;
 
 struct GameScreenTest : ::testing::Test {
     GameScreenTest() {
