@@ -3,6 +3,7 @@
 #include "LevelScene.h"
 #include "engine/Debug.h"
 #include "engine/Haptics.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
 
@@ -150,6 +151,38 @@ TEST_F(StrokeSequence, EndOfPathFinishesTheStrokeAndTheNextMarkerTakesOver) {
     scene.DrawCurrentStroke();
     EXPECT_EQ(scene.level->currentStrokeIndex, 2);
     EXPECT_TRUE(scene.paint->gameObject().activeSelf());
+}
+
+// The stroke change stops and disables the sound source right after the "done" chime starts.
+TEST_F(StrokeSequence, EachFinishedStrokeSoundsTheDoneChimeToItsEnd) {
+    struct InstalledBackend {
+        InstalledBackend() {
+            auto installed = std::make_unique<HeadlessAudioBackend>();
+            backend = installed.get();
+            AudioBackend::Install(std::move(installed));
+        }
+        ~InstalledBackend() { AudioBackend::Install(nullptr); }
+        int Playing(const AudioClipPtr& clip) const {
+            int count = 0;
+            for (const auto& [voice, state] : backend->voices())
+                count += state.clip == clip ? 1 : 0;
+            return count;
+        }
+        HeadlessAudioBackend* backend = nullptr;
+    } audio;
+    LevelScene scene(tw, {.strokes = 3});
+    const AudioClipPtr done = AudioClip::Create("done", 27000, 1, 60000);
+    scene.audio->sfx_done = done;
+    tw.Seconds(1.3f);
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        scene.DrawCurrentStroke();
+        EXPECT_FALSE(scene.audio->soundSource->enabled());
+        EXPECT_EQ(audio.Playing(done), 1) << "stroke " << stroke;
+        tw.Seconds(0.4f);
+        EXPECT_EQ(audio.Playing(done), 1) << "cut during the marker change after stroke " << stroke;
+        tw.Seconds(0.35f);
+        EXPECT_EQ(audio.Playing(done), 0) << "the chime lasts its 0.45 s";
+    }
 }
 
 TEST_F(StrokeSequence, LastStrokeHandsOverToColouringWithTheFirstMarker) {
