@@ -215,6 +215,41 @@ TEST_F(StrokeSequence, LastStrokeHandsOverToColouringWithTheFirstMarker) {
     ExpectNear(scene.camera->transform().position(), {0, 0, -10});
 }
 
+// Each stroke's finished ink draws over its guide, at the orders the stroke is given.
+TEST_F(StrokeSequence, StrokeSpritesTakeTheirBeforeAndAfterSortingOrders) {
+    LevelScene scene(tw, {.strokes = 3});
+    scene.Stroke(1).beforeSort = 30;
+    scene.Stroke(1).afterSort = 31;
+    tw.Frames(2);
+    const std::pair<int, int> expected[] = {{20, 21}, {30, 31}, {20, 21}};
+    for (int i = 0; i < 3; ++i) {
+        const StrokesManager& stroke = scene.Stroke(i);
+        EXPECT_EQ(stroke.beforeStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].first) << i;
+        EXPECT_EQ(stroke.afterStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].second) << i;
+    }
+}
+
+TEST_F(StrokeSequence, ObjectsForTheFinishedPictureAppearWithItOnceEveryStrokeIsDrawn) {
+    LevelScene scene(tw);
+    std::vector<GameObject*> extras;
+    for (const char* name : {"Eyes", "Shine"}) {
+        GameObject& extra = GameObject::Create(name);
+        extra.SetActive(false);
+        scene.level->afterStrokesObjects.emplace_back(&extra);
+        extras.push_back(&extra);
+    }
+    tw.Seconds(1.3f);
+    scene.DrawCurrentStroke();
+    for (GameObject* extra : extras)
+        EXPECT_FALSE(extra->activeSelf()) << "not before the last stroke";
+    tw.Seconds(0.75f);
+    scene.DrawCurrentStroke();
+    for (GameObject* extra : extras) {
+        EXPECT_TRUE(extra->activeSelf()) << extra->name();
+        EXPECT_EQ(extra->transform().parent(), &scene.pictures->transform()) << extra->name();
+    }
+}
+
 TEST_F(StrokeSequence, OneStrokeLevelGoesStraightToColouring) {
     LevelScene scene(tw, {.strokes = 1});
     tw.Seconds(1.3f);
