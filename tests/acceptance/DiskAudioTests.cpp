@@ -14,12 +14,12 @@
 namespace {
 
 // SDL's disk audio driver writes the mixer's output (signed 16-bit stereo at 44.1 kHz) to a file,
-// and the offscreen video driver gives the window without a display: a real run whose sound can be read.
+// and the dummy video driver gives the window without a display: a real run whose sound can be read.
 class DiskAudioRun : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     }
     void TearDown() override {
