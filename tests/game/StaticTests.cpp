@@ -97,7 +97,7 @@ TEST(AMAnalyticsTest, SkipPlacementCarriesNewLevelAndFlushes) {
     auto& analytics = engine::GameObject::Create("analytics").AddComponent<AMAnalytics>();
     ASSERT_TRUE(AMAnalytics::inst);
     AnalyticsCapture capture;
-    analytics.ReportEvent("RewardedAdPlacement", "SkipLevel", std::to_string(5 + 1));
+    analytics.ReportEvent("RewardedAdPlacement", "SkipLevel", "6");
     analytics.ReportEvent("RewardedAdPlacement", "ColorReset");
     ASSERT_EQ(capture.records().size(), 4u);
     EXPECT_EQ(capture.records()[0], (ordered_json{{"service", "placement"},
