@@ -381,6 +381,7 @@ class Pic:
         self.regions = []   # (name, shape id, colour), bottom to top
         self.region_shape = {}
         self.groups = []
+        self.parts = []     # mega pictures: regions coloured together in their one colour
         self.stroke_plan = []
         self.decos = []
 
@@ -410,6 +411,13 @@ class Pic:
 
     def group(self, regions, palette):
         self.groups.append((list(regions), list(palette)))
+
+    def part(self, regions):
+        """A part of a mega picture; its colour is its regions' colour, which they must share."""
+        colours = {c for (n, _, c) in self.regions if n in regions}
+        if len(colours) != 1:
+            raise ValueError(f"{self.name}: part {regions} has the colours {sorted(colours)}")
+        self.parts.append((list(regions), colours.pop()))
 
     def deco(self, sid, shape, fill=None, line=None, width=None):
         self._shape(sid, shape)
@@ -471,8 +479,11 @@ class Pic:
             "shapes": {k: v.to_json() for k, v in self.shapes.items()},
             "strokes": strokes,
             "regions": [{"name": n, "shape": s, "color": c} for (n, s, c) in self.regions],
-            "groups": [{"regions": r, "palette": p} for (r, p) in self.groups],
         }
+        if self.parts:
+            doc["parts"] = [{"regions": r, "color": c} for (r, c) in self.parts]
+        else:
+            doc["groups"] = [{"regions": r, "palette": p} for (r, p) in self.groups]
         if self.decos:
             doc["decorations"] = self.decos
         return doc
@@ -493,7 +504,7 @@ def dumps(doc):
     for i, (k, v) in enumerate(items):
         lines.append(f'    {json.dumps(k)}: {json.dumps(v)}' + ("," if i + 1 < len(items) else ""))
     lines.append("  },")
-    keys = [k for k in ("strokes", "regions", "groups", "decorations") if k in doc]
+    keys = [k for k in ("strokes", "regions", "groups", "parts", "decorations") if k in doc]
     for ki, key in enumerate(keys):
         lines.append(f'  "{key}": [')
         for i, item in enumerate(doc[key]):

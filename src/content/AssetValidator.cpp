@@ -48,6 +48,14 @@ class TableChecker {
         }
     }
 
+    void CheckParts(const std::string& table, const std::vector<std::string>& names, Range parts) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto it = catalog_.pictures.find(names[i]);
+            if (it != catalog_.pictures.end() && !parts.Holds(it->second.parts.size()))
+                Fault(table, i, Count("\"" + names[i] + "\" has ", it->second.parts.size(), " parts", parts));
+        }
+    }
+
     void Fault(const std::string& table, std::size_t index, const std::string& message) {
         report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
                                  message);
@@ -86,6 +94,11 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
     checker.CheckSizes("main", main, TableRules::mainFirstLevel,
                        {TableRules::mainMinStrokes, TableRules::mainMaxStrokes},
                        {TableRules::mainMinGroups, TableRules::mainMaxGroups});
+    const std::vector<std::string>& mega = tables.Table("mega");
+    if (mega.size() < static_cast<std::size_t>(TableRules::megaMinEntries))
+        checker.Fault("mega", "has " + std::to_string(mega.size()) + " entries (expected at least " +
+                                  std::to_string(TableRules::megaMinEntries) + ")");
+    checker.CheckParts("mega", mega, {TableRules::megaMinParts, TableRules::megaMaxParts});
     std::set<std::string> distinct;
     for (std::size_t i = TableRules::mainFirstLevel; i < main.size(); ++i)
         distinct.insert(main[i]);

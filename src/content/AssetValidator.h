@@ -26,6 +26,9 @@ struct TableRules {
     static constexpr int mainMinStrokes = 4, mainMaxStrokes = 10;
     static constexpr int mainMinGroups = 3, mainMaxGroups = 8;
     static constexpr int mainMinDistinct = 28;
+    // Mega pictures are coloured part by part, a rich scene each.
+    static constexpr int megaMinEntries = 1;
+    static constexpr int megaMinParts = 8, megaMaxParts = 14;
 };
 
 // Checks every picture of assets/pictures and every table of assets/tables.json.

@@ -91,8 +91,11 @@ PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
     art.name = picture.name;
     art.size = picture.size;
     art.pixelsPerUnit = settings_.pixelsPerUnit;
-    for (std::size_t i = 0; i < picture.strokes.size(); ++i)
-        art.strokes.push_back(StrokeOf(picture, picture.strokes[i], i));
+    if (picture.IsMega())
+        art.outlines = OutlinesOf(picture);
+    else
+        for (std::size_t i = 0; i < picture.strokes.size(); ++i)
+            art.strokes.push_back(StrokeOf(picture, picture.strokes[i], i));
     for (std::size_t i = 0; i < picture.regions.size(); ++i)
         art.regions.push_back(RegionOf(picture, i));
     for (const ColorGroup& group : picture.groups) {
@@ -101,6 +104,8 @@ PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
             groupArt.collider.push_back(art.regions[region].collider);
         art.groups.push_back(std::move(groupArt));
     }
+    for (std::size_t i = 0; i < picture.parts.size(); ++i)
+        art.parts.push_back(PartOf(picture, art, i));
     art.base = BaseOf(picture);
     art.decorations = DecorationsOf(picture);
     art.thumbnail = Thumbnail(picture, settings_.thumbnailSize, true);
@@ -151,6 +156,40 @@ RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index)
     return art;
 }
 
+PartArt PictureRasterizer::PartOf(const Picture& picture, const PictureArt& art, std::size_t index) const {
+    const Part& part = picture.parts[index];
+    PartArt partArt{part.regions, part.color, {}, picture.regions[part.regions.front()].path.Bounds(), {}};
+    for (int region : part.regions) {
+        partArt.collider.push_back(art.regions[region].collider);
+        partArt.bounds = Union(partArt.bounds, picture.regions[region].path.Bounds());
+    }
+    partArt.thumbnail = PartThumbnail(picture, index, settings_.thumbnailSize);
+    return partArt;
+}
+
+engine::SpritePtr PictureRasterizer::PartThumbnail(const Picture& picture, std::size_t index, int size) const {
+    CairoCanvas canvas(size, size);
+    Rect area = ThumbnailArea(picture);
+    canvas.ShowWorld(area);
+    DrawPicture(canvas, picture, true);
+    // Keep only what shows of the part: its regions less the regions of other parts on top of them.
+    cairo_t* cr = canvas.context();
+    const std::vector<int>& own = picture.parts[index].regions;
+    cairo_push_group(cr);
+    for (std::size_t r = 0; r < picture.regions.size(); ++r) {
+        const bool inPart = std::find(own.begin(), own.end(), static_cast<int>(r)) != own.end();
+        cairo_set_operator(cr, inPart ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
+        canvas.FillPath(picture.regions[r].path, ArtStyle::paper);
+    }
+    cairo_pattern_t* shown = cairo_pop_group(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, shown);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shown);
+    return engine::Sprite::Create(canvas.ToTexture(picture.name + "/part" + std::to_string(index)),
+                                  static_cast<float>(size) / area.width);
+}
+
 PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {
     Rect bounds = picture.regions.front().path.Bounds();
     for (const Region& region : picture.regions)
@@ -158,6 +197,16 @@ PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {
     return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "base", [&](const CairoCanvas& canvas) {
         for (const Region& region : picture.regions)
             canvas.FillPath(region.path, ArtStyle::paper);
+    });
+}
+
+PlacedSprite PictureRasterizer::OutlinesOf(const Picture& picture) const {
+    Rect bounds = Grown(picture.strokes.front().path.Bounds(), picture.strokes.front().width);
+    for (const Stroke& stroke : picture.strokes)
+        bounds = Union(bounds, Grown(stroke.path.Bounds(), stroke.width));
+    return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "outlines", [&](const CairoCanvas& canvas) {
+        for (const Stroke& stroke : picture.strokes)
+            canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
     });
 }
 
