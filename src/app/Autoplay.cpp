@@ -213,18 +213,19 @@ std::string Autoplay::ProgressSignature() const {
     return out.str();
 }
 
-bool Autoplay::PressListedButton() {
-    engine::Button* wantedButton = nullptr;
+bool Autoplay::PressListedButton() { return TapWhenRead(ListedButton()); }
+
+engine::Button* Autoplay::ListedButton() const {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* wanted : kButtonsToPress) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) {
-                wantedButton = button;
-                break;
-            }
+            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
         }
-        if (wantedButton) break;
     }
+    return nullptr;
+}
+
+bool Autoplay::TapWhenRead(engine::Button* wantedButton) {
     // A player takes a moment to read what appeared before tapping it.
     if (!wantedButton || wantedButton != lastWanted_.get()) {
         lastWanted_ = wantedButton;

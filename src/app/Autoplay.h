@@ -27,7 +27,7 @@ class Autoplay : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
-  private:
+  protected:
     // What the screen asks of the player right now.
     struct Colouring {
         engine::Collider2D* area = nullptr;
@@ -37,8 +37,12 @@ class Autoplay : public engine::Behaviour {
 
     bool Finished();
     bool Stalled();
-    std::string ProgressSignature() const;
+    virtual std::string ProgressSignature() const;
     bool PressListedButton();
+    // The most urgent button on screen that moves play on (closing pop-ups, tick, next), if any.
+    engine::Button* ListedButton() const;
+    // Taps the button once it has been in view for a moment; true while it is wanted.
+    bool TapWhenRead(engine::Button* wantedButton);
     bool PickColour();
     std::optional<Colouring> CurrentColouring() const;
     bool StrokeDrawable() const;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/MegaAutoplay.h"
 #include "content/MarkerArt.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -38,6 +39,23 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::uint32_t kHeadlessSeed = 20261223;
+
+// The player of the chosen mode, or why there is none.
+std::string StartPlayer(int count, AutoplayMode mode) {
+    switch (mode) {
+        case AutoplayMode::Level:
+            StartAutoplay(count);
+            return {};
+        case AutoplayMode::Mega:
+            StartMegaAutoplay(count);
+            return {};
+        case AutoplayMode::Magic:
+            return "--autoplay-mode magic: magic pictures cannot be autoplayed yet";
+        case AutoplayMode::Flag:
+            return "--autoplay-mode flag: flag levels cannot be autoplayed yet";
+    }
+    return "unknown autoplay mode";
+}
 }  // namespace
 
 std::string AssetsDir() {
@@ -123,7 +141,12 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay);
+    if (options_.autoplay) {
+        if (std::string error = StartPlayer(*options_.autoplay, options_.autoplayMode); !error.empty()) {
+            std::cerr << "tracetint: " << error << '\n';
+            return 2;
+        }
+    }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

@@ -22,6 +22,7 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -141,18 +142,6 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
             UiBuilder::Node(name + " Corner", card, Place::At(kMiddle, {at.x, at.y + drop}, {r, r})),
             ScreenArt::CardCorner(static_cast<int>(r), corner), color);
     }
-}
-
-// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
-// of pieces, since one texture of its size is more than the software renderer draws reliably.
-GameObject& ModalCard(GameObject& panel, Vector2 size) {
-    UiBuilder::AddImage(panel, nullptr, kDim, true);
-    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
-    constexpr float kRadius = 56.0f;
-    CardLayer("Shadow", card.transform(), size, kRadius,
-              Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
-    CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
-    return card;
 }
 
 // Shows or hides a panel with the click sound.
@@ -524,6 +513,16 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
 
 }  // namespace
 
+GameObject& ModalCard(GameObject& panel, Vector2 size) {
+    UiBuilder::AddImage(panel, nullptr, kDim, true);
+    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
+    constexpr float kRadius = 56.0f;
+    CardLayer("Shadow", card.transform(), size, kRadius,
+              Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
+    CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
+    return card;
+}
+
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
     return IconButton("Close", card.transform(), kMiddle,
                       {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
@@ -555,6 +554,7 @@ game::UIManager& BuildGameScreen() {
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
+    BuildChallengeMode(screen, ui.gameObject(), ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

@@ -60,6 +60,11 @@ struct LevelScreen {
 // made once and reused by every later screen.
 LevelScreen BuildLevelScreen();
 
+// Dims the full-screen panel and lays a white card of that size in its middle; returns the card. The
+// card is laid out of pieces, since one texture of its size is more than the software renderer draws
+// reliably.
+engine::GameObject& ModalCard(engine::GameObject& panel, engine::Vector2 size);
+
 // A close button in the upper right corner of a card of that size.
 engine::Button& CloseButton(engine::GameObject& card, engine::Vector2 cardSize);
 

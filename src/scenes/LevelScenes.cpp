@@ -13,6 +13,7 @@
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/GameScreen.h"
 #include "scenes/LevelScreenBasics.h"
 #include "scenes/ScreenArt.h"
@@ -73,6 +74,7 @@ void BuildGameMaskScene() {
     BindLevelScreen(screen, ui);
     ui.levelSprites = LevelThumbnails("mask");
     ui.flagPopup = &BuildFlagPopup(*screen.canvas, ui);
+    BuildChallengeMode(screen, ui.gameObject(), ui);
     // The loader comes after the screen controller, which it hands the level count, pictures and level.
     GameObject::Create("MaskLevelLoader").AddComponent<game::MaskLevelLoader>().levels = MaskLevelTable();
 }
@@ -85,8 +87,6 @@ void BuildGameScene() {
     loader.levels = LevelTableReferences("main", MainLevelTemplate);
 }
 
-void BuildMegaGameScene() { AddAdCaller(); }
-void BuildGameMagicScene() { AddAdCaller(); }
 void BuildFlagGameScene() { AddAdCaller(); }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
+#include "scenes/MegaScene.h"
 
 namespace scenes {
 
@@ -10,7 +11,6 @@ void RegisterScenes(engine::SceneManager& manager) {
     manager.Register(1, "GameMask", BuildGameMaskScene);
     manager.Register(2, "Game", BuildGameScene);
     manager.Register(3, "MegaGame", BuildMegaGameScene);
-    manager.Register(4, "GameMagic", BuildGameMagicScene);
     manager.Register(5, "FlagGame", BuildFlagGameScene);
 }
 

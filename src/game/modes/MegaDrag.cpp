@@ -1,0 +1,59 @@
+#include "game/modes/MegaDrag.h"
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "game/level/BoundedDrag.h"
+#include "game/level/Marker.h"
+#include "game/ui/GameAudio.h"
+
+namespace game {
+
+void MegaDrag::Start() {
+    mainCamera = engine::Camera::main();
+    marker = GetComponent<Marker>();
+    lastPos = transform().position();
+}
+
+engine::Vector3 MegaDrag::FingerWorldPosition() const {
+    const engine::Vector3 screen = engine::Input::mousePosition();
+    return mainCamera ? mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : screen;
+}
+
+void MegaDrag::StopDrag() {
+    if (marker)
+        marker->isPressUp = true;
+    isDragable = false;
+}
+
+void MegaDrag::FixedUpdate() {
+    if (!isAllowed) {
+        if (marker)
+            marker->isPressDown = false;
+        StopDrag();
+        return;
+    }
+    if (engine::Input::GetMouseButtonDown(0) && !isDragable && marker)
+        marker->isPressDown = true;
+    if (engine::Input::GetMouseButton(0) && !isDragable) {
+        isDragable = true;
+        offset = transform().position() - FingerWorldPosition();
+    }
+    // Releases between two fixed steps count too: at a high frame rate most of them fall there, and a
+    // drag left running would keep its old offset for the next touch.
+    if (engine::Input::GetMouseButtonUp(0) || (isDragable && !engine::Input::GetMouseButton(0))) {
+        StopDrag();
+        if (GameAudio::instance)
+            GameAudio::instance->StopSound();
+    }
+    if (isDragable) {
+        const engine::Vector3 target = FingerWorldPosition() + offset;
+        if (BoundedDragStep(transform(), boundingCollider.get(), {target.x, target.y}, dragSpeed) &&
+            GameAudio::instance)
+            GameAudio::instance->PlayColoring();
+    }
+    lastPos = transform().position();
+}
+
+}  // namespace game
