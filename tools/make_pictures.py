@@ -916,6 +916,8 @@ def main_teddy():
 MW = 0.08  # outline width of the mega pictures, seen zoomed out at first
 MEGA_SIZE = (9, 13)
 CORAL, SAND, SEA, DEEP = "#FF7F6B", "#F3D9A4", "#8FD3F4", "#4A90C8"
+# Light but not paper white, so colouring them shows.
+CLOUD, BUBBLE, MILK = "#E2E9FA", "#DDF4FF", "#F6EEDF"
 
 
 def blob(c, rx, ry, bumps=7, depth=0.18, start=0.0):
@@ -950,8 +952,8 @@ def mega_garden():
     p = Pic("garden", MEGA_SIZE)
     p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
     p.region("sun", circle((2.7, 4.9), 0.95), YELLOW, width=MW)
-    p.region("cloud-a", blob((-2.3, 5.0), 1.25, 0.6, 6, 0.2), WHITE, width=MW)
-    p.region("cloud-b", blob((0.5, 3.7), 0.95, 0.45, 5, 0.22, 20), WHITE, width=MW)
+    p.region("cloud-a", blob((-2.3, 5.0), 1.25, 0.6, 6, 0.2), CLOUD, width=MW)
+    p.region("cloud-b", blob((0.5, 3.7), 0.95, 0.45, 5, 0.22, 20), CLOUD, width=MW)
     p.region("hills", band_below([(-4.5, -0.4), (-2.6, 0.9), (-0.6, 0.0), (1.6, 1.1), (4.5, -0.1)], -3.2), LEAF,
              width=MW)
     p.region("lawn", band_below([(-4.5, -1.9), (-1.5, -1.45), (1.5, -1.8), (4.5, -1.35)], -6.5), GREEN, width=MW)
@@ -1045,7 +1047,7 @@ def mega_seabed():
     bubbles = []
     for i, (c, r) in enumerate([((1.6, 4.0), 0.3), ((2.1, 4.9), 0.22), ((1.7, 5.6), 0.16), ((-0.9, 1.2), 0.2),
                                 ((3.2, 2.7), 0.25), ((3.5, 3.5), 0.15)]):
-        p.region(f"bubble{i}", circle(c, r), WHITE, width=MW)
+        p.region(f"bubble{i}", circle(c, r), BUBBLE, width=MW)
         bubbles.append(f"bubble{i}")
     for part in (["water"], ["sand"], ["rock-a", "rock-b"], weeds, ["coral"], ["chest", "lid"], ["star"], ["shell"],
                  ["fish-a", "fish-a-tail"], ["fish-b", "fish-b-tail", "fish-c", "fish-c-tail"], ["bell"], bubbles):
@@ -1063,8 +1065,8 @@ def house(p, sid, x, width, height, walls, roof, ground=-3.0):
 def mega_town():
     p = Pic("town", MEGA_SIZE)
     p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
-    p.region("cloud-a", blob((-2.6, 5.2), 1.1, 0.5, 6, 0.22), WHITE, width=MW)
-    p.region("cloud-b", blob((2.3, 4.3), 1.3, 0.55, 6, 0.2, 15), WHITE, width=MW)
+    p.region("cloud-a", blob((-2.6, 5.2), 1.1, 0.5, 6, 0.22), CLOUD, width=MW)
+    p.region("cloud-b", blob((2.3, 4.3), 1.3, 0.55, 6, 0.2, 15), CLOUD, width=MW)
     p.region("hills", band_below([(-4.5, 0.6), (-1.8, 1.8), (1.0, 0.9), (4.5, 2.0)], -3.0), LEAF, width=MW)
     wa, ra = house(p, "house-a", -2.9, 2.0, 2.3, PEACH, RED)
     wb, rb = house(p, "house-b", 0.0, 2.2, 3.4, LEMON, RED)
@@ -1111,7 +1113,7 @@ def mega_farm():
     p = Pic("farm", MEGA_SIZE)
     p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
     p.region("sun", circle((-2.8, 4.9), 0.9), YELLOW, width=MW)
-    p.region("cloud", blob((1.6, 5.1), 1.3, 0.55, 6, 0.2), WHITE, width=MW)
+    p.region("cloud", blob((1.6, 5.1), 1.3, 0.55, 6, 0.2), CLOUD, width=MW)
     p.region("field", band_below([(-4.5, 0.2), (-1.0, 1.0), (2.2, 0.4), (4.5, 1.1)], -3.0), LEAF, width=MW)
     p.region("meadow", band_below([(-4.5, -2.2), (0.0, -1.8), (4.5, -2.3)], -6.5), GREEN, width=MW)
     p.region("silo", rrect((3.4, -0.7), 1.1, 3.4, 0.05), GREY, width=MW)
@@ -1129,8 +1131,8 @@ def mega_farm():
         p.deco(f"straw{k}", lines([(-4.0 + k * 0.4, -2.4), (-3.8 + k * 0.35, -1.6)]), line=ORANGE, width=0.04)
     fence = picket_fence(p, "rail", 1.0, 4.4, 5, -3.4, -2.2, CREAM)
     p.region("pond", ellipse((-2.6, -5.0), 1.5, 0.6), BLUE, width=MW)
-    p.region("cow", rrect((1.7, -4.6), 2.0, 1.1, 0.45), WHITE, width=MW)
-    p.region("cow-head", rrect((3.05, -4.0), 0.85, 0.8, 0.3), WHITE, width=MW)
+    p.region("cow", rrect((1.7, -4.6), 2.0, 1.1, 0.45), MILK, width=MW)
+    p.region("cow-head", rrect((3.05, -4.0), 0.85, 0.8, 0.3), MILK, width=MW)
     for k, x in enumerate([1.0, 1.45, 2.05, 2.45]):
         p.deco(f"leg{k}", lines([(x, -5.1), (x, -5.7)]), line=INK, width=0.14)
     p.deco("spot-a", blob((1.3, -4.4), 0.35, 0.25, 5, 0.15), fill=INK)

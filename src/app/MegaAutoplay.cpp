@@ -7,6 +7,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "game/modes/ChallengeMode.h"
 #include "game/modes/MaskUIManager.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float kMegaSweepRow = 0.35f;
 constexpr const char* kGalleryOpener = "Mega Gallery";
 constexpr int kBadgeChild = 2;
+// A player looks at the finished picture a while before moving on.
+constexpr float kAdmireSeconds = 1.5f;
 
 bool OnLevelScreen() {
     return (game::UIManager::instance || game::MaskUIManager::instance) && !game::MegaManager::instance;
@@ -49,6 +52,7 @@ void MegaAutoplay::Start() {
 void MegaAutoplay::Update() {
     CountCompletion();
     if (FinishedPictures() || Stalled()) return;
+    if (completionSeen_ && (admired_ += engine::Time::deltaTime()) < kAdmireSeconds) return;
     if (clickPending_) {
         Release();
         clickPending_ = false;
@@ -70,6 +74,7 @@ void MegaAutoplay::CountCompletion() {
         completionSeen_ = true;
     } else if (!manager && completionSeen_) {
         completionSeen_ = false;
+        admired_ = 0.0f;
         ++played_;
     }
 }

@@ -30,6 +30,7 @@ class MegaAutoplay : public Autoplay {
 
     int played_ = 0;
     bool completionSeen_ = false;
+    float admired_ = 0.0f;
 };
 
 // Puts the mega player on an object that survives scene loads.

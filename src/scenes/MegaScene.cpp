@@ -35,7 +35,8 @@ constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr float kBarButton = 140.0f;
 // The completion backdrop hides the picture behind the finished image.
-const engine::Color kBackdrop{0.97f, 0.94f, 1.0f, 0.96f};
+const engine::Color kBackdrop{0.97f, 0.94f, 1.0f, 0.85f};
+const engine::Color kShadow{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f};
 
 // The level screen's furniture serves this screen too: restart becomes back, skip gives way to the
 // booster, and the completion panel gets a backdrop and the finished picture.
@@ -59,9 +60,15 @@ void AdaptScreen(const LevelScreen& screen, game::MegaManager& manager) {
     backdrop.transform().SetAsFirstSibling();
     manager.bgsp = &UiBuilder::AddImage(backdrop, nullptr, engine::Color::clear(), true);
     manager._bgcolor = kBackdrop;
+    // The backdrop hides the ribbon's usual tint, so the ribbon carries it.
+    screen.completeRibbon->SetColor(screen.completeTint);
+    // Plain rectangles: a rounded card texture this large is more than the software renderer draws.
+    GameObject& shadow = UiBuilder::Node("Finished Shadow", screen.completePanel->transform(),
+                                         Place::At(kMiddle, {0.0f, 28.0f}, {820.0f, 820.0f}));
+    UiBuilder::AddImage(shadow, nullptr, kShadow);
     GameObject& card = UiBuilder::Node("Finished", screen.completePanel->transform(),
                                        Place::At(kMiddle, {0.0f, 40.0f}, {820.0f, 820.0f}));
-    UiBuilder::AddImage(card, ScreenArt::Card(820, 820, 56.0f, engine::Color::white()));
+    UiBuilder::AddImage(card, nullptr, engine::Color::white());
     manager.finalimg = &UiBuilder::AddImage(UiBuilder::Node("Picture", card.transform(),
                                                             Place::At(kMiddle, {}, {760.0f, 760.0f})),
                                             nullptr);

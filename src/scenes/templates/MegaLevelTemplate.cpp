@@ -142,8 +142,15 @@ game::CamSetting MegaFraming::Part(const engine::Rect& bounds, Vector2 pictureSi
     const float whole = Whole(pictureSize).size;
     const float size = std::clamp(std::max(halfHeight / kBandHeight, halfWidth / kAspect), kMinPartSize, whole);
     const Vector2 centre = bounds.center();
-    // The band sits a little above the screen's middle, so the camera looks a little below the part.
-    return {size, {centre.x, centre.y - (kBandCentre - 0.5f) * 2.0f * size, kCameraDepth}};
+    // The band sits a little above the screen's middle, so the camera looks a little below the part,
+    // but never further past the picture's edges than the view's size makes it.
+    auto within = [](float at, float view, float picture) {
+        const float room = std::max(0.0f, picture - view);
+        return std::clamp(at, -room, room);
+    };
+    const float x = within(centre.x, size * kAspect, pictureSize.x * 0.5f);
+    const float y = within(centre.y - (kBandCentre - 0.5f) * 2.0f * size, size, pictureSize.y * 0.5f);
+    return {size, {x, y, kCameraDepth}};
 }
 
 engine::Template MegaLevelTemplate(const std::string& pictureName) {
