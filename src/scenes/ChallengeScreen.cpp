@@ -129,9 +129,9 @@ OfferPanel BuildOfferPanel(engine::Canvas& canvas, const std::string& name, cons
     GameObject& panel = UiBuilder::Node(name, canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, kOfferCard);
     Caption(card.transform(), title, 410.0f, 72);
-    picture = &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 60.0f}, {560.0f, 560.0f}), nullptr);
+    picture = &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 90.0f}, {520.0f, 520.0f}), nullptr);
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -440.0f}, {480.0f, 100.0f}));
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -475.0f}, {480.0f, 100.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear()).onClick.Add(CallOn(mode, &game::ChallengeMode::Nothnx));
     UiBuilder::Label("Text", noThanks.transform(), Place::Fill(), "不用了，谢谢", 44, ArtStyle::slate);
     panel.SetActive(false);
@@ -140,14 +140,14 @@ OfferPanel BuildOfferPanel(engine::Canvas& canvas, const std::string& name, cons
 
 void BuildOffers(engine::Canvas& canvas, game::ChallengeMode& mode) {
     OfferPanel mega = BuildOfferPanel(canvas, "Mega Offer", "来涂一幅大图吧！", mode, mode.megalvl_img);
-    PillButton("Play", *mega.card, {0.0f, -300.0f}, "开始涂色", ArtStyle::coral)
+    PillButton("Play", *mega.card, {0.0f, -290.0f}, "开始涂色", ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayChallengeLevel));
     mode.megalvlPanel = mega.panel;
 
     OfferPanel magic = BuildOfferPanel(canvas, "Magic Offer", "神奇的图画！", mode, mode.magicLevelImage);
-    PillButton("Play", *magic.card, {0.0f, -230.0f}, "去看看", ArtStyle::coral)
+    PillButton("Play", *magic.card, {0.0f, -250.0f}, "去看看", ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayMagicLevel));
-    PillButton("Unlock", *magic.card, {0.0f, -370.0f}, "看广告解锁", ArtStyle::grape)
+    PillButton("Unlock", *magic.card, {0.0f, -390.0f}, "看广告解锁", ArtStyle::grape)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::UnlockMagicLevel));
     mode.magicLevelPanel = magic.panel;
 }
