@@ -53,8 +53,9 @@ struct PartArt {
     engine::Color color;
     std::vector<ColliderPath> collider;  // one path per region; the part's area is their union
     engine::Rect bounds;                 // picture coordinates
-    // The part alone in its colours, over transparency, laid on the uncoloured thumbnail.
-    engine::SpritePtr thumbnail;
+    // The part alone in its colours, over transparency, at thumbnail resolution and cut to the part's
+    // bounds: laid on the uncoloured thumbnail where it sits in the picture.
+    PlacedSprite thumbnail;
 };
 
 // Everything a level needs from one picture, ready for the main thread to place.

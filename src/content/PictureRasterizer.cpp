@@ -51,6 +51,16 @@ PlacedSprite DrawSprite(const Picture& picture, float ppu, Rect bounds, const st
     return {sprite, world.center()};
 }
 
+// Outlines reach a little past the regions they surround.
+constexpr float kOutlineAllowance = 0.1f;
+
+Rect PartBounds(const Picture& picture, const Part& part) {
+    Rect bounds = picture.regions[part.regions.front()].path.Bounds();
+    for (int region : part.regions)
+        bounds = Union(bounds, picture.regions[region].path.Bounds());
+    return bounds;
+}
+
 // A band of `halfWidth` around a polyline: one side forward, the other back.
 ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
     std::vector<Vector2> points;
@@ -158,36 +168,34 @@ RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index)
 
 PartArt PictureRasterizer::PartOf(const Picture& picture, const PictureArt& art, std::size_t index) const {
     const Part& part = picture.parts[index];
-    PartArt partArt{part.regions, part.color, {}, picture.regions[part.regions.front()].path.Bounds(), {}};
-    for (int region : part.regions) {
+    PartArt partArt{part.regions, part.color, {}, PartBounds(picture, part), {}};
+    for (int region : part.regions)
         partArt.collider.push_back(art.regions[region].collider);
-        partArt.bounds = Union(partArt.bounds, picture.regions[region].path.Bounds());
-    }
     partArt.thumbnail = PartThumbnail(picture, index, settings_.thumbnailSize);
     return partArt;
 }
 
-engine::SpritePtr PictureRasterizer::PartThumbnail(const Picture& picture, std::size_t index, int size) const {
-    CairoCanvas canvas(size, size);
-    Rect area = ThumbnailArea(picture);
-    canvas.ShowWorld(area);
-    DrawPicture(canvas, picture, true);
-    // Keep only what shows of the part: its regions less the regions of other parts on top of them.
-    cairo_t* cr = canvas.context();
-    const std::vector<int>& own = picture.parts[index].regions;
-    cairo_push_group(cr);
-    for (std::size_t r = 0; r < picture.regions.size(); ++r) {
-        const bool inPart = std::find(own.begin(), own.end(), static_cast<int>(r)) != own.end();
-        cairo_set_operator(cr, inPart ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
-        canvas.FillPath(picture.regions[r].path, ArtStyle::paper);
-    }
-    cairo_pattern_t* shown = cairo_pop_group(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source(cr, shown);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shown);
-    return engine::Sprite::Create(canvas.ToTexture(picture.name + "/part" + std::to_string(index)),
-                                  static_cast<float>(size) / area.width);
+PlacedSprite PictureRasterizer::PartThumbnail(const Picture& picture, std::size_t index, int size) const {
+    const Part& part = picture.parts[index];
+    const float ppu = static_cast<float>(size) / ThumbnailArea(picture).width;
+    const Rect shown = Grown(PartBounds(picture, part), kOutlineAllowance);
+    return DrawSprite(picture, ppu, shown, "part" + std::to_string(index), [&](const CairoCanvas& canvas) {
+        DrawPicture(canvas, picture, true);
+        // Keep only what shows of the part: its regions less the regions of other parts on top of them.
+        cairo_t* cr = canvas.context();
+        cairo_push_group(cr);
+        for (std::size_t r = 0; r < picture.regions.size(); ++r) {
+            const bool inPart = std::find(part.regions.begin(), part.regions.end(), static_cast<int>(r)) !=
+                                part.regions.end();
+            cairo_set_operator(cr, inPart ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
+            canvas.FillPath(picture.regions[r].path, ArtStyle::paper);
+        }
+        cairo_pattern_t* visible = cairo_pop_group(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, visible);
+        cairo_paint(cr);
+        cairo_pattern_destroy(visible);
+    });
 }
 
 PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {

@@ -23,8 +23,9 @@ class PictureRasterizer {
     PictureArt Rasterize(const Picture& picture) const;
     // A square thumbnail, `size` pixels wide, in true colours or left white.
     engine::SpritePtr Thumbnail(const Picture& picture, int size, bool coloured) const;
-    // A square thumbnail, `size` pixels wide, showing only what of part `index` is visible, coloured.
-    engine::SpritePtr PartThumbnail(const Picture& picture, std::size_t index, int size) const;
+    // What shows of part `index`, coloured, at the resolution of a thumbnail `size` pixels wide, cut
+    // to the part's bounds.
+    PlacedSprite PartThumbnail(const Picture& picture, std::size_t index, int size) const;
     // The whole picture as one image, in the canvas's current world mapping.
     static void DrawPicture(const CairoCanvas& canvas, const Picture& picture, bool coloured);
     // The square world area a thumbnail shows: the picture with a small margin.

@@ -56,6 +56,15 @@ engine::Button& PillButton(const std::string& name, Transform& parent, Vector2 p
     return button;
 }
 
+// Where a part's picture lies on its thumbnail, as anchors over the thumbnail's rectangle.
+Place WhereInThumbnail(const content::PlacedSprite& part, const engine::Rect& area) {
+    const Vector2 half = part.sprite->size() * 0.5f;
+    auto fraction = [&area](Vector2 p) {
+        return Vector2{(p.x - area.xMin()) / area.width, (p.y - area.yMin()) / area.height};
+    };
+    return {fraction(part.position - half), fraction(part.position + half), {}, {}};
+}
+
 // One picture of the gallery: the thumbnail with its coloured parts, the lock cover and the finished
 // badge, in that child order.
 GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt& art, game::ChallengeMode& mode) {
@@ -74,7 +83,8 @@ GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt&
     const Place inner = Place::At(kMiddle, {0.0f, 0.0f}, {kCell - 40.0f, kCell - 40.0f});
     Image& picture = Picture("Picture", root.transform(), inner, art.uncoloured);
     for (std::size_t part = 0; part < art.parts.size(); ++part) {
-        Image& coloured = Picture("Part " + std::to_string(part + 1), picture.transform(), Place::Fill(), art.parts[part]);
+        Image& coloured = Picture("Part " + std::to_string(part + 1), picture.transform(),
+                                  WhereInThumbnail(art.parts[part], art.area), art.parts[part].sprite);
         coloured.gameObject().SetActive(false);
         button.colorList.emplace_back(&coloured.gameObject());
     }

@@ -24,7 +24,7 @@ const std::vector<MegaPictureArt>& MegaPictures() {
             }
             MegaPictureArt art{name, rasterizer.Thumbnail(*picture.value, kThumbnailSize, false),
                                rasterizer.Thumbnail(*picture.value, kThumbnailSize, true),
-                               rasterizer.Thumbnail(*picture.value, kFinishedSize, true),
+                               content::PictureRasterizer::ThumbnailArea(*picture.value),
                                {}};
             for (std::size_t part = 0; part < picture.value->parts.size(); ++part)
                 art.parts.push_back(rasterizer.PartThumbnail(*picture.value, part, kThumbnailSize));
@@ -33,6 +33,15 @@ const std::vector<MegaPictureArt>& MegaPictures() {
         return drawn;
     }();
     return pictures;
+}
+
+engine::SpritePtr MegaFinishedPicture(const std::string& name) {
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError(Faults(picture.errors));
+        return nullptr;
+    }
+    return content::PictureRasterizer().Thumbnail(*picture.value, kFinishedSize, true);
 }
 
 }  // namespace scenes

@@ -93,10 +93,14 @@ void BuildMegaGameScene() {
     const int shown = game::Static::megaLevelIndex;
     for (const MegaPictureArt& picture : pictures) {
         manager.megaLevels.push_back(MegaLevelTemplate(picture.name));
-        manager.finalsp.push_back(picture.finished);
+        manager.finalsp.push_back(picture.coloured);
     }
-    if (shown >= 0 && shown < static_cast<int>(pictures.size()))
-        screen.levelImage->SetSprite(pictures[static_cast<std::size_t>(shown)].coloured);
+    if (shown >= 0 && shown < static_cast<int>(pictures.size())) {
+        const MegaPictureArt& picture = pictures[static_cast<std::size_t>(shown)];
+        screen.levelImage->SetSprite(picture.coloured);
+        if (engine::SpritePtr large = MegaFinishedPicture(picture.name))
+            manager.finalsp[static_cast<std::size_t>(shown)] = std::move(large);
+    }
 }
 
 }  // namespace scenes

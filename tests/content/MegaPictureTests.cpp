@@ -81,16 +81,20 @@ TEST(MegaPicture, EachPartKnowsItsBoundsAndAreaAndItsThumbnailShowsOnlyWhatShows
     EXPECT_NEAR(art.parts[1].bounds.center().x, 1.0f, 1e-3f);
     EXPECT_EQ(art.parts[1].collider.size(), 1u);
 
-    // Thumbnails cover the square area of the 6-unit side: 256 pixels for 6.24 units.
-    const float ppu = 256.0f / (6.0f * 1.04f);
-    auto pixel = [ppu](const engine::SpritePtr& sprite, float x, float y) {
-        const engine::Texture2D& texture = *sprite->texture();
-        return texture.GetPixel32(static_cast<int>(128 + x * ppu), static_cast<int>(128 + y * ppu));
+    // A part's picture is cut to the part and sits where the part is, at thumbnail resolution.
+    const PlacedSprite& skyPart = art.parts[0].thumbnail;
+    EXPECT_NEAR(skyPart.sprite->pixelsPerUnit(), 256.0f / (6.0f * 1.04f), 1e-3f);
+    EXPECT_NEAR(skyPart.position.y, 1.0f, 0.05f);
+    EXPECT_LT(skyPart.sprite->size().y, 4.4f);
+    auto pixel = [](const PlacedSprite& placed, float x, float y) {
+        const engine::Texture2D& texture = *placed.sprite->texture();
+        const float ppu = placed.sprite->pixelsPerUnit();
+        return texture.GetPixel32(static_cast<int>((x - placed.position.x) * ppu + texture.width() * 0.5f),
+                                  static_cast<int>((y - placed.position.y) * ppu + texture.height() * 0.5f));
     };
-    const engine::SpritePtr& skyPart = art.parts[0].thumbnail;
     EXPECT_EQ(pixel(skyPart, -1.0f, 1.0f), (Color32{0, 0, 255, 255}));  // open sky
     EXPECT_EQ(pixel(skyPart, 1.0f, 2.0f).a, 0);                         // under the sun
-    EXPECT_EQ(pixel(skyPart, 0.0f, -1.5f).a, 0);                        // the hill
+    EXPECT_EQ(pixel(skyPart, 0.0f, -0.9f).a, 0);                        // the hill above the sky's edge
     EXPECT_EQ(pixel(art.parts[1].thumbnail, 1.0f, 2.0f), (Color32{255, 255, 0, 255}));
 }
 
