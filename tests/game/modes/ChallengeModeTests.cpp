@@ -13,6 +13,11 @@
 #include "game/core/Static.h"
 #include "game/modes/ChallengeMode.h"
 #include "game/modes/GalleryButton.h"
+#include "game/services/AMAnalytics.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/Services.h"
+#include "game/ui/ScreenFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -213,6 +218,29 @@ TEST(ChallengeModeTest, OpeningAPictureFromTheGalleryComesBackToTheGalleryButNot
     tw.Frames(1);
     EXPECT_FALSE(Static::keepGalleryActive);
     EXPECT_NE(SceneManager::GetActiveScene().name, ChallengeMode::kMegaScene);
+}
+
+TEST(ChallengeModeTest, ARewardedUnlockOpensAClosedPictureOnceAndReportsItsPlacement) {
+    testsupport::TestWorld tw;
+    auto adverts = std::make_shared<uitest::InstantAdverts>();
+    Services::Install(adverts);
+    ChallengeScene scene(tw);
+    scene.Build();
+    GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    GameObject::Create("AMAnalytics").AddComponent<AMAnalytics>();
+    tw.Frames(2);
+    PlayerPrefs::SetInt("MegaLeve1", 0);
+    AnalyticsCapture capture;
+    scene.mode->MegaLevelSelection(1);
+    EXPECT_EQ(adverts->shows, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("MegaLeve1"), 1);
+    EXPECT_TRUE(Static::keepGalleryActive);
+    int placements = 0;
+    for (const auto& record : capture.Of("placement"))
+        if (record["event"] == "RewardedAdPlacement" && record["params"].contains("MegaLevels")) ++placements;
+    EXPECT_EQ(placements, 1);
+    scene.LoadsMegaGame();
+    uitest::RestoreAdverts();
 }
 
 TEST(ChallengeModeTest, AMagicPictureOpensItsSceneOnlyWhereTheSceneExists) {
