@@ -213,13 +213,16 @@ std::string Autoplay::ProgressSignature() const {
     return out.str();
 }
 
-bool Autoplay::PressListedButton() { return TapWhenRead(ListedButton()); }
+bool Autoplay::PressListedButton() {
+    return TapWhenRead(ListedButton());
+}
 
 engine::Button* Autoplay::ListedButton() const {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* wanted : kButtonsToPress) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
+            if (button->gameObject().name() == wanted && button->IsInteractable())
+                return button;
         }
     }
     return nullptr;

@@ -33,13 +33,15 @@ bool OnLevelScreen() {
 
 engine::Button* ShownButton(const std::string& name) {
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
-        if (button->gameObject().name() == name && button->IsInteractable()) return button;
+        if (button->gameObject().name() == name && button->IsInteractable())
+            return button;
     return nullptr;
 }
 
 // A gallery button shows its finished badge once its picture is done.
 bool ShowsFinished(const engine::GameObject& button) {
-    if (button.transform().childCount() <= kBadgeChild) return false;
+    if (button.transform().childCount() <= kBadgeChild)
+        return false;
     return button.transform().GetChild(kBadgeChild)->gameObject().activeSelf();
 }
 
@@ -51,15 +53,18 @@ void MegaAutoplay::Start() {
 
 void MegaAutoplay::Update() {
     CountCompletion();
-    if (FinishedPictures() || Stalled()) return;
-    if (completionSeen_ && (admired_ += engine::Time::deltaTime()) < kAdmireSeconds) return;
+    if (FinishedPictures() || Stalled())
+        return;
+    if (completionSeen_ && (admired_ += engine::Time::deltaTime()) < kAdmireSeconds)
+        return;
     if (clickPending_) {
         Release();
         clickPending_ = false;
         return;
     }
     engine::Button* wanted = ListedButton();
-    if (TapWhenRead(wanted ? wanted : PictureOpener())) return;
+    if (TapWhenRead(wanted ? wanted : PictureOpener()))
+        return;
     if (auto colouring = PartColouring()) {
         Drag(*colouring);
         return;
@@ -80,20 +85,24 @@ void MegaAutoplay::CountCompletion() {
 }
 
 bool MegaAutoplay::FinishedPictures() {
-    if (played_ < picturesToPlay || !OnLevelScreen()) return false;
+    if (played_ < picturesToPlay || !OnLevelScreen())
+        return false;
     engine::Debug::Log("Autoplay: " + std::to_string(played_) + " mega pictures played");
     engine::Application::Quit(0);
     return true;
 }
 
 engine::Button* MegaAutoplay::PictureOpener() const {
-    if (!OnLevelScreen() || played_ >= picturesToPlay) return nullptr;
+    if (!OnLevelScreen() || played_ >= picturesToPlay)
+        return nullptr;
     const game::ChallengeMode* mode = engine::FindObjectOfType<game::ChallengeMode>();
-    if (!mode) return nullptr;
+    if (!mode)
+        return nullptr;
     if (!mode->megalvlsGalleryPanel || !mode->megalvlsGalleryPanel->activeInHierarchy())
         return ShownButton(kGalleryOpener);
     for (const auto& button : mode->Btns)
-        if (button && !ShowsFinished(*button)) return button->GetComponent<engine::Button>();
+        if (button && !ShowsFinished(*button))
+            return button->GetComponent<engine::Button>();
     return nullptr;
 }
 
@@ -109,8 +118,7 @@ std::optional<Autoplay::Colouring> MegaAutoplay::PartColouring() const {
 std::string MegaAutoplay::ProgressSignature() const {
     std::ostringstream out;
     out << Autoplay::ProgressSignature() << " pictures " << played_;
-    if (auto& level = game::MegaLevel::instance)
-    {
+    if (auto& level = game::MegaLevel::instance) {
         out << " part " << level->index << ' ' << level->isChecking;
         if (level->pointer)
             out << " at " << std::lround(level->pointer->position().x * 100.0f) << ','

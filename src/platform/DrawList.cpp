@@ -17,7 +17,9 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 // texture), so a quad larger than this on screen is drawn as a grid of smaller ones.
 constexpr float kMaxQuadSide = 256.0f;
 
-float Distance(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 SDL_FPoint Lerp(const SDL_FPoint& a, const SDL_FPoint& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -86,7 +88,8 @@ void DrawList::AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]) {
     for (int row = 0; row < rows; ++row) {
         const float t0 = static_cast<float>(row) / rows, t1 = static_cast<float>(row + 1) / rows;
         for (int column = 0; column < columns; ++column) {
-            const float s0 = static_cast<float>(column) / columns, s1 = static_cast<float>(column + 1) / columns;
+            const float s0 = static_cast<float>(column) / columns,
+                        s1 = static_cast<float>(column + 1) / columns;
             const SDL_Vertex cell[4] = {At(corners, s0, t0), At(corners, s1, t0), At(corners, s1, t1),
                                         At(corners, s0, t1)};
             AddTriangles(texture, cell, 4, kQuad, 6);

@@ -47,8 +47,8 @@ void Caption(Transform& parent, const std::string& text, float y, int size) {
                      ArtStyle::ink, engine::Text::FontStyle::Bold);
 }
 
-engine::Button& PillButton(const std::string& name, Transform& parent, Vector2 position, const std::string& text,
-                           Color colour) {
+engine::Button& PillButton(const std::string& name, Transform& parent, Vector2 position,
+                           const std::string& text, Color colour) {
     GameObject& object = UiBuilder::Node(name, parent, Place::At(kMiddle, position, {520.0f, 150.0f}));
     engine::Button& button = UiBuilder::AddButton(object, ScreenArt::Pill(520, 150, colour));
     UiBuilder::Label("Text", object.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {480.0f, 130.0f}), text, 60,
@@ -67,13 +67,14 @@ Place WhereInThumbnail(const content::PlacedSprite& part, const engine::Rect& ar
 
 // One picture of the gallery: the thumbnail with its coloured parts, the lock cover and the finished
 // badge, in that child order.
-GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt& art, game::ChallengeMode& mode) {
+GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt& art,
+                               game::ChallengeMode& mode) {
     const Vector2 position{(static_cast<float>(index % kColumns) - 0.5f) * kCellStep,
                            kCellStep * 0.5f - static_cast<float>(index / kColumns) * kCellStep};
-    GameObject& root =
-        UiBuilder::Node("Mega Picture " + std::to_string(index + 1), grid, Place::At(kMiddle, position, {kCell, kCell}));
-    engine::Button& open = UiBuilder::AddButton(root, ScreenArt::Card(static_cast<int>(kCell), static_cast<int>(kCell),
-                                                                      36.0f, Color::white()));
+    GameObject& root = UiBuilder::Node("Mega Picture " + std::to_string(index + 1), grid,
+                                       Place::At(kMiddle, position, {kCell, kCell}));
+    engine::Button& open = UiBuilder::AddButton(
+        root, ScreenArt::Card(static_cast<int>(kCell), static_cast<int>(kCell), 36.0f, Color::white()));
     auto& button = root.AddComponent<game::GalleryButton>();
     button.index = index;
     open.onClick.Add([target = engine::Ref<game::GalleryButton>(button)] {
@@ -94,7 +95,8 @@ GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt&
             if (target)
                 target->MegaLevelSelection(index);
         });
-    Picture("Lock Icon", lock.transform(), Place::At(kMiddle, {}, {120.0f, 120.0f}), IconArt::Draw(Icon::Lock, 120));
+    Picture("Lock Icon", lock.transform(), Place::At(kMiddle, {}, {120.0f, 120.0f}),
+            IconArt::Draw(Icon::Lock, 120));
     lock.SetActive(false);
     button.blocker = &lock;
     GameObject& badge = UiBuilder::Node("Finished", root.transform(), inner);
@@ -139,10 +141,12 @@ OfferPanel BuildOfferPanel(engine::Canvas& canvas, const std::string& name, cons
     GameObject& panel = UiBuilder::Node(name, canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, kOfferCard);
     Caption(card.transform(), title, 410.0f, 72);
-    picture = &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 90.0f}, {520.0f, 520.0f}), nullptr);
+    picture =
+        &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 90.0f}, {520.0f, 520.0f}), nullptr);
     GameObject& noThanks =
         UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -475.0f}, {480.0f, 100.0f}));
-    UiBuilder::AddButton(noThanks, nullptr, Color::clear()).onClick.Add(CallOn(mode, &game::ChallengeMode::Nothnx));
+    UiBuilder::AddButton(noThanks, nullptr, Color::clear())
+        .onClick.Add(CallOn(mode, &game::ChallengeMode::Nothnx));
     UiBuilder::Label("Text", noThanks.transform(), Place::Fill(), "不用了，谢谢", 44, ArtStyle::slate);
     panel.SetActive(false);
     return {&panel, &card.transform()};

@@ -22,7 +22,8 @@ const std::vector<MegaPictureArt>& MegaPictures() {
                 engine::Debug::LogError(Faults(picture.errors));
                 continue;
             }
-            MegaPictureArt art{name, rasterizer.Thumbnail(*picture.value, kThumbnailSize, false),
+            MegaPictureArt art{name,
+                               rasterizer.Thumbnail(*picture.value, kThumbnailSize, false),
                                rasterizer.Thumbnail(*picture.value, kThumbnailSize, true),
                                content::PictureRasterizer::ThumbnailArea(*picture.value),
                                {}};

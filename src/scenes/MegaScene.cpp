@@ -69,9 +69,8 @@ void AdaptScreen(const LevelScreen& screen, game::MegaManager& manager) {
     GameObject& card = UiBuilder::Node("Finished", screen.completePanel->transform(),
                                        Place::At(kMiddle, {0.0f, 40.0f}, {820.0f, 820.0f}));
     UiBuilder::AddImage(card, nullptr, engine::Color::white());
-    manager.finalimg = &UiBuilder::AddImage(UiBuilder::Node("Picture", card.transform(),
-                                                            Place::At(kMiddle, {}, {760.0f, 760.0f})),
-                                            nullptr);
+    manager.finalimg = &UiBuilder::AddImage(
+        UiBuilder::Node("Picture", card.transform(), Place::At(kMiddle, {}, {760.0f, 760.0f})), nullptr);
     manager.finalimg->SetPreserveAspect(true);
     manager.tickBtn = screen.tickBtn;
     manager.completePanel = screen.completePanel;

@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -22,12 +22,14 @@ namespace {
 constexpr int kGardenParts = 13;
 
 void Store(const DataDir& dir, const std::string& values) {
-    Sqlite(dir, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES " +
-                    values + ";");
+    Sqlite(dir,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES " +
+               values + ";");
 }
 
 std::string PartLine(int part) {
-    return "Mega picture 1: part " + std::to_string(part) + " of " + std::to_string(kGardenParts) + " finished";
+    return "Mega picture 1: part " + std::to_string(part) + " of " + std::to_string(kGardenParts) +
+           " finished";
 }
 
 // The 1-based parts the log reports finished, in order.
@@ -35,13 +37,15 @@ std::vector<int> FinishedParts(const DataDir& dir) {
     std::vector<int> parts;
     for (const std::string& line : dir.Lines("log.txt"))
         for (int part = 1; part <= kGardenParts; ++part)
-            if (line == PartLine(part)) parts.push_back(part);
+            if (line == PartLine(part))
+                parts.push_back(part);
     return parts;
 }
 
 std::vector<int> Range(int from, int to) {
     std::vector<int> parts;
-    for (int part = from; part <= to; ++part) parts.push_back(part);
+    for (int part = from; part <= to; ++part)
+        parts.push_back(part);
     return parts;
 }
 
@@ -66,7 +70,8 @@ TEST(MegaModeTest, AutoplayColoursTheFirstPictureFromTheGalleryAndReturnsToTheLe
     std::vector<std::string> progression;
     for (const std::string& line : dir.Lines("analytics.jsonl")) {
         const json event = json::parse(line);
-        if (event.value("event", "") != "progression") continue;
+        if (event.value("event", "") != "progression")
+            continue;
         if (event["service"] == "progression" && event["tier2"] == "MegaLevel1")
             progression.push_back("progression " + std::to_string(event["status"].get<int>()));
         if (event["service"] == "statistics" && event["stage"] == "MegaLevel1")
@@ -96,7 +101,8 @@ TEST(MegaModeTest, AGameKilledMidPictureResumesAfterTheLastPartItReported) {
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
         std::vector<char*> argv{const_cast<char*>(TRACETINT_BINARY)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         ::execv(TRACETINT_BINARY, argv.data());
         ::_exit(127);
@@ -125,7 +131,8 @@ TEST(MegaModeTest, AGameKilledMidPictureResumesAfterTheLastPartItReported) {
 TEST(MegaModeTest, AutoplayModesWithoutAPlayerAndUnknownModesStopWithStatusTwo) {
     for (const char* mode : {"magic", "flag", "dragon"}) {
         DataDir dir;
-        RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "1", "--autoplay-mode", mode});
+        RunResult run =
+            RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "1", "--autoplay-mode", mode});
         EXPECT_EQ(run.status, 2) << mode << ": " << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
         EXPECT_NE(run.output.find("--autoplay-mode"), std::string::npos) << run.output;

@@ -18,7 +18,8 @@ std::string Mega(const std::string& regions, const std::string& parts, const std
         "sun": {"kind": "circle", "center": [1, 2], "radius": 0.5},
         "hill": {"kind": "rectangle", "center": [0, -1.5], "size": [4, 2]}},
       "strokes": [{"shape": "sky"}, {"shape": "sun"}, {"shape": "hill"}],
-      "regions": [)" + regions + R"(], "parts": [)" + parts + "]" + extra + "}";
+      "regions": [)" +
+           regions + R"(], "parts": [)" + parts + "]" + extra + "}";
 }
 
 const std::string kRegions =
@@ -50,12 +51,15 @@ TEST(MegaPicture, BrokenPartsAreRefusedWithTheirNamedError) {
          "bad.json: parts: a picture has either \"groups\" or \"parts\", not both"},
         {"no parts", Mega(kRegions, ""), "bad.json: parts: must not be empty"},
         {"a part coloured unlike its region",
-         Mega(kRegions, R"({"regions": ["sky", "sun"], "color": "#0000FF"}, {"regions": ["hill"], "color": "#00FF00"})"),
+         Mega(
+             kRegions,
+             R"({"regions": ["sky", "sun"], "color": "#0000FF"}, {"regions": ["hill"], "color": "#00FF00"})"),
          "bad.json: parts[0].color: region \"sun\" has another colour than its part"},
         {"a region in two parts", Mega(kRegions, kParts + R"(, {"regions": ["sun"], "color": "#FFFF00"})"),
          "bad.json: parts[3].regions[0]: region \"sun\" is already in a group"},
         {"a region in no part",
-         Mega(kRegions, R"({"regions": ["sky"], "color": "#0000FF"}, {"regions": ["hill"], "color": "#00FF00"})"),
+         Mega(kRegions,
+              R"({"regions": ["sky"], "color": "#0000FF"}, {"regions": ["hill"], "color": "#00FF00"})"),
          "bad.json: regions: region \"sun\" is in no colour group"},
         {"a part without a colour", Mega(kRegions, R"({"regions": ["sky", "sun", "hill"]})"),
          "bad.json: parts[0].color: missing"},
@@ -64,8 +68,10 @@ TEST(MegaPicture, BrokenPartsAreRefusedWithTheirNamedError) {
         LoadResult<Picture> result = PictureParser::Parse(c.json, "bad.json");
         EXPECT_FALSE(result.ok()) << c.what;
         bool found = false;
-        for (const std::string& line : result.errors) found = found || line.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": got " << (result.errors.empty() ? "no error" : result.errors.front());
+        for (const std::string& line : result.errors)
+            found = found || line.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.what << ": got "
+                           << (result.errors.empty() ? "no error" : result.errors.front());
     }
 }
 

@@ -40,7 +40,8 @@ TEST(LargeSprite, ASpriteCoveringMostOfAScreenshotIsDrawnTexelForTexel) {
     camera.SetOrthographicSize(8.32f);
     auto texture = std::make_shared<engine::Texture2D>(kTexWidth, kTexHeight);
     for (int y = 0; y < kTexHeight; ++y)
-        for (int x = 0; x < kTexWidth; ++x) texture->SetPixel32(x, y, BandColour(x));
+        for (int x = 0; x < kTexWidth; ++x)
+            texture->SetPixel32(x, y, BandColour(x));
     engine::GameObject& object = engine::GameObject::Create("Picture");
     object.AddComponent<engine::SpriteRenderer>().SetSprite(engine::Sprite::Create(texture, 100.0f));
     world.Frames(1);
@@ -57,7 +58,8 @@ TEST(LargeSprite, ASpriteCoveringMostOfAScreenshotIsDrawnTexelForTexel) {
             const int py = static_cast<int>(kHeight / 2.0f - (ty - kTexHeight / 2.0f) * scale);
             const Color32 seen = frame->Pixel(px, py);
             const Color32 wanted = BandColour(tx);
-            if (seen.r != wanted.r || seen.g != wanted.g || seen.b != wanted.b) ++wrong;
+            if (seen.r != wanted.r || seen.g != wanted.g || seen.b != wanted.b)
+                ++wrong;
         }
     }
     EXPECT_EQ(wrong, 0);

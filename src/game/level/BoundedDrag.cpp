@@ -9,7 +9,8 @@ namespace {
 constexpr float kStillDistance = 0.01f;
 }  // namespace
 
-bool BoundedDragStep(engine::Transform& marker, const engine::Collider2D* area, engine::Vector2 target, float speed) {
+bool BoundedDragStep(engine::Transform& marker, const engine::Collider2D* area, engine::Vector2 target,
+                     float speed) {
     const engine::Vector2 from = marker.position();
     const bool inside = !area || area->OverlapPoint(target);
     const engine::Vector2 aim = inside ? target : area->ClosestPoint(target);

@@ -11,9 +11,13 @@ namespace {
 constexpr float kArrivedSquaredDistance = 1e-10f;
 }  // namespace
 
-void CameraSetting::Awake() { camera = GetComponent<engine::Camera>(); }
+void CameraSetting::Awake() {
+    camera = GetComponent<engine::Camera>();
+}
 
-void CameraSetting::SetCameraSetting(const CamSetting& target) { setting = target; }
+void CameraSetting::SetCameraSetting(const CamSetting& target) {
+    setting = target;
+}
 
 void CameraSetting::LateUpdate() {
     if (!setting || !camera)

@@ -28,11 +28,15 @@ engine::GameObject* Child(const engine::Ref<engine::GameObject>& button, int chi
     return &button->transform().GetChild(child)->gameObject();
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) { ScreenFlow::SetActive(object, shown); }
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    ScreenFlow::SetActive(object, shown);
+}
 
 }  // namespace
 
-ChallengeMode::ChallengeMode() { RegisterMethod("InitMega", &ChallengeMode::InitMega); }
+ChallengeMode::ChallengeMode() {
+    RegisterMethod("InitMega", &ChallengeMode::InitMega);
+}
 
 void ChallengeMode::Awake() {
     for (int i = 0; i < static_cast<int>(Btns.size()); ++i) {
@@ -162,7 +166,8 @@ void ChallengeMode::OpenMagicScene() {
         engine::SceneManager::LoadScene(kMagicScene);
         return;
     }
-    engine::Debug::LogError(std::string("Scene \"") + kMagicScene + "\" is missing; staying on the level screen");
+    engine::Debug::LogError(std::string("Scene \"") + kMagicScene +
+                            "\" is missing; staying on the level screen");
     Show(magicLevelPanel, false);
 }
 

@@ -34,7 +34,8 @@ std::vector<std::string> PictureNames(const std::string& table) {
 
 std::string Faults(const std::vector<std::string>& errors) {
     std::string joined;
-    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
+    for (const std::string& error : errors)
+        joined += (joined.empty() ? "" : "; ") + error;
     return joined;
 }
 

@@ -7,8 +7,8 @@
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Debug.h"
-#include "engine/PolygonCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "game/level/Marker.h"
 #include "game/modes/MegaDrag.h"
@@ -44,7 +44,8 @@ constexpr int kSparkles = 6;
 
 std::shared_ptr<const content::PictureArt> LoadArt(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const content::PictureArt>> loaded;
-    if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if (auto found = loaded.find(name); found != loaded.end())
+        return found->second;
     auto picture = content::PictureParser::Load(PictureFile(name));
     if (!picture.ok()) {
         engine::Debug::LogError(Faults(picture.errors));
@@ -54,7 +55,8 @@ std::shared_ptr<const content::PictureArt> LoadArt(const std::string& name) {
         engine::Debug::LogError("Picture \"" + name + "\" has no parts and is no mega picture");
         return nullptr;
     }
-    auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    auto art =
+        std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
     return loaded.emplace(name, std::move(art)).first->second;
 }
 
@@ -75,9 +77,9 @@ game::CardHolderMega BuildPart(const content::PictureArt& art, std::size_t index
     for (int r : part.regions) {
         const content::RegionArt& region = art.regions[static_cast<std::size_t>(r)];
         holder.indicators.emplace_back(&BuildIndicator(object.transform(), region, part.color));
-        game::ScratchCardManager& card =
-            BuildCard(object.transform(), region.name, region.fill, kit.paintBrush, {kBrushScale, kBrushScale},
-                      game::ScratchCard::ScratchMode::Restore, LevelLayers::kColour);
+        game::ScratchCardManager& card = BuildCard(
+            object.transform(), region.name, region.fill, kit.paintBrush, {kBrushScale, kBrushScale},
+            game::ScratchCard::ScratchMode::Restore, LevelLayers::kColour);
         card.gameObject().SetActive(false);
         holder.cards.emplace_back(&card);
     }
@@ -107,8 +109,10 @@ GameObject& BuildMegaLevel(const content::PictureArt& art, Transform* parent) {
     GameObject& level = GameObject::Create("Level " + art.name, parent);
     GameObject& picture = GameObject::Create("Picture", &level.transform());
     PlaceSprite(picture.transform(), "Paper", art.base, LevelLayers::kPaper);
-    if (art.decorations) PlaceSprite(picture.transform(), "Decorations", *art.decorations, LevelLayers::kDecorations);
-    if (art.outlines) PlaceSprite(picture.transform(), "Outlines", *art.outlines, LevelLayers::kLines);
+    if (art.decorations)
+        PlaceSprite(picture.transform(), "Decorations", *art.decorations, LevelLayers::kDecorations);
+    if (art.outlines)
+        PlaceSprite(picture.transform(), "Outlines", *art.outlines, LevelLayers::kLines);
 
     auto& mega = level.AddComponent<game::MegaLevel>();
     for (std::size_t i = 0; i < art.parts.size(); ++i) {
@@ -140,7 +144,8 @@ game::CamSetting MegaFraming::Part(const engine::Rect& bounds, Vector2 pictureSi
     const float halfHeight = bounds.height * 0.5f * kPartMargin + kPartPadding;
     const float halfWidth = bounds.width * 0.5f * kPartMargin + kPartPadding;
     const float whole = Whole(pictureSize).size;
-    const float size = std::clamp(std::max(halfHeight / kBandHeight, halfWidth / kAspect), kMinPartSize, whole);
+    const float size =
+        std::clamp(std::max(halfHeight / kBandHeight, halfWidth / kAspect), kMinPartSize, whole);
     const Vector2 centre = bounds.center();
     // The band sits a little above the screen's middle, so the camera looks a little below the part,
     // but never further past the picture's edges than the view's size makes it.
@@ -156,7 +161,8 @@ game::CamSetting MegaFraming::Part(const engine::Rect& bounds, Vector2 pictureSi
 engine::Template MegaLevelTemplate(const std::string& pictureName) {
     return engine::Template(pictureName, [pictureName](Transform* parent) -> GameObject& {
         auto art = LoadArt(pictureName);
-        if (!art) return GameObject::Create("Missing " + pictureName, parent);
+        if (!art)
+            return GameObject::Create("Missing " + pictureName, parent);
         return BuildMegaLevel(*art, parent);
     });
 }

@@ -28,7 +28,9 @@ using namespace game;
 // Parts of the four mega pictures; the second and fourth have as many parts as each other.
 const std::vector<int> kParts = {13, 14, 12, 14};
 
-SpritePtr Picture() { return Sprite::Create(std::make_shared<Texture2D>(2, 2)); }
+SpritePtr Picture() {
+    return Sprite::Create(std::make_shared<Texture2D>(2, 2));
+}
 
 // A level screen's mode selection: four gallery buttons (picture, lock cover, finished badge), the
 // gallery and offer panels, and six magic pictures. `before` runs on the fresh store before the
@@ -59,7 +61,8 @@ class ChallengeScene {
         mode->megalvl_img = &GameObject::Create("Mega Offer Picture").AddComponent<Image>();
         mode->magicLevelPanel = &Panel("Magic Offer");
         mode->magicLevelImage = &GameObject::Create("Magic Offer Picture").AddComponent<Image>();
-        for (int i = 0; i < 6; ++i) mode->magicLevelSprites.push_back(Picture());
+        for (int i = 0; i < 6; ++i)
+            mode->magicLevelSprites.push_back(Picture());
         screen.SetActive(true);
         tw.world.EndBuild();
         tw.Frames(1);
@@ -133,7 +136,8 @@ TEST(ChallengeModeTest, TheOfferAlternatesAndWithEveryPictureOpenPresentsTheFirs
     LogCapture log;
     Preferences::SetMegaLevelDrawIndex(0, 12);
     PlayerPrefs::SetInt("IsCompletet12", 1);
-    for (int i = 0; i < 5; ++i) Preferences::SetMagicLevelUnlock(i);
+    for (int i = 0; i < 5; ++i)
+        Preferences::SetMagicLevelUnlock(i);
     ChallengeScene scene(tw);
     scene.Build();
 
@@ -159,7 +163,8 @@ TEST(ChallengeModeTest, ATurnWithNothingToOfferPassesToTheOtherKindAndAClosedPic
     {
         // Every magic picture open: the magic turn gives way to the mega offer.
         testsupport::TestWorld tw;
-        for (int i = 0; i < 6; ++i) Preferences::SetMagicLevelUnlock(i);
+        for (int i = 0; i < 6; ++i)
+            Preferences::SetMagicLevelUnlock(i);
         Preferences::SetMode(1);
         ChallengeScene scene(tw);
         scene.Build();
@@ -179,9 +184,12 @@ TEST(ChallengeModeTest, ATurnWithNothingToOfferPassesToTheOtherKindAndAClosedPic
     }
     // Every mega picture finished and no magic picture closed: nothing is offered, the turn stays.
     testsupport::TestWorld tw;
-    for (int i = 0; i < 4; ++i) Preferences::SetMegaLevelDrawIndex(i, kParts[static_cast<std::size_t>(i)] - 1);
-    for (int d : {11, 12, 13}) PlayerPrefs::SetInt("IsCompletet" + std::to_string(d), 1);
-    for (int i = 0; i < 6; ++i) Preferences::SetMagicLevelUnlock(i);
+    for (int i = 0; i < 4; ++i)
+        Preferences::SetMegaLevelDrawIndex(i, kParts[static_cast<std::size_t>(i)] - 1);
+    for (int d : {11, 12, 13})
+        PlayerPrefs::SetInt("IsCompletet" + std::to_string(d), 1);
+    for (int i = 0; i < 6; ++i)
+        Preferences::SetMagicLevelUnlock(i);
     ChallengeScene scene(tw);
     scene.Build();
     scene.mode->InitMega();
@@ -237,7 +245,8 @@ TEST(ChallengeModeTest, ARewardedUnlockOpensAClosedPictureOnceAndReportsItsPlace
     EXPECT_TRUE(Static::keepGalleryActive);
     int placements = 0;
     for (const auto& record : capture.Of("placement"))
-        if (record["event"] == "RewardedAdPlacement" && record["params"].contains("MegaLevels")) ++placements;
+        if (record["event"] == "RewardedAdPlacement" && record["params"].contains("MegaLevels"))
+            ++placements;
     EXPECT_EQ(placements, 1);
     scene.LoadsMegaGame();
     uitest::RestoreAdverts();
@@ -247,7 +256,8 @@ TEST(ChallengeModeTest, AMagicPictureOpensItsSceneOnlyWhereTheSceneExists) {
     for (bool registered : {false, true}) {
         testsupport::TestWorld tw;
         LogCapture log;
-        if (registered) tw.world.scenes().Register(4, ChallengeMode::kMagicScene, [] {});
+        if (registered)
+            tw.world.scenes().Register(4, ChallengeMode::kMagicScene, [] {});
         ChallengeScene scene(tw);
         scene.Build();
         Preferences::SetMode(1);
@@ -270,8 +280,10 @@ TEST(GalleryButtonTest, TheThumbnailShowsThePartsColouredSoFarAndALockedPictureI
     for (const Case& c : {Case{true, -1, 0}, Case{true, 2, 3}, Case{true, 4, 5}, Case{false, 2, 0}}) {
         testsupport::TestWorld tw;
         tw.world.scenes().Register(3, ChallengeMode::kMegaScene, [] {});
-        if (c.unlocked) Preferences::SetMegaLevelUnlock(1);
-        if (c.drawIndex >= 0) Preferences::SetMegaLevelDrawIndex(1, c.drawIndex);
+        if (c.unlocked)
+            Preferences::SetMegaLevelUnlock(1);
+        if (c.drawIndex >= 0)
+            Preferences::SetMegaLevelDrawIndex(1, c.drawIndex);
         tw.world.BeginBuild();
         GameObject& root = GameObject::Create("Mega Picture 2");
         auto& button = root.AddComponent<GalleryButton>();
@@ -287,7 +299,8 @@ TEST(GalleryButtonTest, TheThumbnailShowsThePartsColouredSoFarAndALockedPictureI
         tw.Frames(1);
         EXPECT_EQ(blocker.activeSelf(), !c.unlocked);
         int coloured = 0;
-        for (const auto& part : button.colorList) coloured += part->activeSelf() ? 1 : 0;
+        for (const auto& part : button.colorList)
+            coloured += part->activeSelf() ? 1 : 0;
         EXPECT_EQ(coloured, c.colouredParts);
         Static::keepGalleryActive = false;
         button.StartMegaLevel();

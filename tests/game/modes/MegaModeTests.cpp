@@ -6,11 +6,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/level/LevelScene.h"
 #include "game/modes/CameraSetting.h"
 #include "game/modes/MegaDrag.h"
 #include "game/modes/MegaLevel.h"
 #include "game/modes/MegaManager.h"
-#include "game/level/LevelScene.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,7 +27,9 @@ void RegisterLevelScenes(testsupport::TestWorld& tw) {
     tw.world.scenes().Register(2, "Game", [] {});
 }
 
-bool OnLevelScreen() { return SceneManager::GetActiveScene().name == Static::SceneForCurrentLevel(); }
+bool OnLevelScreen() {
+    return SceneManager::GetActiveScene().name == Static::SceneForCurrentLevel();
+}
 
 // "MegaGame" with a picture of parts side by side (one card each, the third with two), a camera with
 // its easing, and a screen whose tick, panels and completion effects are plain objects.
@@ -51,7 +53,8 @@ class MegaScene {
         manager->uiPanel = &GameObject::Create("UI");
         manager->particles = &Inactive("Particles");
         manager->flasheffect = &Inactive("Flash");
-        for (int i = 0; i <= kPicture; ++i) manager->megaLevels.push_back(PictureTemplate(parts));
+        for (int i = 0; i <= kPicture; ++i)
+            manager->megaLevels.push_back(PictureTemplate(parts));
         tw.world.EndBuild();
         tw.Frames(2);
         level = MegaLevel::instance.get();
@@ -62,7 +65,8 @@ class MegaScene {
     // Lets the current part's preparation (0.15 s + 0.2 s + 0.5 s travel) run out.
     void Prepare() { tw.Seconds(1.0f); }
     void SetPart(int i, std::uint8_t mask) {
-        for (auto& card : Part(i).cards) LevelScene::SetMask(*card, mask);
+        for (auto& card : Part(i).cards)
+            LevelScene::SetMask(*card, mask);
     }
     static Color TintOf(const ScratchCardManager& card) {
         return card.SpriteCard->GetComponent<SpriteRenderer>()->color();
@@ -93,8 +97,9 @@ class MegaScene {
                 CardHolderMega holder;
                 const int cards = p == 2 ? 2 : 1;
                 for (int c = 0; c < cards; ++c) {
-                    auto& card = MakeCard("Part " + std::to_string(p) + "/" + std::to_string(c), &root.transform(),
-                                          {-3.0f + 2.0f * p, 1.5f * c, 0.0f}, {1.0f, 1.0f}, &pointer);
+                    auto& card =
+                        MakeCard("Part " + std::to_string(p) + "/" + std::to_string(c), &root.transform(),
+                                 {-3.0f + 2.0f * p, 1.5f * c, 0.0f}, {1.0f, 1.0f}, &pointer);
                     card.gameObject().SetActive(false);
                     holder.cards.emplace_back(&card);
                 }
@@ -121,7 +126,8 @@ TEST(MegaLevelTest, ResumesAfterTheSavedPartWithTheFinishedPartsShownColoured) {
     };
     for (const Case& c : {Case{-1, 0}, Case{2, 3}, Case{2, 3}}) {
         testsupport::TestWorld tw;
-        if (c.saved >= 0) Preferences::SetMegaLevelDrawIndex(kPicture, c.saved);
+        if (c.saved >= 0)
+            Preferences::SetMegaLevelDrawIndex(kPicture, c.saved);
         MegaScene scene(tw, 5);
         scene.Prepare();
         EXPECT_EQ(scene.level->index, c.expectedIndex);
@@ -173,15 +179,16 @@ TEST(MegaLevelTest, TheTickComesAsTheSummedValueDropsBelowTheThresholdButNeverAt
     };
     // 255 is fully uncoloured; 40/255 is 0.157 per card.
     const Case cases[] = {
-        {0, {200, 60, 40}, true},   // on the way down, at 0.157
-        {0, {200, 60}, false},      // 0.235 is not yet below 0.2
-        {0, {255, 0}, false},       // straight from 1 to exactly 0
-        {2, {40}, false},           // two cards: 0.314 summed, not averaged
-        {2, {20}, true},            // two cards: 0.157 summed
+        {0, {200, 60, 40}, true},  // on the way down, at 0.157
+        {0, {200, 60}, false},     // 0.235 is not yet below 0.2
+        {0, {255, 0}, false},      // straight from 1 to exactly 0
+        {2, {40}, false},          // two cards: 0.314 summed, not averaged
+        {2, {20}, true},           // two cards: 0.157 summed
     };
     for (const Case& c : cases) {
         testsupport::TestWorld tw;
-        if (c.part > 0) Preferences::SetMegaLevelDrawIndex(kPicture, c.part - 1);
+        if (c.part > 0)
+            Preferences::SetMegaLevelDrawIndex(kPicture, c.part - 1);
         MegaScene scene(tw);
         scene.Prepare();
         ASSERT_EQ(scene.level->index, c.part);
