@@ -1,5 +1,6 @@
 #include "game/modes/MegaLevel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Camera.h"
@@ -58,7 +59,8 @@ void MegaLevel::Start() {
         megaDrag = pointer->gameObject().GetComponent<MegaDrag>();
         marker = pointer->gameObject().GetComponent<Marker>();
     }
-    index = Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex) + 1;
+    // A stored index below -1 can only come from a damaged store; it starts the picture afresh.
+    index = std::max(0, Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex) + 1);
     for (int part = 0; part < index && part < PartCount(); ++part)
         ShowFinishedPart(part);
     if (isCustomCameraSetting)

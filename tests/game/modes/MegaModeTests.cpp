@@ -124,9 +124,10 @@ TEST(MegaLevelTest, ResumesAfterTheSavedPartWithTheFinishedPartsShownColoured) {
         int saved;
         int expectedIndex;
     };
-    for (const Case& c : {Case{-1, 0}, Case{2, 3}, Case{2, 3}}) {
+    // -7 stands for a damaged store.
+    for (const Case& c : {Case{-1, 0}, Case{2, 3}, Case{-7, 0}}) {
         testsupport::TestWorld tw;
-        if (c.saved >= 0)
+        if (c.saved != -1)
             Preferences::SetMegaLevelDrawIndex(kPicture, c.saved);
         MegaScene scene(tw, 5);
         scene.Prepare();
