@@ -47,11 +47,6 @@ void MegaLevel::Awake() {
     instance = this;
 }
 
-void MegaLevel::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
-}
-
 void MegaLevel::Start() {
     if (engine::Camera* camera = engine::Camera::main())
         cameraSetting = camera->GetComponent<CameraSetting>();

@@ -46,7 +46,6 @@ class MegaLevel : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Next();
     void MovePointerTo(engine::Vector3 position, float time);

@@ -24,11 +24,6 @@ void MegaManager::Awake() {
     engine::Application::SetTargetFrameRate(1000);
 }
 
-void MegaManager::OnDestroy() {
-    if (instance.get() == this)
-        instance = nullptr;
-}
-
 void MegaManager::Start() {
     if (GameAudio::instance)
         GameAudio::instance->PlayBGM();

@@ -35,7 +35,6 @@ class MegaManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void TickPressed();
     void NextLevel();
