@@ -39,6 +39,27 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::uint32_t kHeadlessSeed = 20261223;
 const std::string kAssetsFromLog = "Assets from ";
+// Whether the asset loader may run its worker thread; a page that is not cross-origin isolated cannot.
+constexpr bool kWorkerThreads = TRACETINT_WORKER_THREADS;
+#ifdef __EMSCRIPTEN__
+// A page has no terminal and no files a player can read: the log and the analytics records go to the
+// browser's console.
+constexpr bool kConsoleOutputs = true;
+#else
+constexpr bool kConsoleOutputs = false;
+#endif
+
+std::string AnalyticsPath(const std::string& dataDir) {
+    return kConsoleOutputs ? "/dev/stdout" : (fs::path(dataDir) / "analytics.jsonl").string();
+}
+
+void EchoLogToConsole() {
+    // Errors reach the console through the log's own echo already.
+    engine::Debug::AddSink([](engine::LogType type, const std::string& line) {
+        if (type != engine::LogType::Error)
+            std::cout << line << std::endl;
+    });
+}
 }  // namespace
 
 std::string AssetsDir() {
@@ -61,11 +82,12 @@ std::string GameApp::Prepare() {
     fs::create_directories(dataDir_, ec);
     if (!fs::is_directory(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
+    if (kConsoleOutputs) EchoLogToConsole();
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
-    game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
+    game::AnalyticsLog::Open(AnalyticsPath(dataDir_));
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
     // The stand-in reads the file again at its fetch; a broken one is better told at start.
@@ -129,6 +151,8 @@ int GameApp::Play() {
         // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
         engine::Random::InitState(kHeadlessSeed);
     }
+    // Without a worker the loader does its work between frames, one load a frame.
+    if (!kWorkerThreads) engine::AssetLoader::Current().SetDeterministic(true);
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);

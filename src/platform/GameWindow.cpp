@@ -119,39 +119,41 @@ void GameWindow::KeepAwakeAsAsked() {
         SDL_EnableScreenSaver();
 }
 
-int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
-    double played = 0.0;
-    while (!engine::Application::quitRequested()) {
-        const double dt = pacer_.NextFrame(engine::Application::targetFrameRate());
-        EventRouter::Outcome outcome;
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            router_.Handle(event, outcome);
-        if (outcome.quit)
-            break;
-        if (outcome.layoutChanged)
-            UpdateLayout();
-        if (outcome.exposed)
-            mustPresent_ = true;
-        const bool last = seconds && played + dt >= *seconds;
-        if (last && shot)
-            shot->MarkFinal();
-        world_.Step(static_cast<float>(dt));
-        played += dt;
-        KeepAwakeAsAsked();
-        if (mustPresent_ || !(recorded_ == shown_)) {
-            recorded_.Execute(renderer_);
-            SDL_RenderPresent(renderer_);
-            std::swap(recorded_, shown_);
-            mustPresent_ = false;
-            ++presented_;
-        } else {
-            ++skipped_;
-        }
-        if (last)
-            break;
+void GameWindow::Begin(std::optional<double> seconds, LastFrameShot* shot) {
+    seconds_ = seconds;
+    shot_ = shot;
+    played_ = 0.0;
+}
+
+bool GameWindow::Frame(double dt) {
+    if (engine::Application::quitRequested())
+        return false;
+    EventRouter::Outcome outcome;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        router_.Handle(event, outcome);
+    if (outcome.quit)
+        return false;
+    if (outcome.layoutChanged)
+        UpdateLayout();
+    if (outcome.exposed)
+        mustPresent_ = true;
+    const bool last = seconds_ && played_ + dt >= *seconds_;
+    if (last && shot_)
+        shot_->MarkFinal();
+    world_.Step(static_cast<float>(dt));
+    played_ += dt;
+    KeepAwakeAsAsked();
+    if (mustPresent_ || !(recorded_ == shown_)) {
+        recorded_.Execute(renderer_);
+        SDL_RenderPresent(renderer_);
+        std::swap(recorded_, shown_);
+        mustPresent_ = false;
+        ++presented_;
+    } else {
+        ++skipped_;
     }
-    return engine::Application::quitRequested().value_or(0);
+    return !last;
 }
 
 }  // namespace platform

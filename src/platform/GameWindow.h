@@ -39,8 +39,11 @@ class GameWindow {
 
     void SetIcon(const engine::Texture2D& icon);
     // Runs until the window closes, the game quits, or the seconds of game time have passed; returns the
-    // exit status the game asked for, else 0.
+    // exit status the game asked for, else 0. In a browser the page runs the frames and the call does
+    // not return: the frames go on from the page's animation callbacks after it.
     int Run(std::optional<double> seconds, LastFrameShot* shot = nullptr);
+    // One frame of dt seconds: input, the world's step, the picture; false once the run is over.
+    bool Frame(double dt);
 
     // Frames shown and frames whose picture was unchanged, since the window opened.
     long long framesPresented() const { return presented_; }
@@ -48,6 +51,7 @@ class GameWindow {
 
   private:
     GameWindow(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font);
+    void Begin(std::optional<double> seconds, LastFrameShot* shot);
     void UpdateLayout();
     // The display stays lit while the game asks for it (never sleep) and follows the system otherwise.
     void KeepAwakeAsAsked();
@@ -66,6 +70,9 @@ class GameWindow {
     bool mustPresent_ = true;
     long long presented_ = 0;
     long long skipped_ = 0;
+    std::optional<double> seconds_;
+    LastFrameShot* shot_ = nullptr;
+    double played_ = 0.0;
 };
 
 }  // namespace platform

@@ -1,0 +1,82 @@
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "platform/GameWindow.h"
+
+namespace platform {
+
+namespace {
+
+// A frame after a hidden tab or a long stall counts as one slow frame, not as the whole gap.
+constexpr double kLongestFrame = 0.1;
+
+struct BrowserLoop {
+    GameWindow* window = nullptr;
+    Uint64 lastTick = 0;
+    long storedRevision = -1;
+};
+
+BrowserLoop& Loop() {
+    static BrowserLoop loop;
+    return loop;
+}
+
+// The store's file lives in the page's memory; the page's IndexedDB keeps it. Each change of a value
+// is handed over after the frame that made it, one hand-over at a time (a later change waits for the
+// next frame once the running one is done).
+void KeepStore() {
+    BrowserLoop& loop = Loop();
+    const long revision = engine::PlayerPrefs::revision();
+    if (revision == loop.storedRevision)
+        return;
+    const int started = EM_ASM_INT({
+        if (Module.tracetintSyncing)
+            return 0;
+        Module.tracetintSyncing = true;
+        FS.syncfs(false, function(error) {
+            Module.tracetintSyncing = false;
+            if (error)
+                console.error("Progress store not saved to the browser: " + error);
+        });
+        return 1;
+    });
+    if (started)
+        loop.storedRevision = revision;
+}
+
+double SecondsSinceLastFrame() {
+    BrowserLoop& loop = Loop();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = loop.lastTick == 0 ? 1.0 / 60.0
+                                         : static_cast<double>(now - loop.lastTick) /
+                                               static_cast<double>(SDL_GetPerformanceFrequency());
+    loop.lastTick = now;
+    return std::clamp(dt, 0.0, kLongestFrame);
+}
+
+void BrowserFrame() {
+    BrowserLoop& loop = Loop();
+    const bool goesOn = loop.window->Frame(SecondsSinceLastFrame());
+    KeepStore();
+    if (!goesOn) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ console.log("Tracetint stopped with status " + $0); },
+               engine::Application::quitRequested().value_or(0));
+    }
+}
+
+}  // namespace
+
+int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
+    Begin(seconds, shot);
+    Loop().window = this;
+    // Paced by the page's animation frames; the call unwinds to the page and the objects of the caller's
+    // frame stay as they are for the callbacks that follow.
+    emscripten_set_main_loop(BrowserFrame, 0, 1);
+    return 0;
+}
+
+}  // namespace platform
