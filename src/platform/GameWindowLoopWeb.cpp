@@ -57,9 +57,27 @@ double SecondsSinceLastFrame() {
     return std::clamp(dt, 0.0, kLongestFrame);
 }
 
+// What a page's tests and tools read: when the first frame was shown (since the page was opened, as the
+// browser counts), and how long each of the latest frames took to make.
+void ReportFrame(double startedMs, bool first) {
+    EM_ASM(
+        {
+            const times = Module.tracetintFrameMs || (Module.tracetintFrameMs = []);
+            times.push($1 - $0);
+            if (times.length > 600)
+                times.shift();
+            if ($2)
+                console.log("Tracetint first frame at " + Math.round($1) + " ms");
+        },
+        startedMs, emscripten_get_now(), first);
+}
+
 void BrowserFrame() {
     BrowserLoop& loop = Loop();
+    const bool first = loop.lastTick == 0;
+    const double startedMs = emscripten_get_now();
     const bool goesOn = loop.window->Frame(SecondsSinceLastFrame());
+    ReportFrame(startedMs, first);
     KeepStore();
     if (!goesOn) {
         emscripten_cancel_main_loop();
