@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
@@ -24,7 +25,7 @@ void LevelLoader::OnEnable() {
         // Past the end of the table every entry into the scene draws a main-mode level anew.
         levelIndex = engine::Random::Range(Static::maskLastIndex + 1, levelCount);
     }
-    engine::Debug::Log("Async Load called");
+    engine::Debug::Log(LogLines::AsyncLoadCalled);
     if (levelIndex < 0 || levelIndex >= levelCount) {
         // The scene then stays without a level, as when starting the load fails.
         engine::Debug::LogError("level table has no entry " + std::to_string(levelIndex));
@@ -39,14 +40,14 @@ void LevelLoader::OnEnable() {
 void LevelLoader::OnDestroy() { load_.Release(); }
 
 void LevelLoader::LoadCompleted(const engine::AsyncOperationHandle<engine::Template>& handle) {
-    engine::Debug::Log("async operation handle completed");
+    engine::Debug::Log(LogLines::LoadHandleCompleted);
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
-        engine::Debug::Log("async operation handle status failed");
-        engine::Debug::Log("Failed To Load");
+        engine::Debug::Log(LogLines::LoadHandleFailed);
+        engine::Debug::Log(LogLines::FailedToLoad);
         if (std::string reason = handle.OperationException(); !reason.empty()) engine::Debug::LogError(reason);
         return;
     }
-    engine::Debug::Log("async operation handle status succeeded");
+    engine::Debug::Log(LogLines::LoadHandleSucceeded);
     level = engine::Instantiate(*handle.Result());
     if (!level) return;
     UIManager* screen = UIManager::instance.get();

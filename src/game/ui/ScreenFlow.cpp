@@ -11,6 +11,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/services/AMAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
@@ -22,7 +23,7 @@ namespace game {
 namespace {
 
 constexpr const char* kOfferKey = StoreKeys::Ispressed;
-constexpr const char* kPlacementEvent = "RewardedAdPlacement";
+constexpr const char* kPlacementEvent = AnalyticsEvents::RewardedAdPlacement;
 
 }  // namespace
 
