@@ -7,6 +7,7 @@ namespace game::LogLines {
 
 // Loading screen and level loaders.
 inline constexpr const char* LoadingComplete = "Complete!!";
+inline constexpr const char* LevelObject = "Level object \"";  // + template name, "\""
 inline constexpr const char* AsyncLoadCalled = "Async Load called";
 inline constexpr const char* LoadHandleCompleted = "async operation handle completed";
 inline constexpr const char* LoadHandleFailed = "async operation handle status failed";
