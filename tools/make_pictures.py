@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from picturekit import (KAPPA, Pic, arc, band_below, circle, curve, ellipse, lines, mirror_x, poly, rect,  # noqa: E402
                         rrect, smooth, star_points)
+from flag_pictures import FLAGS  # noqa: E402
 
 # One friendly palette for the whole set.
 RED, CHERRY, ORANGE, PEACH = "#F25C54", "#D7263D", "#FF9F43", "#FFC59E"
@@ -1105,15 +1106,21 @@ def magic_castle():
 MAGIC = [magic_garden, magic_ocean, magic_space, magic_cake, magic_rainbow, magic_castle]
 
 
+def save_all(makers, folder):
+    """Saves the picture each maker draws; their names in order."""
+    names = []
+    for make in makers:
+        picture = make()
+        picture.save(folder)
+        names.append(picture.name)
+    return names
+
+
 def main():
     root = os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "pictures")
     os.makedirs(folder, exist_ok=True)
-    mask_names = []
-    for f in MASK:
-        picture = f()
-        picture.save(folder)
-        mask_names.append(picture.name)
+    mask_names = save_all(MASK, folder)
     # Main levels grow slowly in detail: fewest strokes and groups first.
     detail = []
     for i, f in enumerate(MAIN):
@@ -1121,16 +1128,14 @@ def main():
         doc = picture.save(folder)
         detail.append((len(doc["strokes"]) + len(doc["groups"]), i, picture.name))
     main_names = list(mask_names) + [name for (_, _, name) in sorted(detail)]
-    magic_names = []
-    for f in MAGIC:
-        picture = f()
-        picture.save(folder)
-        magic_names.append(picture.name)
+    magic_names = save_all(MAGIC, folder)
+    flag_names = save_all(FLAGS, folder)
     with open(os.path.join(root, "tables.json"), "w") as out:
         out.write("{\n")
         out.write('  "mask": ' + json.dumps(mask_names) + ",\n")
         out.write('  "main": ' + json.dumps(main_names) + ",\n")
-        out.write('  "magic": ' + json.dumps(magic_names) + "\n")
+        out.write('  "magic": ' + json.dumps(magic_names) + ",\n")
+        out.write('  "flag": ' + json.dumps(flag_names) + "\n")
         out.write("}\n")
 
 

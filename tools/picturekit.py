@@ -409,6 +409,10 @@ class Pic:
         self._shape(sid, shape)
         self.stroke_plan.append(('line', sid, width, under))
 
+    def trace(self, sid, width=0.07):
+        """Traces a shape already in the picture, whole, as the next stroke."""
+        self.stroke_plan.append(('line', sid, width, None))
+
     def group(self, regions, palette):
         self.groups.append((list(regions), list(palette)))
 

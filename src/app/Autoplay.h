@@ -39,14 +39,17 @@ class Autoplay : public engine::Behaviour {
 
     // One step of play, once a pending tap has been lifted.
     virtual void Play();
+    // How many levels count as played so far, and what the log calls them.
+    virtual int Played() const;
+    virtual const char* PlayedWhat() const { return "levels"; }
     virtual bool Finished();
     // Anything a player would see move.
     virtual std::string ProgressSignature() const;
     bool Stalled();
     // The first interactable button with one of these names, in the order of the names.
     static engine::Button* FirstOf(std::span<const char* const> names);
-    // Taps this button once it has been looked at for a moment; true while there is one. Called once
-    // a frame with the button the player wants now.
+    // Taps this button once it has been looked at for a moment and has come to rest; true while there
+    // is one. Called once a frame with the button the player wants now.
     bool PressAfterReading(engine::Button* button);
     bool PickColour();
     std::optional<Colouring> CurrentColouring() const;
@@ -70,6 +73,7 @@ class Autoplay : public engine::Behaviour {
     engine::Ref<engine::Collider2D> pathArea_;
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
+    engine::Vector2 lastWantedAt_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
 };

@@ -68,6 +68,13 @@ class TableChecker {
         }
     }
 
+    // Tables whose every entry has its own place on a screen hold exactly that many.
+    void CheckCount(const std::string& table, const std::vector<std::string>& names, int expected) {
+        if (names.size() != static_cast<std::size_t>(expected))
+            Fault(table, "has " + std::to_string(names.size()) + " entries (expected " +
+                             std::to_string(expected) + ")");
+    }
+
     void Fault(const std::string& table, std::size_t index, const std::string& message) {
         report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
                                  message);
@@ -104,9 +111,7 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         report.tables.emplace_back(name, static_cast<int>(entries.size()));
     }
     const std::vector<std::string>& mask = tables.Table("mask");
-    if (mask.size() != static_cast<std::size_t>(TableRules::maskLevels))
-        checker.Fault("mask", "has " + std::to_string(mask.size()) + " entries (expected " +
-                                  std::to_string(TableRules::maskLevels) + ")");
+    checker.CheckCount("mask", mask, TableRules::maskLevels);
     checker.CheckSizes("mask", mask, 0, {TableRules::maskMinStrokes, TableRules::maskMaxStrokes},
                        {TableRules::maskMinGroups, TableRules::maskMaxGroups});
     const std::vector<std::string>& main = tables.Table("main");
@@ -117,9 +122,7 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
                        {TableRules::mainMinStrokes, TableRules::mainMaxStrokes},
                        {TableRules::mainMinGroups, TableRules::mainMaxGroups});
     const std::vector<std::string>& magic = tables.Table("magic");
-    if (magic.size() != static_cast<std::size_t>(TableRules::magicPictures))
-        checker.Fault("magic", "has " + std::to_string(magic.size()) + " entries (expected " +
-                                   std::to_string(TableRules::magicPictures) + ")");
+    checker.CheckCount("magic", magic, TableRules::magicPictures);
     checker.CheckMagic("magic", magic, true);
     checker.CheckMagic("mask", mask, false);
     checker.CheckMagic("main", main, false);
@@ -130,6 +133,11 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         checker.Fault("main", "main-mode entries show " + std::to_string(distinct.size()) +
                                   " distinct pictures (expected at least " +
                                   std::to_string(TableRules::mainMinDistinct) + ")");
+    const std::vector<std::string>& flag = tables.Table("flag");
+    checker.CheckCount("flag", flag, TableRules::flagLevels);
+    checker.CheckSizes("flag", flag, 0, {TableRules::flagMinStrokes, TableRules::flagMaxStrokes},
+                       {TableRules::flagMinGroups, TableRules::flagMaxGroups});
+    checker.CheckMagic("flag", flag, false);
 }
 
 }  // namespace

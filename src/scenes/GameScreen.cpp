@@ -22,6 +22,7 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
@@ -569,6 +570,7 @@ game::UIManager& BuildGameScreen() {
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
+    BuildFlagSelection(screen, ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

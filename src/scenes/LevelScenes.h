@@ -6,6 +6,5 @@ namespace scenes {
 void BuildGameMaskScene();
 void BuildGameScene();
 void BuildMegaGameScene();
-void BuildFlagGameScene();
 
 }  // namespace scenes

@@ -32,7 +32,7 @@ constexpr float kButtonStep = 290.0f;
 constexpr float kGridTop = 75.0f;
 // The opener sits under the settings button, on the left edge.
 constexpr float kOpenerSize = 150.0f;
-const Vector2 kOpenerPosition{100.0f, -310.0f};
+const Vector2 kOpenerPosition{310.0f, -310.0f};
 
 GameObject& PictureButton(game::MagicGallery& gallery, Transform& grid, int index,
                           const engine::SpritePtr& picture) {

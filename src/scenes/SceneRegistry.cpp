@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "game/core/SceneNames.h"
+#include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/MagicScene.h"

@@ -78,4 +78,26 @@ int StoredPreference(const DataDir& dir, const std::string& key) {
     return value.empty() ? -1 : std::stoi(value);
 }
 
+std::vector<nlohmann::json> Analytics(const DataDir& dir) {
+    std::vector<nlohmann::json> events;
+    for (const std::string& line : dir.Lines("analytics.jsonl"))
+        events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<std::string> ProgressionEvents(const std::vector<nlohmann::json>& events) {
+    std::vector<std::string> found;
+    for (const nlohmann::json& event : events) {
+        if (event.value("event", "") != "progression")
+            continue;
+        if (event["service"] == "progression")
+            found.push_back("progression " + std::to_string(event["status"].get<int>()) + " " +
+                            event["tier2"].get<std::string>());
+        else if (event["service"] == "statistics")
+            found.push_back("statistics " + std::to_string(event["type"].get<int>()) + " " +
+                            event["stage"].get<std::string>());
+    }
+    return found;
+}
+
 }  // namespace acceptance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,11 @@ std::string Sqlite(const DataDir& dir, const std::string& sql);
 
 // The stored value of a preference key, or -1 when it is not stored.
 int StoredPreference(const DataDir& dir, const std::string& key);
+
+// The records of the folder's analytics.jsonl, in order.
+std::vector<nlohmann::json> Analytics(const DataDir& dir);
+
+// Progression events as "service status stage", e.g. "progression 1 Level14" or "statistics 0 Level14".
+std::vector<std::string> ProgressionEvents(const std::vector<nlohmann::json>& events);
 
 }  // namespace acceptance

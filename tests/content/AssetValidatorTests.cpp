@@ -91,6 +91,18 @@ TEST_F(BrokenAssets, TableFaultsNameTheTableAndEntry) {
         0u);
 }
 
+TEST_F(BrokenAssets, TheFlagTableNeedsAFlagForEveryButtonOfTheSelection) {
+    WritePicture("crowded", 11);
+    Write("tables.json",
+          R"({"mask": ["simple"], "main": ["simple"], "flag": ["simple", "crowded", "nowhere"]})");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: flag: has 3 entries (expected 16)"));
+    EXPECT_TRUE(
+        HasLine(report.faults, "tables.json: flag[1]: \"crowded\" has 11 strokes (expected 2 to 10)"));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: flag[2]: picture \"nowhere\" does not exist"));
+    EXPECT_FALSE(HasLine(report.faults, "tables.json: flag[0]"));
+}
+
 TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     Write("pictures/broken.json", R"({"size": [5, 5]})");
     Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");

@@ -24,6 +24,7 @@
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/MaskSprite.h"
 #include "game/modes/MaskUIManager.h"
+#include "game/ui/RateUsPanel.h"
 #include "game/services/RemoteConfigManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelTable.h"
@@ -154,7 +155,17 @@ TEST_F(GameMaskSceneTest, TheScreenShowsTheLevelItsNumberAndPicture) {
     EXPECT_EQ(ui.levelImage->sprite(), scenes::LevelThumbnails("mask")[2]);
     ASSERT_TRUE(ui.flagPopup);
     EXPECT_FALSE(ui.flagPopup->activeSelf());
-    EXPECT_TRUE(ui.tickBtn && ui.ColorResetbtn && ui.completePanel && ui.loadingPanel && ui.rateUsPanel);
+    const std::pair<const Ref<GameObject>*, const char*> links[] = {{&ui.tickBtn, "Tick"},
+                                                                     {&ui.ColorResetbtn, "Colour Reset"},
+                                                                     {&ui.completePanel, "Complete Panel"},
+                                                                     {&ui.loadingPanel, "Loading Panel"},
+                                                                     {&ui.holdTextObject, "Hold To Draw"}};
+    for (auto [link, name] : links) {
+        ASSERT_TRUE(*link) << name;
+        EXPECT_EQ((*link)->name(), name);
+    }
+    ASSERT_TRUE(ui.rateUsPanel);
+    EXPECT_EQ(ui.rateUsPanel.get(), game::RateUsPanel::inst.get());
 }
 
 TEST_F(GameMaskSceneTest, TheFlagInvitationOnTheFifthLevelClosesForGood) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -23,7 +24,9 @@ public:
 
     static inline engine::Ref<RemoteConfigManager> Instance;
 
-    // Until the first parse, the order configured on the object (empty); null after an empty "levelsnew".
+    // The order this run plays: the one kept from the last fetch of an earlier run, else the order
+    // configured on the object (empty). A fetch does not change it (see StoredLevelOrder); takeStrFun
+    // does, and leaves it null for an empty text.
     std::shared_ptr<LevelData> levelList = std::make_shared<LevelData>();
     ConsentStatus consentStatus = ConsentStatus::Granted;
     EventAnalyticsService::Consent consentdata;
@@ -57,6 +60,8 @@ private:
     void FetchComplete(RemoteConfigService::TaskOutcome outcome);
     void ActivationComplete();
     void ApplyValues();
+    // The text read as a level order, empty for an empty text; none, logged, when it cannot be read.
+    static std::optional<LevelData> ReadOrder(const std::string& jsonString);
 
     DependencyStatus dependencyStatus_ = DependencyStatus::UnavailableOther;
     bool initialised_ = false;

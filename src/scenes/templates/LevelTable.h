@@ -36,5 +36,7 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
 // do not load). Drawn once per run.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+// The same pictures uncoloured: white regions, grey decorations, ink outlines.
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
 
 }  // namespace scenes
