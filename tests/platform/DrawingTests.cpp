@@ -218,7 +218,7 @@ TEST_F(Drawing, SpriteShapesFillTheirOutlineWithTheirSpriteRepeated) {
             halves->SetPixel32(x, y, kGreen);
     auto& shape = GameObject::Create("shape").AddComponent<SpriteShapeController>();
     for (Vector3 corner : {Vector3{-2, -2, 0}, Vector3{2, -2, 0}, Vector3{2, 2, 0}, Vector3{-2, 2, 0}})
-        shape.spline().InsertPointAt(shape.spline().GetPointCount(), corner);
+        ASSERT_TRUE(shape.spline().InsertPointAt(shape.spline().GetPointCount(), corner));
     struct Case {
         bool withSprite;
         Color32 at[4];
