@@ -64,7 +64,9 @@ std::string GameApp::Prepare() {
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
-    engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
+    // Playing on with a store in memory would lose the progress made, so the run does not start.
+    if (!engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string()))
+        return "progress store in " + dataDir_ + " cannot be opened";
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
