@@ -1,64 +1,19 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <memory>
-#include <unordered_map>
-#include <vector>
-
-#include "engine/AudioBackend.h"
-
 namespace platform {
 
 // Plays the engine's voices through SDL2_mixer: each clip is converted once to the device's format and
 // kept while something holds it; every voice plays on a mixer channel of its own. A muted voice keeps
-// playing at volume 0, so unmuting resumes where the sound is.
-class SdlAudioBackend : public engine::AudioBackend {
+// playing at volume 0, so unmuting resumes where the sound is. The backend itself lives in the source
+// file, so the app sees no SDL.
+class SdlAudioBackend {
   public:
+    SdlAudioBackend() = delete;
+
     // Installs the mixer as the engine's audio backend. Without an audio device the engine keeps its
     // silent backend (clips still take their time) and the reason is logged once; returns whether
     // sound is audible.
     static bool Install();
-
-    ~SdlAudioBackend() override;
-    SdlAudioBackend(const SdlAudioBackend&) = delete;
-    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
-
-    Voice Start(const engine::AudioClipPtr& clip, bool loop, float volume) override;
-    void Stop(Voice voice) override;
-    void SetVolume(Voice voice, float volume) override;
-    void SetLoop(Voice voice, bool loop) override;
-    bool IsPlaying(Voice voice) const override;
-    float Position(Voice voice) const override;
-    void Advance(float seconds) override;
-
-  private:
-    struct Chunk {
-        std::weak_ptr<engine::AudioClip> clip;
-        std::vector<Uint8> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
-    struct VoiceState {
-        engine::AudioClipPtr clip;  // keeps the converted samples alive while the voice plays
-        int channel = -1;
-        bool loop = false;
-        Uint64 startedAt = 0;
-    };
-
-    SdlAudioBackend(int frequency, Uint16 format, int channels);
-    Mix_Chunk* ChunkFor(const engine::AudioClipPtr& clip);
-    int Play(Mix_Chunk* chunk, bool loop, int channel);
-    void FreeUnheldChunks();
-    const VoiceState* Find(Voice voice) const;
-
-    int frequency_;
-    Uint16 format_;
-    int channels_;
-    Voice next_ = 1;
-    std::unordered_map<Voice, VoiceState> voices_;
-    std::vector<Voice> channelOwner_;  // the voice each mixer channel last started
-    std::unordered_map<const engine::AudioClip*, Chunk> chunks_;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/shaders/MaskShaders.h"
 #include "platform/DrawList.h"
+#include "platform/SceneDrawer.h"
 
 using namespace engine;
 using platformtest::Near;
