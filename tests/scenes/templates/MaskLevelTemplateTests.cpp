@@ -28,8 +28,8 @@
 #include "game/services/RemoteConfigManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelTable.h"
+#include "scenes/StampSweep.h"
 #include "scenes/templates/MaskLevelTemplate.h"
-#include "StampSweep.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
