@@ -19,14 +19,14 @@ class Transform;
 class UiBuilder {
   public:
     /// Where a rectangle sits in its parent: anchors as fractions of the parent, the offset of its
-    /// pivot from the anchors, and the size added to the anchored span.
+    /// pivot from the anchors, and the size added to the anchored span; offset and size in canvas units.
     struct Place {
         Vector2 anchorMin{0.5f, 0.5f};
         Vector2 anchorMax{0.5f, 0.5f};
         Vector2 position;
         Vector2 size;
 
-        // Covers the parent.
+        /// Covers the parent.
         static Place Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}}; }
         static Place At(Vector2 anchor, Vector2 position, Vector2 size) {
             return {anchor, anchor, position, size};

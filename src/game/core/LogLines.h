@@ -47,15 +47,23 @@ inline constexpr const char* FetchThrottled = "Fetch throttled until ";
 inline constexpr const char* FetchFailed = "Fetch failed for unknown reason";
 inline constexpr const char* FetchPending = "Latest Fetch call still pending.";
 inline constexpr const char* RemoteDataReady = "Remote data loaded and ready (last fetch time ";
+inline constexpr const char* LevelOrderValue = "levelsnew: ";  // + the served text
 
 // Rewarded adverts.
 inline constexpr const char* RewardedLoadingStart = "Rewarded loading start=>";
 inline constexpr const char* RewardedLoaded = "RewardedAd Loaded event";
 inline constexpr const char* RewardedHidden = "RewardedAd hidden event received";
 inline constexpr const char* EarnedReward = "Video event for EarnedReward=>";
+inline constexpr const char* RewardedLoadFailed = "Rewarded Failed ToReceive with error code ";
+inline constexpr const char* RewardedShowFailed = "RewardedAd FailedToShow with error code ";
 inline constexpr const char* FallbackLoading = "Loading the rewarded ad.";
 inline constexpr const char* FallbackLoadFailed = "Rewarded ad failed to load an ad with error : ";
 inline constexpr const char* FallbackLoaded = "Rewarded ad loaded with response : ";
 inline constexpr const char* FallbackPaid = "Rewarded ad paid ";  // + micros, " ", currency, "."
+
+// Consent (errors); each + the value named.
+inline constexpr const char* ConsentError = "Consent Error >> ";
+inline constexpr const char* ConsentErrorMessage = "Consent Error Message >> ";
+inline constexpr const char* ConsentErrorCode = "Consent Error Code >> ";
 
 }  // namespace game::LogLines

@@ -79,7 +79,7 @@ void AdsManager::OnLoaded() {
 }
 
 void AdsManager::OnLoadFailed(const MediationAdNetwork::ErrorInfo& error) {
-    engine::Debug::Log("Rewarded Failed ToReceive with error code " + error.Describe());
+    engine::Debug::Log(LogLines::RewardedLoadFailed + error.Describe());
     if (rewardRequestTime < kMaxRetries) {
         ++rewardRequestTime;
         Invoke("LoadRewardedAd", kRetryDelaySeconds);
@@ -87,7 +87,7 @@ void AdsManager::OnLoadFailed(const MediationAdNetwork::ErrorInfo& error) {
 }
 
 void AdsManager::OnDisplayFailed(const MediationAdNetwork::ErrorInfo& error) {
-    engine::Debug::Log("RewardedAd FailedToShow with error code " + error.Describe());
+    engine::Debug::Log(LogLines::RewardedShowFailed + error.Describe());
     // The failed advert is spent; without a new one every later offer would do nothing.
     LoadRewardedAd();
 }

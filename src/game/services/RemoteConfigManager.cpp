@@ -99,7 +99,7 @@ void RemoteConfigManager::ActivationComplete() {
 
 void RemoteConfigManager::ApplyValues() {
     RemoteLevelOrderText = Services::remoteConfig().GetString(RemoteKeys::LevelOrder);
-    engine::Debug::Log("levelsnew: " + RemoteLevelOrderText);
+    engine::Debug::Log(LogLines::LevelOrderValue + RemoteLevelOrderText);
     // The run keeps the order it started with; the fetched one is played from the next start.
     if (std::optional<LevelData> order = ReadOrder(RemoteLevelOrderText)) StoredLevelOrder::Save(*order);
     useLoadingOnNext = ReadSwitch(RemoteKeys::Loading);
