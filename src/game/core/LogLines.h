@@ -32,6 +32,9 @@ inline constexpr const char* NoPaletteForGroup = "Color Holders are less than ca
 inline constexpr const char* StartedColoring = "Stated Coloring";
 inline constexpr const char* ColorActive = "ColorActive";
 
+// Mode selection: the mega offer opened on a picture.
+inline constexpr const char* MegaOfferOpened = "Open";
+
 // Decorations.
 inline constexpr const char* RotateComplete = "Rotate Complete Callback";
 inline constexpr const char* RoutesEnded = "Routes Ended";
