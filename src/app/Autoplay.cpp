@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/SplineFollower.h"
@@ -175,7 +176,8 @@ void Autoplay::Update() {
 }
 
 bool Autoplay::Finished() {
-    const int played = game::Preferences::LevelNumber() - startLevelNumber_;
+    // Wide, since a stored level number may sit at either end of the range.
+    const long long played = static_cast<long long>(game::Preferences::LevelNumber()) - startLevelNumber_;
     if (played < levelsToPlay) return false;
     engine::Debug::Log("Autoplay: " + std::to_string(played) + " levels played");
     engine::Application::Quit(0);
@@ -183,6 +185,12 @@ bool Autoplay::Finished() {
 }
 
 bool Autoplay::Stalled() {
+    if (ReloadedWithoutProgress()) {
+        engine::Debug::LogError("Autoplay: " + engine::SceneManager::GetActiveScene().name + " loaded " +
+                                std::to_string(idleLoads_) + " times without progress");
+        engine::Application::Quit(kStalledStatus);
+        return true;
+    }
     std::string signature = ProgressSignature();
     if (signature != lastSignature_) {
         lastSignature_ = std::move(signature);
@@ -195,6 +203,16 @@ bool Autoplay::Stalled() {
                             " s at " + lastSignature_);
     engine::Application::Quit(kStalledStatus);
     return true;
+}
+
+bool Autoplay::ReloadedWithoutProgress() {
+    const int loadNumber = engine::SceneManager::GetActiveScene().loadNumber;
+    if (loadNumber == lastLoadNumber_) return false;
+    lastLoadNumber_ = loadNumber;
+    const long revision = engine::PlayerPrefs::revision();
+    idleLoads_ = revision == lastRevision_ ? idleLoads_ + 1 : 1;
+    lastRevision_ = revision;
+    return idleLoads_ >= kMaxIdleLoads;
 }
 
 // Anything a player would see move: the level, the stroke, the marker, the group and its progress.

@@ -21,6 +21,8 @@ class Autoplay : public engine::Behaviour {
   public:
     static constexpr int kStalledStatus = 3;
     static constexpr float kStallSeconds = 60.0f;
+    // Loads of a scene in a row with nothing stored changing: a level that replays for ever.
+    static constexpr int kMaxIdleLoads = 5;
 
     int levelsToPlay = 1;
 
@@ -37,6 +39,7 @@ class Autoplay : public engine::Behaviour {
 
     bool Finished();
     bool Stalled();
+    bool ReloadedWithoutProgress();
     std::string ProgressSignature() const;
     bool PressListedButton();
     bool PickColour();
@@ -55,6 +58,9 @@ class Autoplay : public engine::Behaviour {
     bool clickPending_ = false;
     std::string lastSignature_;
     float sinceProgress_ = 0.0f;
+    int lastLoadNumber_ = 0;
+    long lastRevision_ = -1;
+    int idleLoads_ = 0;
     // The planned finger path of the current drag, in world units, and where along it the finger is.
     std::vector<engine::Vector2> path_;
     std::size_t pathIndex_ = 0;

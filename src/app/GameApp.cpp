@@ -50,9 +50,7 @@ std::string AssetsDir() {
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
-    std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    if (!fs::is_directory(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
+    if (!platform::MakePrivateDataFolder(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +23,21 @@ TEST(StartupTest, HeadlessRunOnFreshFolderMakesStoreAndLog) {
     // A second run keeps the first run's log as the previous one.
     RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1"});
     EXPECT_TRUE(Has(dir.Lines("log.prev.txt"), "Loaded scene \"Loading\""));
+}
+
+TEST(StartupTest, DataFolderAndItsFilesArePrivateWhateverTheUmask) {
+    DataDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    const mode_t previous = ::umask(0);
+    RunResult run = RunGame({"--headless", "--data-dir", data.string(), "--seconds", "2"});
+    ::umask(previous);
+    EXPECT_EQ(run.status, 0) << run.output;
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data).permissions(), perms::owner_all);
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none)
+            << entry.path();
+    EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
 }
 
 TEST(StartupTest, StoreMadeBeforehandIsKept) {

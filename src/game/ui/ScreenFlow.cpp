@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "game/core/AdCaller.h"
@@ -41,7 +42,7 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
 
 void ScreenFlow::ModeOffer(engine::GameObject& screen) {
     bool qualifies =
-        (Preferences::Level() + 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
+        engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
     if (qualifies) {
         if (engine::PlayerPrefs::GetInt(kOfferKey) != 0)
             return;
@@ -68,11 +69,11 @@ void ScreenFlow::ShowCompletion(const LevelScreenPanels& screen) {
 }
 
 bool ScreenFlow::IsThirdLevel() {
-    return (Preferences::Level() + 1) % 3 == 0;
+    return engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 3 == 0;
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
-    Preferences::SetLevelNumber(Preferences::LevelNumber() + 1);
+    Preferences::SetLevelNumber(engine::Mathf::SaturatingAdd(Preferences::LevelNumber(), 1));
     if (Preferences::Level() >= levelCount)
         return false;
     Static::GA_LevelCompleteEvent(Preferences::Level() + 1);
