@@ -21,6 +21,7 @@
 #include "game/core/JsonFile.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/Services.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "platform/DataFolder.h"
 #include "platform/FontLocator.h"
 #include "platform/GameWindow.h"
@@ -121,6 +122,7 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
+    game::UnsavedProgressNotice::ShowOnce(engine::PlayerPrefs::problem());
     if (options_.autoplay) StartAutoplay(*options_.autoplay);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());

@@ -69,3 +69,20 @@ TEST(StartupTest, HelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing can be written where the store should be: play goes on, its progress held in memory.
+TEST(StartupTest, AStoreThatCannotBeOpenedLeavesPlayGoingInMemory) {
+    DataDir dir;
+    std::filesystem::create_directories(dir.path() / "prefs.sqlite3");
+    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> log = dir.Lines("log.txt");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("Preference store") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(Has(log, "Autoplay: 2 levels played"));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/ui/UnsavedProgressNotice.h"
+#include "support/TestWorld.h"
+
+using game::UnsavedProgressNotice;
+
+namespace {
+
+std::vector<engine::Text*> NoticeTexts() {
+    std::vector<engine::Text*> texts;
+    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+        const engine::Transform* root = &text->transform();
+        while (root->parent()) root = root->parent();
+        if (root->gameObject().name() == UnsavedProgressNotice::kObjectName) texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(UnsavedProgressNoticeTest, TellsTheProblemOnceAndGoesByItself) {
+    testsupport::TestWorld tw;
+    UnsavedProgressNotice::ShowOnce("");
+    EXPECT_TRUE(NoticeTexts().empty()) << "nothing to tell while progress is saved";
+    UnsavedProgressNotice::ShowOnce("Progress cannot be saved");
+    UnsavedProgressNotice::ShowOnce("Progress cannot be saved");
+    ASSERT_EQ(NoticeTexts().size(), 1u);
+    EXPECT_EQ(NoticeTexts()[0]->text(), "Progress cannot be saved");
+    tw.world.scenes().Register(0, "Next", [] {});
+    tw.world.scenes().RequestLoad(0);
+    tw.Frames(1);
+    EXPECT_EQ(NoticeTexts().size(), 1u) << "the notice outlives a scene load";
+    tw.Seconds(UnsavedProgressNotice::kSeconds);
+    EXPECT_TRUE(NoticeTexts().empty());
+}
+
+}  // namespace
