@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "BinaryRunner.h"
 
@@ -83,6 +84,27 @@ TEST(StartupTest, AStoreThatCannotBeOpenedLeavesPlayGoingInMemory) {
                             [](const std::string& line) { return line.find("Preference store") != std::string::npos; }),
               1);
     EXPECT_TRUE(Has(log, "Autoplay: 2 levels played"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file nested far deeper than any of ours is refused at start with the usual one line.
+TEST(StartupTest, DeeplyNestedSettingsAndRemoteConfigurationGiveOneLineAndStatusTwo) {
+    DataDir dir;
+    std::ofstream deep(dir.path() / "deep.json");
+    deep << "{\"levelsnew\":";
+    for (int i = 0; i < 100000; ++i) deep << "{\"a\":";
+    deep << "1" << std::string(100000, '}') << "}";
+    deep.close();
+    const std::string file = (dir.path() / "deep.json").string();
+    for (const char* option : {"--settings", "--remote-config"}) {
+        RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "8", option, file});
+        EXPECT_EQ(run.status, 2) << option << ": " << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find("nested deeper than 64 levels"), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

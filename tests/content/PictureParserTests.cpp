@@ -135,6 +135,9 @@ std::vector<BrokenCase> BrokenPictures() {
          "bad.json: size: missing"},
         {"syntax error", "{\"size\": [5, 5],\n \"shapes\": {,}}", "bad.json: JSON: parse error at line 2"},
         {"not an object", "[1, 2]", "bad.json: (document): expected an object"},
+        {"nested a hundred thousand deep",
+         withShapes("\"eye\": " + std::string(100000, '[') + std::string(100000, ']')),
+         "bad.json: JSON: nested deeper than 64 levels"},
     };
 }
 
