@@ -122,7 +122,7 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    game::UnsavedProgressNotice::ShowOnce(engine::PlayerPrefs::problem());
+    game::UnsavedProgressNotice::ShowOnceIfUnsaved();
     if (options_.autoplay) StartAutoplay(*options_.autoplay);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());

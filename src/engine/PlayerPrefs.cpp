@@ -17,9 +17,6 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-constexpr const char* kUnsavedProblem =
-    "Progress cannot be saved on this device; this game's progress will be lost "
-    "when it closes.";
 // A lock held by another process: each attempt waits this long, and the store is tried this often.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kBusyAttempts = 2;
@@ -44,7 +41,6 @@ struct Store {
     sqlite3* db = nullptr;
     std::string path;
     Values values;
-    std::string problem;
     long revision = 0;
 
     ~Store() { Close(); }
@@ -196,7 +192,6 @@ std::string MoveAside(const std::string& path, std::string& error) {
 
 void RunInMemory(Store& store, const std::string& why) {
     store.Close();
-    store.problem = kUnsavedProblem;
     Debug::LogError("Preference store " + store.path + " " + why);
 }
 
@@ -235,7 +230,6 @@ bool PlayerPrefs::Open(const std::string& path) {
     store.Close();
     store.path = path;
     store.values.clear();
-    store.problem.clear();
     switch (OpenWaitingOutLocks(store)) {
         case Outcome::Opened:
             store.values = ReadableRows(store.db);
@@ -273,7 +267,6 @@ void PlayerPrefs::OpenInMemory() {
     store.Close();
     store.path = ":memory:";
     store.values.clear();
-    store.problem.clear();
 }
 
 void PlayerPrefs::Close() {
@@ -286,10 +279,6 @@ const std::string& PlayerPrefs::path() {
 
 bool PlayerPrefs::persistent() {
     return TheStore().db != nullptr;
-}
-
-const std::string& PlayerPrefs::problem() {
-    return TheStore().problem;
 }
 
 long PlayerPrefs::revision() {

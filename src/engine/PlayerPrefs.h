@@ -15,8 +15,8 @@ namespace engine {
 //   every row that can still be read is copied into the fresh store that replaces it;
 // - a store that cannot be written (read-only file or folder) is read, and the run keeps playing
 //   with its values in memory.
-// Each of these logs one error line and leaves `persistent()` false, with `problem()` saying what
-// the player should be told. Until Open is called an in-memory store serves.
+// Each of these logs one error line and leaves `persistent()` false, so the player can be told.
+// Until Open is called an in-memory store serves.
 class PlayerPrefs {
   public:
     // True when writes reach a file.
@@ -25,8 +25,6 @@ class PlayerPrefs {
     static void Close();
     static const std::string& path();
     static bool persistent();
-    // Why progress is not being saved, for the player; empty when it is.
-    static const std::string& problem();
     // Grows with every change of a stored value, so a caller can tell whether anything moved on.
     static long revision();
 

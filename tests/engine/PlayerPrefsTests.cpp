@@ -172,7 +172,7 @@ TEST_F(PlayerPrefsTest, BusyStoreIsLeftAloneAndPlayGoesOnInMemory) {
         EXPECT_FALSE(PlayerPrefs::Open(path));
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find("busy"), std::string::npos) << log.errors()[0];
-        EXPECT_FALSE(PlayerPrefs::problem().empty());
+        EXPECT_FALSE(PlayerPrefs::persistent());
         PlayerPrefs::SetInt("Level", 43);
         EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 43);
     }
@@ -182,7 +182,7 @@ TEST_F(PlayerPrefsTest, BusyStoreIsLeftAloneAndPlayGoesOnInMemory) {
     EXPECT_EQ(Bytes(path), before);
     ASSERT_TRUE(PlayerPrefs::Open(path));
     EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 42);
-    EXPECT_TRUE(PlayerPrefs::problem().empty());
+    EXPECT_TRUE(PlayerPrefs::persistent());
 }
 
 // Five changed bytes in the key index leave quick_check content while the key reads as missing.
@@ -245,7 +245,7 @@ TEST_F(PlayerPrefsTest, UnwritableStoreIsReadAndPlayGoesOnInMemory) {
                     if (PlayerPrefs::Open(path)) return std::string("opened for writing");
                     if (log.errors().size() != 1) return "logged " + std::to_string(log.errors().size()) + " errors";
                     if (log.errors()[0].find("kept as") != std::string::npos) return log.errors()[0];
-                    if (PlayerPrefs::problem().empty()) return std::string("nothing to tell the player");
+                    if (PlayerPrefs::persistent()) return std::string("the player is not told");
                     if (PlayerPrefs::GetInt("Level", 0) != 42) return std::string("stored level lost");
                     PlayerPrefs::SetInt("Level", 43);
                     if (PlayerPrefs::GetInt("Level", 0) != 43) return std::string("level did not move on");

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -18,6 +22,7 @@
 #include "game/core/Static.h"
 #include "game/level/DrawArea.h"
 #include "game/level/Marker.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
@@ -244,6 +249,31 @@ TEST_F(GameMaskSceneTest, TheFlagInvitationOnTheFifthLevelClosesForGood) {
     Load();
     tw.Frames(2);
     EXPECT_FALSE(game::MaskUIManager::instance->flagPopup->activeSelf());
+}
+
+// A mask level whose picture does not load is told on screen, and its button moves on as a skip would.
+TEST_F(GameMaskSceneTest, APictureThatDoesNotLoadIsToldAndOffersTheNextLevel) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("tt-mask-assets-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(TRACETINT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "pictures" / "unreadable.json") << "{\"size\": ";
+    std::ofstream(assets / "tables.json") << R"({"mask": ["unreadable", "balloon"], "main": ["apple"]})";
+    Application::SetStreamingAssetsPath(assets.string());
+    game::Preferences::SetLevel(0);
+    game::Preferences::SetLevelNumber(1);
+    Load();
+    tw.Frames(2);
+    std::vector<Button*> next;
+    for (Button* button : FindObjectsOfType<Button>())
+        if (button->gameObject().name() == game::UnloadedPictureNotice::kNextButtonName &&
+            button->IsInteractable())
+            next.push_back(button);
+    ASSERT_EQ(next.size(), 1u);
+    next[0]->onClick.Invoke();
+    EXPECT_EQ(game::Preferences::Level(), 1);
+    EXPECT_EQ(game::Preferences::LevelNumber(), 2);
+    fs::remove_all(assets);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -44,6 +45,9 @@ void LevelLoader::LoadCompleted(const engine::AsyncOperationHandle<engine::Templ
         engine::Debug::Log("async operation handle status failed");
         engine::Debug::Log("Failed To Load");
         if (std::string reason = handle.OperationException(); !reason.empty()) engine::Debug::LogError(reason);
+        UnloadedPictureNotice::Show([] {
+            if (UIManager::instance) UIManager::instance->RewardForSkipLevel();
+        });
         return;
     }
     engine::Debug::Log("async operation handle status succeeded");

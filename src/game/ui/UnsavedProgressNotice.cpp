@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 
@@ -17,9 +18,9 @@ const engine::Color kBanner{0.55f, 0.12f, 0.1f, 0.92f};
 
 }  // namespace
 
-void UnsavedProgressNotice::ShowOnce(const std::string& problem) {
+void UnsavedProgressNotice::ShowOnceIfUnsaved() {
     static bool shown = false;
-    if (problem.empty() || shown)
+    if (engine::PlayerPrefs::persistent() || shown)
         return;
     shown = true;
     engine::GameObject& root =
@@ -31,7 +32,7 @@ void UnsavedProgressNotice::ShowOnce(const std::string& problem) {
         "Banner", root.transform(), Place{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, 170.0f}});
     engine::UiBuilder::AddImage(banner, nullptr, kBanner);
     engine::UiBuilder::Label("Text", banner.transform(),
-                             Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-80.0f, -30.0f}}, problem, 40,
+                             Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-80.0f, -30.0f}}, kMessage, 44,
                              engine::Color::white());
     engine::Destroy(root, kSeconds);
 }

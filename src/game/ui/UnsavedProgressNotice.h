@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace game {
 
 // A banner across the top of the screen telling the player why progress is not being saved. It is
@@ -13,8 +11,10 @@ class UnsavedProgressNotice {
     // Above the game's screens, below an advert.
     static constexpr int kSortingOrder = 31000;
 
-    // Shows `problem` unless it is empty or a notice has been shown in this run already.
-    static void ShowOnce(const std::string& problem);
+    static constexpr const char* kMessage = "无法保存进度，关闭游戏后本次进度将丢失";
+
+    // Shows the notice while the preference store keeps values in memory only, once a run.
+    static void ShowOnceIfUnsaved();
 };
 
 }  // namespace game

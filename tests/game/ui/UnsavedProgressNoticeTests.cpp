@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/PlayerPrefs.h"
+
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/ui/UnsavedProgressNotice.h"
@@ -13,20 +17,27 @@ std::vector<engine::Text*> NoticeTexts() {
     std::vector<engine::Text*> texts;
     for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
         const engine::Transform* root = &text->transform();
-        while (root->parent()) root = root->parent();
-        if (root->gameObject().name() == UnsavedProgressNotice::kObjectName) texts.push_back(text);
+        while (root->parent())
+            root = root->parent();
+        if (root->gameObject().name() == UnsavedProgressNotice::kObjectName)
+            texts.push_back(text);
     }
     return texts;
 }
 
-TEST(UnsavedProgressNoticeTest, TellsTheProblemOnceAndGoesByItself) {
+TEST(UnsavedProgressNoticeTest, TellsOnceThatProgressIsNotSavedAndGoesByItself) {
     testsupport::TestWorld tw;
-    UnsavedProgressNotice::ShowOnce("");
+    const std::filesystem::path store = std::filesystem::temp_directory_path() / "tt-notice-prefs.sqlite3";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store.string()));
+    UnsavedProgressNotice::ShowOnceIfUnsaved();
     EXPECT_TRUE(NoticeTexts().empty()) << "nothing to tell while progress is saved";
-    UnsavedProgressNotice::ShowOnce("Progress cannot be saved");
-    UnsavedProgressNotice::ShowOnce("Progress cannot be saved");
+    engine::PlayerPrefs::OpenInMemory();
+    for (const char* leftover : {"", "-wal", "-shm"})
+        std::filesystem::remove(store.string() + leftover);
+    UnsavedProgressNotice::ShowOnceIfUnsaved();
+    UnsavedProgressNotice::ShowOnceIfUnsaved();
     ASSERT_EQ(NoticeTexts().size(), 1u);
-    EXPECT_EQ(NoticeTexts()[0]->text(), "Progress cannot be saved");
+    EXPECT_EQ(NoticeTexts()[0]->text(), UnsavedProgressNotice::kMessage);
     tw.world.scenes().Register(0, "Next", [] {});
     tw.world.scenes().RequestLoad(0);
     tw.Frames(1);
