@@ -232,9 +232,10 @@ std::string Autoplay::ProgressSignature() const {
 }
 
 bool Autoplay::PressListedButton() {
-    engine::Button* wantedButton = nullptr;
+    engine::Button* wantedButton = offers_ ? offers_->Wanted() : nullptr;
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* wanted : kButtonsToPress) {
+        if (wantedButton) break;
         for (engine::Button* button : buttons) {
             if (button->gameObject().name() == wanted && button->IsInteractable()) {
                 wantedButton = button;
@@ -252,6 +253,7 @@ bool Autoplay::PressListedButton() {
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
     Click(*wantedButton);
+    if (offers_) offers_->Tapped(*wantedButton);
     lastWanted_ = nullptr;
     return true;
 }
@@ -331,10 +333,12 @@ void Autoplay::Release() {
     holding_ = false;
 }
 
-void StartAutoplay(int levels) {
+Autoplay& StartAutoplay(int levels) {
     engine::GameObject& object = engine::GameObject::Create("Autoplay");
-    object.AddComponent<Autoplay>().levelsToPlay = levels;
+    Autoplay& autoplay = object.AddComponent<Autoplay>();
+    autoplay.levelsToPlay = levels;
     engine::DontDestroyOnLoad(object);
+    return autoplay;
 }
 
 }  // namespace app

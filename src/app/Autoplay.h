@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OfferTaker.h"
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
 #include "engine/Button.h"
@@ -28,6 +29,8 @@ class Autoplay : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
+    // Taps rewarded offers too, as OfferTaker chooses them.
+    void AcceptOffers() { offers_.emplace(); }
 
   private:
     // What the screen asks of the player right now.
@@ -69,9 +72,10 @@ class Autoplay : public engine::Behaviour {
     engine::Ref<engine::Button> lastWanted_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
+    std::optional<OfferTaker> offers_;
 };
 
 // Puts the player on an object that survives scene loads.
-void StartAutoplay(int levels);
+Autoplay& StartAutoplay(int levels);
 
 }  // namespace app

@@ -30,6 +30,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", options.autoplay, "Play this many levels as a player would, then quit")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay-offers", options.autoplayOffers,
+                 "Autoplay also accepts rewarded offers: skip, reward colour, fly skin, advert skins");
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
 

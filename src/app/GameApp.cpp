@@ -123,7 +123,10 @@ int GameApp::Play() {
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     game::UnsavedProgressNotice::ShowOnceIfUnsaved();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay);
+    if (options_.autoplay) {
+        Autoplay& autoplay = StartAutoplay(*options_.autoplay);
+        if (options_.autoplayOffers) autoplay.AcceptOffers();
+    }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {
