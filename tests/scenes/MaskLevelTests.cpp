@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -31,6 +32,7 @@
 #include "game/modes/MaskUIManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
 #include "support/TestWorld.h"
@@ -200,6 +202,29 @@ TEST(MaskLevelTemplateTest, TheMaskTableBuildsItsPicturesAndNamesOneThatDoesNotL
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->GetComponent<game::MaskLevelManager>(), nullptr);
     EXPECT_EQ(log.Count("Level object \"balloon\""), 1);
+}
+
+// A long run through the mask levels must not hold every picture's art.
+TEST(MaskLevelTemplateTest, ALevelsArtGoesWithTheLevel) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
+    std::vector<Template> levels = scenes::MaskLevelTable();
+    GameObject* level = Instantiate(levels.front());
+    ASSERT_NE(level, nullptr);
+    // The picture's own sprites, not the markers' skins and the kit that every level shares.
+    const scenes::LevelKit& kit = scenes::LevelKit::Get();
+    std::set<const Sprite*> shared = {kit.nibLeft.get(), kit.nibRight.get(), kit.nibMid.get(),
+                                      kit.cross.get(),   kit.dot.get(),      kit.swatch.get()};
+    for (const SpritePtr& praise : kit.praise) shared.insert(praise.get());
+    std::vector<std::weak_ptr<Sprite>> sprites;
+    for (SpriteRenderer* renderer : level->GetComponentsInChildren<SpriteRenderer>(true))
+        if (renderer->sprite() && !renderer->GetComponentInParent<game::Marker>() &&
+            !shared.contains(renderer->sprite().get()))
+            sprites.push_back(renderer->sprite());
+    ASSERT_FALSE(sprites.empty());
+    Destroy(*level);
+    tw.Frames(1);
+    EXPECT_TRUE(std::all_of(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite.expired(); }));
 }
 
 struct GameMaskSceneTest : ::testing::Test {
