@@ -18,8 +18,8 @@ class ScratchFile {
           path_(folder_ / name) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                     static_cast<std::streamsize>(size));
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     ~ScratchFile() {
         std::error_code ec;

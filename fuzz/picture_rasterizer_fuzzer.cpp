@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto picture = content::PictureParser::Parse(fuzzing::Text(data, size), "fuzz.json");
-    if (!picture.ok()) return 0;
+    if (!picture.ok())
+        return 0;
     const content::PictureRasterizer rasterizer;
     rasterizer.Thumbnail(*picture.value, 64, true);
     rasterizer.Rasterize(*picture.value);

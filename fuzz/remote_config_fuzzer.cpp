@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::World world;
         game::Services::InstallLocal({served.path(), game::LocalAdMode::Fill});
         engine::GameObject::Create("RemoteConfigManager").AddComponent<game::RemoteConfigManager>();
-        for (int frame = 0; frame < 6 * 60; ++frame) world.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < 6 * 60; ++frame)
+            world.Step(1.0f / 60.0f);
     }
     game::Services::InstallLocal();
     game::GameSettings::Set({});

@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::ScratchFile overrides("settings.json", data, size);
-    if (!game::GameSettings::Load(TRACETINT_SOURCE_ASSETS "/settings.json", overrides.path()).empty()) return 0;
+    if (!game::GameSettings::Load(TRACETINT_SOURCE_ASSETS "/settings.json", overrides.path()).empty())
+        return 0;
     game::GameSettings::Text("fontFile");
     game::GameSettings::Text("privacyPolicyUrl");
     game::GameSettings::Flag("ads.fallback.useTestUnit");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -182,12 +183,13 @@ TEST(PictureParser, UnreadableFileNamesTheFile) {
     LoadResult<content::Picture> result = PictureParser::Load("/nonexistent/folder/ghost.json");
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], "ghost.json: (file): cannot be read");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tt-picture-folder.json";
+    const std::string name = "tt-picture-" + std::to_string(::getpid()) + ".json";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(folder);
     result = PictureParser::Load(folder);
     std::filesystem::remove(folder);
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_EQ(result.errors[0], "tt-picture-folder.json: (file): is a folder, not a file");
+    EXPECT_EQ(result.errors[0], name + ": (file): is a folder, not a file");
 }
 
 }  // namespace

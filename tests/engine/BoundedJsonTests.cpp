@@ -9,13 +9,15 @@ using engine::BoundedJson;
 namespace {
 
 std::string Nested(int depth, char open = '[', char close = ']') {
-    return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+    return std::string(static_cast<std::size_t>(depth), open) +
+           std::string(static_cast<std::size_t>(depth), close);
 }
 
 TEST(BoundedJsonTest, DocumentsPastTheDepthLimitAreRefusedAndOnlyThey) {
     const std::string deepObject = [] {
         std::string text;
-        for (int i = 0; i < 100000; ++i) text += "{\"a\":";
+        for (int i = 0; i < 100000; ++i)
+            text += "{\"a\":";
         return text + "1" + std::string(100000, '}');
     }();
     const struct {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
-#include "engine/PlayerPrefs.h"
-
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 #include "game/ui/UnsavedProgressNotice.h"
 #include "support/TestWorld.h"
@@ -27,7 +27,7 @@ std::vector<engine::Text*> NoticeTexts() {
 
 TEST(UnsavedProgressNoticeTest, TellsOnceThatProgressIsNotSavedAndGoesByItself) {
     testsupport::TestWorld tw;
-    const std::filesystem::path store = std::filesystem::temp_directory_path() / "tt-notice-prefs.sqlite3";
+    const std::filesystem::path store = std::filesystem::temp_directory_path() / ("tt-notice-" + std::to_string(::getpid()) + ".sqlite3");
     ASSERT_TRUE(engine::PlayerPrefs::Open(store.string()));
     UnsavedProgressNotice::ShowOnceIfUnsaved();
     EXPECT_TRUE(NoticeTexts().empty()) << "nothing to tell while progress is saved";
