@@ -381,8 +381,10 @@ class Pic:
         self.regions = []   # (name, shape id, colour), bottom to top
         self.region_shape = {}
         self.groups = []
+        self.parts = []     # mega pictures: regions coloured together in their one colour
         self.stroke_plan = []
         self.decos = []
+        self.magic_setup = None
 
     def _shape(self, sid, shape):
         if sid in self.shapes:
@@ -408,8 +410,19 @@ class Pic:
         self._shape(sid, shape)
         self.stroke_plan.append(('line', sid, width, under))
 
+    def trace(self, sid, width=0.07):
+        """Traces a shape already in the picture, whole, as the next stroke."""
+        self.stroke_plan.append(('line', sid, width, None))
+
     def group(self, regions, palette):
         self.groups.append((list(regions), list(palette)))
+
+    def part(self, regions):
+        """A part of a mega picture; its colour is its regions' colour, which they must share."""
+        colours = {c for (n, _, c) in self.regions if n in regions}
+        if len(colours) != 1:
+            raise ValueError(f"{self.name}: part {regions} has the colours {sorted(colours)}")
+        self.parts.append((list(regions), colours.pop()))
 
     def deco(self, sid, shape, fill=None, line=None, width=None):
         self._shape(sid, shape)
@@ -437,6 +450,14 @@ class Pic:
 
     def cheek(self, sid, c, rx=0.22, ry=0.14):
         self.deco(sid, ellipse(c, rx, ry), fill="#FF8FAB99")
+
+    def magic(self, area, check_count, final_position, final_scale):
+        """Makes this a magic picture: revealed whole while the marker is held inside the closed
+        shape `area` (not drawn), confirmable after `check_count` stamps, then gliding to
+        `final_position` at `final_scale`."""
+        self._shape("area", area)
+        self.magic_setup = {"area": "area", "checkCount": int(check_count), "finalPosition": pt(final_position),
+                            "finalScale": final_scale}
 
     def _covers_above(self, region_index):
         return [self.region_shape[n].flatten(24) for (n, _, _) in self.regions[region_index + 1:]]
@@ -471,10 +492,15 @@ class Pic:
             "shapes": {k: v.to_json() for k, v in self.shapes.items()},
             "strokes": strokes,
             "regions": [{"name": n, "shape": s, "color": c} for (n, s, c) in self.regions],
-            "groups": [{"regions": r, "palette": p} for (r, p) in self.groups],
         }
+        if self.parts:
+            doc["parts"] = [{"regions": r, "color": c} for (r, c) in self.parts]
+        elif self.groups or not self.magic_setup:
+            doc["groups"] = [{"regions": r, "palette": p} for (r, p) in self.groups]
         if self.decos:
             doc["decorations"] = self.decos
+        if self.magic_setup:
+            doc["magic"] = self.magic_setup
         return doc
 
     def save(self, folder):
@@ -493,11 +519,15 @@ def dumps(doc):
     for i, (k, v) in enumerate(items):
         lines.append(f'    {json.dumps(k)}: {json.dumps(v)}' + ("," if i + 1 < len(items) else ""))
     lines.append("  },")
-    keys = [k for k in ("strokes", "regions", "groups", "decorations") if k in doc]
+    keys = [k for k in ("strokes", "regions", "groups", "parts", "decorations", "magic") if k in doc]
     for ki, key in enumerate(keys):
+        comma = "," if ki + 1 < len(keys) else ""
+        if isinstance(doc[key], dict):
+            lines.append(f'  "{key}": {json.dumps(doc[key])}{comma}')
+            continue
         lines.append(f'  "{key}": [')
         for i, item in enumerate(doc[key]):
             lines.append("    " + json.dumps(item) + ("," if i + 1 < len(doc[key]) else ""))
-        lines.append("  ]" + ("," if ki + 1 < len(keys) else ""))
+        lines.append("  ]" + comma)
     lines.append("}")
     return "\n".join(lines)

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <sstream>
 
+#include "app/FlagAutoplay.h"
+#include "app/MagicAutoplay.h"
+#include "app/MegaAutoplay.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -61,6 +65,8 @@ Vector2 ScreenCentreOf(const engine::Button& button) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
     auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return {};
+    // A canvas seen by a camera is placed anew for the camera's current view, as before drawing.
+    canvas->rootCanvas().Layout();
     auto corners = rect->GetWorldCorners();
     Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return canvas->rootCanvas().WorldToScreen(centre);
@@ -153,7 +159,7 @@ std::optional<LevelView> CurrentLevel() {
 
 void Autoplay::Start() {
     startLevelNumber_ = game::Preferences::LevelNumber();
-    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " levels");
+    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " " + PlayedWhat());
 }
 
 void Autoplay::Update() {
@@ -163,7 +169,11 @@ void Autoplay::Update() {
         clickPending_ = false;
         return;
     }
-    if (PressListedButton() || PickColour()) return;
+    Play();
+}
+
+void Autoplay::Play() {
+    if (PressAfterReading(ListedButton()) || PickColour()) return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -175,11 +185,16 @@ void Autoplay::Update() {
         Release();
 }
 
-bool Autoplay::Finished() {
-    // Wide, since a stored level number may sit at either end of the range.
+// Wide, since a stored level number may sit at either end of the range.
+int Autoplay::Played() const {
     const long long played = static_cast<long long>(game::Preferences::LevelNumber()) - startLevelNumber_;
+    return static_cast<int>(std::clamp<long long>(played, INT_MIN, INT_MAX));
+}
+
+bool Autoplay::Finished() {
+    const int played = Played();
     if (played < levelsToPlay) return false;
-    engine::Debug::Log("Autoplay: " + std::to_string(played) + " levels played");
+    engine::Debug::Log("Autoplay: " + std::to_string(played) + " " + PlayedWhat() + " played");
     engine::Application::Quit(0);
     return true;
 }
@@ -231,24 +246,30 @@ std::string Autoplay::ProgressSignature() const {
     return out.str();
 }
 
-bool Autoplay::PressListedButton() {
-    engine::Button* wantedButton = offers_ ? offers_->Wanted() : nullptr;
+engine::Button* Autoplay::ListedButton() {
+    if (engine::Button* offer = offers_ ? offers_->Wanted() : nullptr) return offer;
+    return FirstOf(kButtonsToPress);
+}
+
+engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
-    for (const char* wanted : kButtonsToPress) {
-        if (wantedButton) break;
+    for (const char* wanted : names) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) {
-                wantedButton = button;
-                break;
-            }
+            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
         }
-        if (wantedButton) break;
     }
-    // A player takes a moment to read what appeared before tapping it.
-    if (!wantedButton || wantedButton != lastWanted_.get()) {
+    return nullptr;
+}
+
+bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
+    if (!wantedButton) return false;
+    // A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
+    const Vector2 at = ScreenCentreOf(*wantedButton);
+    if (wantedButton != lastWanted_.get() || !(at == lastWantedAt_)) {
         lastWanted_ = wantedButton;
+        lastWantedAt_ = at;
         wantedFor_ = 0.0f;
-        return wantedButton != nullptr;
+        return true;
     }
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
@@ -263,10 +284,8 @@ bool Autoplay::PickColour() {
     if (!level || !level->palette) return false;
     for (const auto& swatch : level->palette->activeButtons) {
         if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
-        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable()) {
-            Click(*button);
-            return true;
-        }
+        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable())
+            return PressAfterReading(button);
     }
     return false;
 }
@@ -333,9 +352,27 @@ void Autoplay::Release() {
     holding_ = false;
 }
 
-Autoplay& StartAutoplay(int levels) {
+namespace {
+
+Autoplay& AddPlayer(engine::GameObject& object, AutoplayMode mode) {
+    switch (mode) {
+        case AutoplayMode::Magic:
+            return object.AddComponent<MagicAutoplay>();
+        case AutoplayMode::Flag:
+            return object.AddComponent<FlagAutoplay>();
+        case AutoplayMode::Mega:
+            return object.AddComponent<MegaAutoplay>();
+        case AutoplayMode::Level:
+            break;
+    }
+    return object.AddComponent<Autoplay>();
+}
+
+}  // namespace
+
+Autoplay& StartAutoplay(int levels, AutoplayMode mode) {
     engine::GameObject& object = engine::GameObject::Create("Autoplay");
-    Autoplay& autoplay = object.AddComponent<Autoplay>();
+    Autoplay& autoplay = AddPlayer(object, mode);
     autoplay.levelsToPlay = levels;
     engine::DontDestroyOnLoad(object);
     return autoplay;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/OfferTaker.h"
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
@@ -32,7 +34,7 @@ class Autoplay : public engine::Behaviour {
     // Taps rewarded offers too, as OfferTaker chooses them.
     void AcceptOffers() { offers_.emplace(); }
 
-  private:
+  protected:
     // What the screen asks of the player right now.
     struct Colouring {
         engine::Collider2D* area = nullptr;
@@ -40,11 +42,24 @@ class Autoplay : public engine::Behaviour {
         float row = 0.0f;        // sweep row spacing, world units
     };
 
-    bool Finished();
+    // One step of play, once a pending tap has been lifted.
+    virtual void Play();
+    // How many levels count as played so far, and what the log calls them.
+    virtual int Played() const;
+    virtual const char* PlayedWhat() const { return "levels"; }
+    virtual bool Finished();
+    // Anything a player would see move.
+    virtual std::string ProgressSignature() const;
     bool Stalled();
     bool ReloadedWithoutProgress();
-    std::string ProgressSignature() const;
-    bool PressListedButton();
+    // The most urgent button on screen that moves play on (an offer when taking them, closing pop-ups,
+    // tick, next), if any.
+    engine::Button* ListedButton();
+    // The first interactable button with one of these names, in the order of the names.
+    static engine::Button* FirstOf(std::span<const char* const> names);
+    // Taps this button once it has been looked at for a moment and has come to rest; true while there
+    // is one. Called once a frame with the button the player wants now.
+    bool PressAfterReading(engine::Button* button);
     bool PickColour();
     std::optional<Colouring> CurrentColouring() const;
     bool StrokeDrawable() const;
@@ -70,12 +85,13 @@ class Autoplay : public engine::Behaviour {
     engine::Ref<engine::Collider2D> pathArea_;
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
+    engine::Vector2 lastWantedAt_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
     std::optional<OfferTaker> offers_;
 };
 
-// Puts the player on an object that survives scene loads.
-Autoplay& StartAutoplay(int levels);
+// Puts the player of that mode on an object that survives scene loads.
+Autoplay& StartAutoplay(int levels, AutoplayMode mode = AutoplayMode::Level);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "content/PictureParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -25,6 +26,9 @@ constexpr float kMaxAngle = 360.0f;
 // busy for minutes.
 constexpr std::size_t kMaxSegmentsPerShape = 1000;
 constexpr std::size_t kMaxSegmentsPerPicture = 10000;
+constexpr float kMaxCheckCount = 10000.0f;
+constexpr float kMinFinalScale = 0.1f;
+constexpr float kMaxFinalScale = 4.0f;
 
 class Reader {
   public:
@@ -33,19 +37,34 @@ class Reader {
     void ReadPicture(const json& root) {
         if (!json_.ExpectObject(root, ""))
             return;
-        json_.CheckKeys(root, "", {"size", "shapes", "strokes", "regions", "groups", "decorations"});
+        json_.CheckKeys(root, "",
+                        {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic", "parts"});
         if (!ReadSize(root))
             return;
         ReadShapes(root);
+        // A magic picture is revealed whole, so it needs no colour groups.
+        const bool magic = root.contains("magic");
         ReadList(root, "strokes", true,
                  [&](const json& item, const std::string& field) { ReadStroke(item, field); });
         ReadList(root, "regions", true,
                  [&](const json& item, const std::string& field) { ReadRegion(item, field); });
-        ReadList(root, "groups", true,
-                 [&](const json& item, const std::string& field) { ReadGroup(item, field); });
+        // A picture is coloured either by groups with palettes or, as a mega picture, by parts; a magic
+        // picture is revealed whole and needs neither.
+        const bool mega = root.contains("parts");
+        if (mega && root.contains("groups"))
+            json_.Fault("parts", "a picture has either \"groups\" or \"parts\", not both");
+        if (mega)
+            ReadList(root, "parts", true,
+                     [&](const json& item, const std::string& field) { ReadPart(item, field); });
+        else
+            ReadList(root, "groups", !magic,
+                     [&](const json& item, const std::string& field) { ReadGroup(item, field); });
         ReadList(root, "decorations", false,
                  [&](const json& item, const std::string& field) { ReadDecoration(item, field); });
-        CheckEveryRegionGrouped();
+        if (magic)
+            ReadMagic(root["magic"]);
+        else
+            CheckEveryRegionGrouped();
     }
 
   private:
@@ -256,12 +275,13 @@ class Reader {
         return path;
     }
 
-    // A shape reference; `needsClosed` for regions, which must enclose an area.
-    const ShapePath* ShapeRef(const json& item, const std::string& field, bool needsClosed, std::string& id) {
-        const json* value = json_.Member(item, field, "shape");
+    // A shape reference under `key`; `needsClosed` for regions and areas, which must enclose an area.
+    const ShapePath* ShapeRef(const json& item, const std::string& field, bool needsClosed, std::string& id,
+                              const char* key = "shape") {
+        const json* value = json_.Member(item, field, key);
         if (!value)
             return nullptr;
-        std::string shapeField = JsonReader::Field(field, "shape");
+        std::string shapeField = JsonReader::Field(field, key);
         std::optional<std::string> name = json_.String(*value, shapeField);
         if (!name)
             return nullptr;
@@ -272,7 +292,7 @@ class Reader {
             return nullptr;
         }
         if (needsClosed && !it->second.closed) {
-            json_.Fault(shapeField, "shape \"" + *name + "\" is open; a region must be a closed shape");
+            json_.Fault(shapeField, "shape \"" + *name + "\" is open; it must enclose an area");
             return nullptr;
         }
         return &it->second;
@@ -321,13 +341,33 @@ class Reader {
     void ReadGroup(const json& item, const std::string& field) {
         json_.CheckKeys(item, field, {"regions", "palette"});
         ColorGroup group;
-        bool regionsValid = ReadGroupRegions(item, field, group);
+        bool regionsValid = ReadGroupRegions(item, field, group.regions);
         bool paletteValid = ReadPalette(item, field, group);
         if (regionsValid && paletteValid)
             picture_.groups.push_back(std::move(group));
     }
 
-    bool ReadGroupRegions(const json& item, const std::string& field, ColorGroup& group) {
+    // Every region of a part shows the part's colour, so the thumbnails and the game agree.
+    void ReadPart(const json& item, const std::string& field) {
+        json_.CheckKeys(item, field, {"regions", "color"});
+        Part part;
+        bool regionsValid = ReadGroupRegions(item, field, part.regions);
+        const json* colour = json_.Member(item, field, "color");
+        std::optional<engine::Color> color =
+            colour ? json_.Colour(*colour, JsonReader::Field(field, "color")) : std::nullopt;
+        if (!regionsValid || !color)
+            return;
+        for (int index : part.regions) {
+            const Region& region = picture_.regions[static_cast<std::size_t>(index)];
+            if (!(region.trueColor == *color))
+                json_.Fault(JsonReader::Field(field, "color"),
+                            "region \"" + region.name + "\" has another colour than its part");
+        }
+        part.color = *color;
+        picture_.parts.push_back(std::move(part));
+    }
+
+    bool ReadGroupRegions(const json& item, const std::string& field, std::vector<int>& regions) {
         const json* list = json_.Member(item, field, "regions");
         std::string listField = JsonReader::Field(field, "regions");
         if (!list || !json_.ExpectArray(*list, listField))
@@ -349,7 +389,7 @@ class Reader {
             }
             valid = valid && index >= 0;
             if (index >= 0)
-                group.regions.push_back(index);
+                regions.push_back(index);
         }
         return valid;
     }
@@ -413,6 +453,35 @@ class Reader {
         decoration.path = *path;
         decoration.lineWidth = *width;
         picture_.decorations.push_back(std::move(decoration));
+    }
+
+    void ReadMagic(const json& magic) {
+        const std::string field = "magic";
+        if (!json_.ExpectObject(magic, field))
+            return;
+        json_.CheckKeys(magic, field, {"area", "checkCount", "finalPosition", "finalScale"});
+        MagicSetup setup;
+        const ShapePath* area = ShapeRef(magic, field, true, setup.area, "area");
+        const json* count = json_.Member(magic, field, "checkCount");
+        std::optional<float> checkCount =
+            count ? json_.Number(*count, JsonReader::Field(field, "checkCount"), 1.0f, kMaxCheckCount)
+                  : std::nullopt;
+        const float stamps = checkCount.value_or(0.0f);
+        const bool whole = checkCount.has_value() && stamps == std::floor(stamps);
+        if (checkCount && !whole)
+            json_.Fault(JsonReader::Field(field, "checkCount"), "expected a whole number of stamps");
+        std::optional<Vector2> finalPosition = MemberPoint(magic, field, "finalPosition");
+        const json* scale = json_.Member(magic, field, "finalScale");
+        std::optional<float> finalScale = scale ? json_.Number(*scale, JsonReader::Field(field, "finalScale"),
+                                                               kMinFinalScale, kMaxFinalScale)
+                                                : std::nullopt;
+        if (!area || !whole || !finalPosition || !finalScale)
+            return;
+        setup.areaPath = *area;
+        setup.checkCount = static_cast<int>(stamps);
+        setup.finalPosition = *finalPosition;
+        setup.finalScale = *finalScale;
+        picture_.magic = std::move(setup);
     }
 
     void CheckEveryRegionGrouped() {

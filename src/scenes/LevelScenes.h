@@ -5,8 +5,5 @@ namespace scenes {
 // Builders of the level screens.
 void BuildGameMaskScene();
 void BuildGameScene();
-void BuildMegaGameScene();
-void BuildGameMagicScene();
-void BuildFlagGameScene();
 
 }  // namespace scenes

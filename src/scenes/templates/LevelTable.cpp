@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "content/LevelTables.h"
 #include "content/PictureParser.h"
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kThumbnailSize = 256;
-
-std::string Faults(const std::vector<std::string>& errors) {
-    std::string joined;
-    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
-    return joined;
-}
 
 fs::path AssetsDir() { return fs::path(engine::Application::streamingAssetsPath()); }
 
@@ -38,7 +33,23 @@ std::vector<std::string> PictureNames(const std::string& table) {
     return names;
 }
 
+std::string Faults(const std::vector<std::string>& errors) {
+    std::string joined;
+    for (const std::string& error : errors)
+        joined += (joined.empty() ? "" : "; ") + error;
+    return joined;
+}
+
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
+
+std::optional<content::Picture> LoadPicture(const std::string& name) {
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError(Faults(picture.errors));
+        return std::nullopt;
+    }
+    return std::move(picture.value);
+}
 
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {
@@ -55,18 +66,31 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
     return references;
 }
 
-const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
-    static std::map<std::string, std::vector<engine::SpritePtr>> drawn;
-    auto found = drawn.find(table);
+namespace {
+
+const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool coloured) {
+    static std::map<std::pair<std::string, bool>, std::vector<engine::SpritePtr>> drawn;
+    auto found = drawn.find({table, coloured});
     if (found != drawn.end()) return found->second;
     std::vector<engine::SpritePtr> thumbnails;
     const content::PictureRasterizer rasterizer;
     for (const std::string& name : PictureNames(table)) {
         auto picture = content::PictureParser::Load(PictureFile(name));
         if (!picture.ok()) engine::Debug::LogError(Faults(picture.errors));
-        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
+        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured)
+                                          : nullptr);
     }
-    return drawn.emplace(table, std::move(thumbnails)).first->second;
+    return drawn.emplace(std::make_pair(table, coloured), std::move(thumbnails)).first->second;
+}
+
+}  // namespace
+
+const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
+    return Thumbnails(table, true);
+}
+
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table) {
+    return Thumbnails(table, false);
 }
 
 }  // namespace scenes

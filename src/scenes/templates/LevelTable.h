@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/Picture.h"
 #include "content/PictureArt.h"
 #include "engine/AssetReference.h"
 #include "engine/Sprite.h"
@@ -19,8 +21,13 @@ using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const 
 // The picture names of one table of assets/tables.json, in play order; an unreadable table is logged
 // and gives none.
 std::vector<std::string> PictureNames(const std::string& table);
+// Faults of a picture or table, joined into one log line.
+std::string Faults(const std::vector<std::string>& errors);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
+
+// The named picture of the assets folder; one that does not load is logged with its faults.
+std::optional<content::Picture> LoadPicture(const std::string& name);
 
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
@@ -31,5 +38,7 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
 // do not load). Drawn once per run.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+// The same pictures uncoloured: white regions, grey decorations, ink outlines.
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
 
 }  // namespace scenes
