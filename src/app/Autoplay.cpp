@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/FlagAutoplay.h"
 #include "app/MagicAutoplay.h"
@@ -224,9 +225,10 @@ bool Autoplay::ReloadedWithoutProgress() {
     const int loadNumber = engine::SceneManager::GetActiveScene().loadNumber;
     if (loadNumber == lastLoadNumber_) return false;
     lastLoadNumber_ = loadNumber;
-    const long revision = engine::PlayerPrefs::revision();
-    idleLoads_ = revision == lastRevision_ ? idleLoads_ + 1 : 1;
-    lastRevision_ = revision;
+    // Moving on is a stored value changing or a play counted, as flags and mega pictures are.
+    const std::pair<long, int> progress{engine::PlayerPrefs::revision(), Played()};
+    idleLoads_ = progress == lastProgress_ ? idleLoads_ + 1 : 1;
+    lastProgress_ = progress;
     return idleLoads_ >= kMaxIdleLoads;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -77,7 +78,7 @@ class Autoplay : public engine::Behaviour {
     std::string lastSignature_;
     float sinceProgress_ = 0.0f;
     int lastLoadNumber_ = 0;
-    long lastRevision_ = -1;
+    std::pair<long, int> lastProgress_{-1, 0};
     int idleLoads_ = 0;
     // The planned finger path of the current drag, in world units, and where along it the finger is.
     std::vector<engine::Vector2> path_;
