@@ -52,10 +52,6 @@ TEST(AutoplayTest, PastTheEndOfTheTableOnlyTheLevelNumberMoves) {
     EXPECT_TRUE(ProgressionEvents(Analytics(dir)).empty());
 }
 
-}  // namespace
-
-namespace {
-
 // The rewarded offers a player may accept, driven through every way the advert networks answer:
 // only a filled advert pays, and play moves on in every case.
 TEST(AutoplayTest, OffersAreTakenUnderEveryAdvertModeAndOnlyAFilledAdvertPays) {

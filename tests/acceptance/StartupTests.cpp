@@ -69,10 +69,6 @@ TEST(StartupTest, HelpAndVersion) {
     EXPECT_EQ(version.output.rfind("tracetint ", 0), 0u);
 }
 
-}  // namespace
-
-namespace {
-
 // Nothing can be written where the store should be: play goes on, its progress held in memory.
 TEST(StartupTest, AStoreThatCannotBeOpenedLeavesPlayGoingInMemory) {
     DataDir dir;
@@ -85,10 +81,6 @@ TEST(StartupTest, AStoreThatCannotBeOpenedLeavesPlayGoingInMemory) {
               1);
     EXPECT_TRUE(Has(log, "Autoplay: 2 levels played"));
 }
-
-}  // namespace
-
-namespace {
 
 // A file nested far deeper than any of ours is refused at start with the usual one line.
 TEST(StartupTest, DeeplyNestedSettingsAndRemoteConfigurationGiveOneLineAndStatusTwo) {

@@ -157,10 +157,6 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PlayerPrefsTest, BusyStoreIsLeftAloneAndPlayGoesOnInMemory) {
     Sqlite(kThreeRows);
     const std::string before = Bytes(path);
