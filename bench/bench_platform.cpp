@@ -165,8 +165,8 @@ BENCHMARK(BM_CardUpdateWholeUpload)->Unit(benchmark::kMicrosecond);
 
 // The autoplay driver reads three stored keys a frame; from a file store they are answered from memory.
 void BM_StoredReadsPerFrame(benchmark::State& state) {
-    const std::filesystem::path store =
-        std::filesystem::temp_directory_path() / ("tt-bench-prefs-" + std::to_string(::getpid()) + ".sqlite3");
+    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                        ("tt-bench-prefs-" + std::to_string(::getpid()) + ".sqlite3");
     PlayerPrefs::Open(store.string());
     PlayerPrefs::SetInt("Level", 13);
     PlayerPrefs::SetInt("LevelNumber", 14);

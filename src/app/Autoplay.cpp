@@ -223,7 +223,8 @@ bool Autoplay::Stalled() {
 
 bool Autoplay::ReloadedWithoutProgress() {
     const int loadNumber = engine::SceneManager::GetActiveScene().loadNumber;
-    if (loadNumber == lastLoadNumber_) return false;
+    if (loadNumber == lastLoadNumber_)
+        return false;
     lastLoadNumber_ = loadNumber;
     // Moving on is a stored value changing or a play counted, as flags and mega pictures are.
     const std::pair<long, int> progress{engine::PlayerPrefs::revision(), Played()};
@@ -249,7 +250,8 @@ std::string Autoplay::ProgressSignature() const {
 }
 
 engine::Button* Autoplay::ListedButton() {
-    if (engine::Button* offer = offers_ ? offers_->Wanted() : nullptr) return offer;
+    if (engine::Button* offer = offers_ ? offers_->Wanted() : nullptr)
+        return offer;
     return FirstOf(kButtonsToPress);
 }
 
@@ -276,7 +278,8 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
     Click(*wantedButton);
-    if (offers_) offers_->Tapped(*wantedButton);
+    if (offers_)
+        offers_->Tapped(*wantedButton);
     lastWanted_ = nullptr;
     return true;
 }

@@ -58,7 +58,8 @@ std::string AssetsDir() {
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
-    if (!platform::MakePrivateDataFolder(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
+    if (!platform::MakePrivateDataFolder(dataDir_))
+        return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
@@ -133,7 +134,8 @@ int GameApp::Play() {
     game::UnsavedProgressNotice::ShowOnceIfUnsaved();
     if (options_.autoplay) {
         Autoplay& autoplay = StartAutoplay(*options_.autoplay, options_.autoplayMode);
-        if (options_.autoplayOffers) autoplay.AcceptOffers();
+        if (options_.autoplayOffers)
+            autoplay.AcceptOffers();
     }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());

@@ -76,8 +76,9 @@ TEST(StartupTest, AStoreThatCannotBeOpenedLeavesPlayGoingInMemory) {
     RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "2"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> log = dir.Lines("log.txt");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find("Preference store") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  log.begin(), log.end(),
+                  [](const std::string& line) { return line.find("Preference store") != std::string::npos; }),
               1);
     EXPECT_TRUE(Has(log, "Autoplay: 2 levels played"));
 }
@@ -87,7 +88,8 @@ TEST(StartupTest, DeeplyNestedSettingsAndRemoteConfigurationGiveOneLineAndStatus
     DataDir dir;
     std::ofstream deep(dir.path() / "deep.json");
     deep << "{\"levelsnew\":";
-    for (int i = 0; i < 100000; ++i) deep << "{\"a\":";
+    for (int i = 0; i < 100000; ++i)
+        deep << "{\"a\":";
     deep << "1" << std::string(100000, '}') << "}";
     deep.close();
     const std::string file = (dir.path() / "deep.json").string();

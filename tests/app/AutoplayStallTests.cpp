@@ -44,10 +44,12 @@ struct ReplayingLevel : engine::Behaviour {
     float age = 0.0f;
     void Update() override {
         age += engine::Time::deltaTime();
-        if (age < 2.0f) return;
+        if (age < 2.0f)
+            return;
         if (trace == Trace::StoredValue)
             engine::PlayerPrefs::SetInt("Progress", engine::PlayerPrefs::GetInt("Progress") + 1);
-        if (trace == Trace::PlayCounted) ++countedPlays;
+        if (trace == Trace::PlayCounted)
+            ++countedPlays;
         engine::SceneManager::LoadScene("Game");
     }
 };

@@ -101,9 +101,11 @@ struct BrokenCase {
 // A path of `count` line segments named `name`, or a polygon of as many points.
 std::string LongShape(const std::string& name, std::size_t count, bool polygon = false) {
     std::string list;
-    for (std::size_t i = 0; i < count; ++i) list += std::string(i ? "," : "") + (i % 2 ? "[0.5, 0.5]" : "[0, 0]");
+    for (std::size_t i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + (i % 2 ? "[0.5, 0.5]" : "[0, 0]");
     return "\"" + name + "\": " +
-           (polygon ? R"({"kind": "polygon", "points": [)" : R"({"kind": "path", "start": [0, 0], "segments": [)") +
+           (polygon ? R"({"kind": "polygon", "points": [)"
+                    : R"({"kind": "path", "start": [0, 0], "segments": [)") +
            list + "]}";
 }
 
@@ -112,7 +114,8 @@ std::vector<BrokenCase> BrokenPictures() {
         return Picture(kShapes + "," + extraShape, kStrokes, kRegions, kGroups);
     };
     std::string elevenLongShapes = LongShape("long0", 1000);
-    for (int i = 1; i < 11; ++i) elevenLongShapes += "," + LongShape("long" + std::to_string(i), 1000);
+    for (int i = 1; i < 11; ++i)
+        elevenLongShapes += "," + LongShape("long" + std::to_string(i), 1000);
     return {
         {"unknown shape kind", withShapes(R"("star": {"kind": "star", "center": [0, 0]})"),
          "bad.json: shapes.star.kind: unknown shape kind \"star\""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,12 +50,14 @@ protected:
     std::string path;
 };
 
-constexpr const char* kThreeRows = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
-                                   "INSERT INTO prefs VALUES('Audio', 1), ('Level', 42), ('Music', 0);";
+constexpr const char* kThreeRows =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+    "INSERT INTO prefs VALUES('Audio', 1), ('Level', 42), ('Music', 0);";
 
 // Runs a check in a child process that cannot write where root could; returns the child's report.
 std::string RunWithoutWriteAccess(const std::function<std::string()>& check) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return "cannot drop to nobody";
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return "cannot drop to nobody";
     return check();
 }
 
@@ -213,7 +215,8 @@ TEST_F(PlayerPrefsTest, UnwritableStoreIsReadAndPlayGoesOnInMemory) {
         bool damaged;
     };
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const fs::perms readWrite = readOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms readWrite =
+        readOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     const fs::perms openFolder = fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write);
     const fs::perms closedFolder = openFolder & ~fs::perms::owner_write;
     const Case cases[] = {
@@ -238,13 +241,19 @@ TEST_F(PlayerPrefsTest, UnwritableStoreIsReadAndPlayGoesOnInMemory) {
             {
                 std::string report = RunWithoutWriteAccess([&] {
                     LogCapture log;
-                    if (PlayerPrefs::Open(path)) return std::string("opened for writing");
-                    if (log.errors().size() != 1) return "logged " + std::to_string(log.errors().size()) + " errors";
-                    if (log.errors()[0].find("kept as") != std::string::npos) return log.errors()[0];
-                    if (PlayerPrefs::persistent()) return std::string("the player is not told");
-                    if (PlayerPrefs::GetInt("Level", 0) != 42) return std::string("stored level lost");
+                    if (PlayerPrefs::Open(path))
+                        return std::string("opened for writing");
+                    if (log.errors().size() != 1)
+                        return "logged " + std::to_string(log.errors().size()) + " errors";
+                    if (log.errors()[0].find("kept as") != std::string::npos)
+                        return log.errors()[0];
+                    if (PlayerPrefs::persistent())
+                        return std::string("the player is not told");
+                    if (PlayerPrefs::GetInt("Level", 0) != 42)
+                        return std::string("stored level lost");
                     PlayerPrefs::SetInt("Level", 43);
-                    if (PlayerPrefs::GetInt("Level", 0) != 43) return std::string("level did not move on");
+                    if (PlayerPrefs::GetInt("Level", 0) != 43)
+                        return std::string("level did not move on");
                     return std::string();
                 });
                 std::fputs(report.c_str(), stderr);

@@ -22,8 +22,8 @@
 #include "game/level/LevelManager.h"
 #include "game/level/Marker.h"
 #include "game/level/PaintController.h"
-#include "game/level/UnloadedPictureNotice.h"
 #include "game/level/StrokesManager.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/scratch/ScratchCard.h"
 #include "game/scratch/ScratchCardManager.h"
 #include "game/ui/UIManager.h"
@@ -144,13 +144,14 @@ TEST_F(LevelLoaderTest, FailedLoadLeavesTheSceneWithoutALevel) {
 TEST_F(LevelLoaderTest, FailedLoadTellsThePlayerAndGoesOnForFree) {
     game::Preferences::SetLevel(13);
     game::Preferences::SetLevelNumber(14);
-    Load({AssetReference<engine::Template>("broken",
-                                           [] { return AssetLoad<engine::Template>::Failed("no such picture"); })});
+    Load({AssetReference<engine::Template>(
+        "broken", [] { return AssetLoad<engine::Template>::Failed("no such picture"); })});
     screen->levelCount = 41;
     tw.Frames(3);
     std::vector<Button*> next;
     for (Button* button : FindObjectsOfType<Button>())
-        if (button->gameObject().name() == game::UnloadedPictureNotice::kNextButtonName) next.push_back(button);
+        if (button->gameObject().name() == game::UnloadedPictureNotice::kNextButtonName)
+            next.push_back(button);
     ASSERT_EQ(next.size(), 1u);
     next[0]->onClick.Invoke();
     next[0]->onClick.Invoke();

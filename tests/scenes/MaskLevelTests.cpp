@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "StampSweep.h"
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Application.h"
@@ -30,13 +31,12 @@
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/MaskSprite.h"
 #include "game/modes/MaskUIManager.h"
-#include "game/ui/RateUsPanel.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/RateUsPanel.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
-#include "StampSweep.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -145,7 +145,8 @@ TEST(MaskLevelTemplateTest, ALevelsArtGoesWithTheLevel) {
     const scenes::LevelKit& kit = scenes::LevelKit::Get();
     std::set<const Sprite*> shared = {kit.nibLeft.get(), kit.nibRight.get(), kit.nibMid.get(),
                                       kit.cross.get(),   kit.dot.get(),      kit.swatch.get()};
-    for (const SpritePtr& praise : kit.praise) shared.insert(praise.get());
+    for (const SpritePtr& praise : kit.praise)
+        shared.insert(praise.get());
     std::vector<std::weak_ptr<Sprite>> sprites;
     for (SpriteRenderer* renderer : level->GetComponentsInChildren<SpriteRenderer>(true))
         if (renderer->sprite() && !renderer->GetComponentInParent<game::Marker>() &&
@@ -154,7 +155,8 @@ TEST(MaskLevelTemplateTest, ALevelsArtGoesWithTheLevel) {
     ASSERT_FALSE(sprites.empty());
     Destroy(*level);
     tw.Frames(1);
-    EXPECT_TRUE(std::all_of(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite.expired(); }));
+    EXPECT_TRUE(
+        std::all_of(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite.expired(); }));
 }
 
 struct GameMaskSceneTest : ::testing::Test {

@@ -29,7 +29,8 @@ void LevelLoader::OnEnable() {
 
 void LevelLoader::LoadFailed() {
     UnloadedPictureNotice::Show([] {
-        if (UIManager::instance) UIManager::instance->RewardForSkipLevel();
+        if (UIManager::instance)
+            UIManager::instance->RewardForSkipLevel();
     });
 }
 

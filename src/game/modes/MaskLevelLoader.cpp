@@ -34,7 +34,8 @@ void MaskLevelLoader::OnEnable() {
         screen->SetLevelImage(levelIndex);
         if (!screen->levelManager)
             UnloadedPictureNotice::Show([] {
-                if (MaskUIManager::instance) MaskUIManager::instance->RewardForSkipLevel();
+                if (MaskUIManager::instance)
+                    MaskUIManager::instance->RewardForSkipLevel();
             });
     }
     if (inTable && stored == levelIndex) {

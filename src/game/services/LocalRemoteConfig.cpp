@@ -87,8 +87,9 @@ RemoteConfigService::TaskOutcome LocalRemoteConfig::CompleteFetch(double cacheEx
         case Outcome::Cancelled: Fail(FetchFailureReason::Invalid); return TaskOutcome::Cancelled;
         case Outcome::Faulted: Fail(FetchFailureReason::Error); return TaskOutcome::Faulted;
         case Outcome::Throttled: {
-            const double window = std::clamp(
-                GameSettings::Number("remoteConfig.throttleSeconds", kDefaultThrottleSeconds), 0.0, kMaxThrottleSeconds);
+            const double window =
+                std::clamp(GameSettings::Number("remoteConfig.throttleSeconds", kDefaultThrottleSeconds), 0.0,
+                           kMaxThrottleSeconds);
             auto until = std::chrono::system_clock::now() +
                          std::chrono::duration_cast<std::chrono::system_clock::duration>(
                              std::chrono::duration<double>(window));

@@ -17,7 +17,9 @@ constexpr float kStartDelaySeconds = 4.0f;
 // table and is refused before it is parsed.
 constexpr std::size_t kOrderTextPerLevel = 64;
 
-std::size_t MaxLevelOrderText() { return static_cast<std::size_t>(Static::maskLastIndex + 2) * kOrderTextPerLevel; }
+std::size_t MaxLevelOrderText() {
+    return static_cast<std::size_t>(Static::maskLastIndex + 2) * kOrderTextPerLevel;
+}
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 

@@ -154,7 +154,8 @@ std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
         engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
         return nullptr;
     }
-    return std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    return std::make_shared<const content::PictureArt>(
+        content::PictureRasterizer().Rasterize(*picture.value));
 }
 
 }  // namespace

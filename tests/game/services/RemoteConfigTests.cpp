@@ -183,10 +183,12 @@ TEST_F(RemoteConfigTest, ThrottleWindowsBeyondTheClockAreClamped) {
         log.Clear();
         Setting("remoteConfig", "testOutcome", "throttled");
         Setting("remoteConfig", "throttleSeconds", seconds);
-        engine::GameObject::Create("manager " + std::to_string(seconds > 0)).AddComponent<RemoteConfigManager>();
+        engine::GameObject::Create("manager " + std::to_string(seconds > 0))
+            .AddComponent<RemoteConfigManager>();
         UntilApplied();
-        auto line = std::find_if(log.lines().begin(), log.lines().end(),
-                                 [](const std::string& l) { return l.rfind("Fetch throttled until ", 0) == 0; });
+        auto line = std::find_if(log.lines().begin(), log.lines().end(), [](const std::string& l) {
+            return l.rfind("Fetch throttled until ", 0) == 0;
+        });
         ASSERT_NE(line, log.lines().end());
         const int year = std::stoi(line->substr(std::string("Fetch throttled until ").size(), 4));
         EXPECT_GE(year, thisYear) << *line;
@@ -200,7 +202,8 @@ TEST_F(RemoteConfigTest, ThrottleWindowsBeyondTheClockAreClamped) {
 // A text longer than any order of the mask levels is refused unread, and the log shows only its start.
 TEST_F(RemoteConfigTest, AnOrderLongerThanTheTableIsRefusedAndLoggedCutShort) {
     std::string order = "{\"Levels\":[0";
-    for (int i = 1; i < 1000000; ++i) order += "," + std::to_string(i % 13);
+    for (int i = 1; i < 1000000; ++i)
+        order += "," + std::to_string(i % 13);
     order += "]}";
     Install(LocalAdMode::Fill, Served(order, "true", "false", "false", "false"));
     RemoteConfigManager& manager = Start();
@@ -209,7 +212,8 @@ TEST_F(RemoteConfigTest, AnOrderLongerThanTheTableIsRefusedAndLoggedCutShort) {
     EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{1, 0}));
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_NE(log.errors()[0].find("levelsnew"), std::string::npos);
-    for (const std::string& line : log.lines()) EXPECT_LT(line.size(), engine::Debug::kMaxLineLength + 100);
+    for (const std::string& line : log.lines())
+        EXPECT_LT(line.size(), engine::Debug::kMaxLineLength + 100);
 }
 
 TEST_F(RemoteConfigTest, UnavailableDependencyStopsBeforeAnyFetch) {

@@ -27,7 +27,8 @@ std::vector<engine::Text*> NoticeTexts() {
 
 TEST(UnsavedProgressNoticeTest, TellsOnceThatProgressIsNotSavedAndGoesByItself) {
     testsupport::TestWorld tw;
-    const std::filesystem::path store = std::filesystem::temp_directory_path() / ("tt-notice-" + std::to_string(::getpid()) + ".sqlite3");
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("tt-notice-" + std::to_string(::getpid()) + ".sqlite3");
     ASSERT_TRUE(engine::PlayerPrefs::Open(store.string()));
     UnsavedProgressNotice::ShowOnceIfUnsaved();
     EXPECT_TRUE(NoticeTexts().empty()) << "nothing to tell while progress is saved";
