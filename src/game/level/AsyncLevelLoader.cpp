@@ -29,6 +29,7 @@ void AsyncLevelLoader::LoadCompleted(const engine::AsyncOperationHandle<engine::
         engine::Debug::Log(LogLines::FailedToLoad);
         if (std::string reason = handle.OperationException(); !reason.empty())
             engine::Debug::LogError(reason);
+        LoadFailed();
         return;
     }
     engine::Debug::Log(LogLines::LoadHandleSucceeded);
