@@ -15,7 +15,7 @@ struct Mathf {
 
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    // Stored values may sit at the ends of the range; arithmetic on them stops there.
+    /// Stored values may sit at the ends of the range; arithmetic on them stops there.
     static int SaturatingAdd(int a, int b) {
         const long long sum = static_cast<long long>(a) + b;
         return static_cast<int>(sum < INT_MIN ? INT_MIN : (sum > INT_MAX ? INT_MAX : sum));
