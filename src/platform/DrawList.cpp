@@ -13,6 +13,48 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
 
+// Corners closer than this (output pixels) to a rectangle's edge lie on it: a rounding error of the
+// transforms, which would keep SDL from seeing the rectangle.
+constexpr float kEdgeSnap = 1.0f / 64.0f;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kEdgeSnap;
+}
+
+// Where the quad is an upright rectangle whose texture follows it without turning, returns the index of
+// its top-left corner and moves the corners exactly onto the rectangle; else -1.
+int UprightRectangle(SDL_Vertex (&corners)[4]) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const SDL_Vertex& c : corners) {
+        left = std::min(left, c.position.x), right = std::max(right, c.position.x);
+        top = std::min(top, c.position.y), bottom = std::max(bottom, c.position.y);
+    }
+    if (Near(left, right) || Near(top, bottom))
+        return -1;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& a = corners[i];
+        const SDL_Vertex& b = corners[(i + 1) % 4];
+        // Along an upright side one texture coordinate stays, the one across it.
+        const bool vertical = Near(a.position.x, b.position.x) && a.tex_coord.x == b.tex_coord.x;
+        const bool horizontal = Near(a.position.y, b.position.y) && a.tex_coord.y == b.tex_coord.y;
+        if (vertical == horizontal)
+            return -1;
+        const bool onX = Near(a.position.x, left) || Near(a.position.x, right);
+        const bool onY = Near(a.position.y, top) || Near(a.position.y, bottom);
+        if (!onX || !onY)
+            return -1;
+    }
+    int topLeft = -1;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint& p = corners[i].position;
+        p.x = Near(p.x, left) ? left : right;
+        p.y = Near(p.y, top) ? top : bottom;
+        if (p.x == left && p.y == top)
+            topLeft = i;
+    }
+    return topLeft;
+}
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -51,8 +93,12 @@ void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int 
 }
 
 void DrawList::AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(texture, corners, 4, kQuad, 6);
+    SDL_Vertex placed[4] = {corners[0], corners[1], corners[2], corners[3]};
+    // SDL's software renderer copies a pair of triangles as a rectangle (far faster than rasterising
+    // them) when they share the diagonal from the top-left to the bottom-right corner.
+    const int first = std::max(UprightRectangle(placed), 0);
+    const int quad[6] = {first, (first + 1) % 4, (first + 2) % 4, first, (first + 2) % 4, (first + 3) % 4};
+    AddTriangles(texture, placed, 4, quad, 6);
 }
 
 void DrawList::Execute(SDL_Renderer* renderer) const {

@@ -19,7 +19,8 @@ class DrawList {
     // Runs of the same texture become one draw call.
     void AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
-    // A quad from its corners in order around it.
+    // A quad from its corners in order around it. An upright rectangle (within a fraction of a pixel)
+    // is drawn exactly on its rectangle, which SDL's software renderer copies instead of rasterising.
     void AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]);
 
     // Clears the target (bars black), then fills the viewport and draws the triangles clipped to it.

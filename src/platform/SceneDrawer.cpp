@@ -350,6 +350,10 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
         vertices_.push_back(source.At(at, color, f.x, f.y));
     }
+    if (fan.size() == 4) {
+        list_->AddQuad(source.texture, {vertices_[0], vertices_[1], vertices_[2], vertices_[3]});
+        return;
+    }
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
     list_->AddTriangles(source.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
