@@ -21,16 +21,16 @@ bool Near(float a, float b) {
     return std::fabs(a - b) <= kEdgeSnap;
 }
 
-// Where the quad is an upright rectangle whose texture follows it without turning, returns the index of
-// its top-left corner and moves the corners exactly onto the rectangle; else -1.
-int UprightRectangle(SDL_Vertex (&corners)[4]) {
+// Whether the quad is an upright rectangle whose texture follows it without turning; if so its corners
+// are moved exactly onto the rectangle.
+bool SnapUpright(SDL_Vertex (&corners)[4]) {
     float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
     for (const SDL_Vertex& c : corners) {
         left = std::min(left, c.position.x), right = std::max(right, c.position.x);
         top = std::min(top, c.position.y), bottom = std::max(bottom, c.position.y);
     }
     if (Near(left, right) || Near(top, bottom))
-        return -1;
+        return false;
     for (int i = 0; i < 4; ++i) {
         const SDL_Vertex& a = corners[i];
         const SDL_Vertex& b = corners[(i + 1) % 4];
@@ -38,18 +38,25 @@ int UprightRectangle(SDL_Vertex (&corners)[4]) {
         const bool vertical = Near(a.position.x, b.position.x) && a.tex_coord.x == b.tex_coord.x;
         const bool horizontal = Near(a.position.y, b.position.y) && a.tex_coord.y == b.tex_coord.y;
         if (vertical == horizontal)
-            return -1;
+            return false;
         const bool onX = Near(a.position.x, left) || Near(a.position.x, right);
         const bool onY = Near(a.position.y, top) || Near(a.position.y, bottom);
         if (!onX || !onY)
-            return -1;
+            return false;
     }
-    int topLeft = -1;
-    for (int i = 0; i < 4; ++i) {
-        SDL_FPoint& p = corners[i].position;
-        p.x = Near(p.x, left) ? left : right;
-        p.y = Near(p.y, top) ? top : bottom;
-        if (p.x == left && p.y == top)
+    for (SDL_Vertex& c : corners) {
+        c.position.x = Near(c.position.x, left) ? left : right;
+        c.position.y = Near(c.position.y, top) ? top : bottom;
+    }
+    return true;
+}
+
+int TopLeft(const SDL_Vertex (&corners)[4]) {
+    int topLeft = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint p = corners[i].position;
+        const SDL_FPoint best = corners[topLeft].position;
+        if (p.x + p.y < best.x + best.y)
             topLeft = i;
     }
     return topLeft;
@@ -71,6 +78,7 @@ void DrawList::Reset(SDL_Rect viewport, SDL_Color background) {
     for (std::size_t i = 0; i < used_; ++i) {
         batches_[i].vertices.clear();
         batches_[i].indices.clear();
+        batches_[i].quads.clear();
     }
     used_ = 0;
 }
@@ -93,30 +101,70 @@ void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int 
 }
 
 void DrawList::AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]) {
-    SDL_Vertex placed[4] = {corners[0], corners[1], corners[2], corners[3]};
+    SDL_Vertex snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
     // SDL's software renderer copies a pair of triangles as a rectangle (far faster than rasterising
-    // them) when they share the diagonal from the top-left to the bottom-right corner.
-    const int first = std::max(UprightRectangle(placed), 0);
-    const int quad[6] = {first, (first + 1) % 4, (first + 2) % 4, first, (first + 2) % 4, (first + 3) % 4};
-    AddTriangles(texture, placed, 4, quad, 6);
+    // them) when they share the diagonal from the top-left to the bottom-right corner, judging by the
+    // positions alone: a quad whose texture is turned takes the other diagonal, or SDL would mirror it.
+    const bool upright = SnapUpright(snapped);
+    const int first = (TopLeft(snapped) + (upright ? 0 : 1)) % 4;
+    const SDL_Vertex placed[4] = {snapped[first], snapped[(first + 1) % 4], snapped[(first + 2) % 4],
+                                  snapped[(first + 3) % 4]};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, placed, 4, kQuad, 6);
+    if (texture.texture) {
+        Batch& batch = batches_[used_ - 1];
+        batch.quads.push_back(static_cast<int>(batch.indices.size()) - 6);
+    }
 }
 
-void DrawList::Execute(SDL_Renderer* renderer) const {
+void DrawList::Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const {
+    // Pictures are drawn first: drawing one switches the renderer's target.
+    std::vector<DrawnTextureCache::Copy> copies;
+    if (drawn.active()) {
+        for (std::size_t i = 0; i < used_; ++i) {
+            const Batch& batch = batches_[i];
+            for (int quad : batch.quads)
+                copies.push_back(drawn.Prepare(batch.texture, &batch.vertices[batch.indices[quad]]));
+        }
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect whole{0, 0, width, height};
+    // Bars only where the viewport leaves room for them.
+    if (!SDL_RectEquals(&viewport_, &whole)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_SetRenderDrawColor(renderer, background_.r, background_.g, background_.b, 255);
     SDL_RenderFillRect(renderer, &viewport_);
     SDL_RenderSetClipRect(renderer, &viewport_);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::size_t copy = 0;
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
-        SDL_RenderGeometry(renderer, batch.texture.texture, batch.vertices.data(),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        auto draw = [&](int from, int to) {
+            if (to > from)
+                SDL_RenderGeometry(renderer, batch.texture.texture, batch.vertices.data(),
+                                   static_cast<int>(batch.vertices.size()), batch.indices.data() + from,
+                                   to - from);
+        };
+        int drawnUpTo = 0;
+        if (drawn.active()) {
+            for (int quad : batch.quads) {
+                const DrawnTextureCache::Copy& prepared = copies[copy++];
+                if (!prepared.picture)
+                    continue;
+                draw(drawnUpTo, quad);
+                drawn.Draw(prepared);
+                drawnUpTo = quad + 6;
+            }
+        }
+        draw(drawnUpTo, static_cast<int>(batch.indices.size()));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    drawn.EndFrame();
 }
 
 bool DrawList::operator==(const DrawList& other) const {
@@ -127,7 +175,7 @@ bool DrawList::operator==(const DrawList& other) const {
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& a = batches_[i];
         const Batch& b = other.batches_[i];
-        if (a.texture != b.texture || a.indices != b.indices ||
+        if (a.texture != b.texture || a.indices != b.indices || a.quads != b.quads ||
             !std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
                         SameVertex))
             return false;

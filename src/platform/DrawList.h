@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/DrawnTextureCache.h"
 #include "platform/GpuTexture.h"
 
 namespace platform {
@@ -23,8 +24,9 @@ class DrawList {
     // is drawn exactly on its rectangle, which SDL's software renderer copies instead of rasterising.
     void AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]);
 
-    // Clears the target (bars black), then fills the viewport and draws the triangles clipped to it.
-    void Execute(SDL_Renderer* renderer) const;
+    // Clears the target (bars black), then fills the viewport and draws the triangles clipped to it;
+    // textured quads come from the renderer's drawn-size pictures where it keeps them.
+    void Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const;
 
     bool operator==(const DrawList& other) const;
 
@@ -33,6 +35,7 @@ class DrawList {
         TextureRef texture;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        std::vector<int> quads;  // where each textured quad's six indices start
     };
 
     SDL_Rect viewport_{0, 0, 0, 0};

@@ -140,7 +140,7 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
         played += dt;
         KeepAwakeAsAsked();
         if (mustPresent_ || !(recorded_ == shown_)) {
-            recorded_.Execute(renderer_);
+            recorded_.Execute(renderer_, drawer_->drawn());
             SDL_RenderPresent(renderer_);
             std::swap(recorded_, shown_);
             mustPresent_ = false;

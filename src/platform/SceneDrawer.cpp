@@ -66,6 +66,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontFace font)
       surfaces_(renderer),
       cuts_(renderer),
       labels_(renderer, std::move(font)),
+      drawn_(renderer),
       disc_(MakeDisc()) {}
 
 SDL_FPoint SceneDrawer::ToOutput(Vector2 screen) const {
