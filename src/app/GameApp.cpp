@@ -27,7 +27,7 @@
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
 #include "platform/OffscreenFrame.h"
-#include "platform/SdlAudioBackend.h"
+#include "platform/LateAudioBackend.h"
 #include "platform/SdlHaptics.h"
 #include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
@@ -98,7 +98,8 @@ int GameApp::Play() {
             return 2;
         }
         window->SetIcon(*content::MarkerArt().Skin(0).body->texture());
-        platform::SdlAudioBackend::Install();
+        // The device opens meanwhile: the first frame does not wait for it.
+        platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/LastFrameShot.h"
@@ -144,7 +145,8 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
             SDL_RenderPresent(renderer_);
             std::swap(recorded_, shown_);
             mustPresent_ = false;
-            ++presented_;
+            if (presented_++ == 0)
+                engine::Debug::Log(kFirstFrameShown);
         } else {
             ++skipped_;
         }

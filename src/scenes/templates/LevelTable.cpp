@@ -40,6 +40,12 @@ std::vector<std::string> PictureNames(const std::string& table) {
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
 
+std::vector<fs::path> PictureFiles(const std::string& table) {
+    std::vector<fs::path> files;
+    for (const std::string& name : PictureNames(table)) files.push_back(PictureFile(name));
+    return files;
+}
+
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {
     std::vector<engine::AssetReference<engine::Template>> references;
@@ -55,18 +61,35 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
     return references;
 }
 
-const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
-    static std::map<std::string, std::vector<engine::SpritePtr>> drawn;
-    auto found = drawn.find(table);
-    if (found != drawn.end()) return found->second;
-    std::vector<engine::SpritePtr> thumbnails;
+DrawnThumbnails DrawThumbnails(const std::vector<fs::path>& files) {
+    DrawnThumbnails drawn;
     const content::PictureRasterizer rasterizer;
-    for (const std::string& name : PictureNames(table)) {
-        auto picture = content::PictureParser::Load(PictureFile(name));
-        if (!picture.ok()) engine::Debug::LogError(Faults(picture.errors));
-        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
+    for (const fs::path& file : files) {
+        auto picture = content::PictureParser::Load(file);
+        if (!picture.ok()) drawn.faults.push_back(Faults(picture.errors));
+        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
     }
-    return drawn.emplace(table, std::move(thumbnails)).first->second;
+    return drawn;
+}
+
+namespace {
+
+std::map<std::string, std::vector<engine::SpritePtr>>& KeptThumbnails() {
+    static std::map<std::string, std::vector<engine::SpritePtr>> kept;
+    return kept;
+}
+
+}  // namespace
+
+void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn) {
+    if (KeptThumbnails().count(table)) return;
+    for (const std::string& fault : drawn.faults) engine::Debug::LogError(fault);
+    KeptThumbnails().emplace(table, drawn.sprites);
+}
+
+const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
+    if (!KeptThumbnails().count(table)) KeepLevelThumbnails(table, DrawThumbnails(PictureFiles(table)));
+    return KeptThumbnails().at(table);
 }
 
 }  // namespace scenes

@@ -21,6 +21,8 @@ using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const 
 std::vector<std::string> PictureNames(const std::string& table);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
+// The files of the table's pictures, in play order.
+std::vector<std::filesystem::path> PictureFiles(const std::string& table);
 
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
@@ -28,8 +30,19 @@ std::filesystem::path PictureFile(const std::string& name);
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker);
 
+// The coloured thumbnails of pictures (empty sprites for pictures that do not load) and the faults of
+// those that do not. Touches nothing shared, so it may run on the loader's worker thread.
+struct DrawnThumbnails {
+    std::vector<engine::SpritePtr> sprites;
+    std::vector<std::string> faults;
+};
+DrawnThumbnails DrawThumbnails(const std::vector<std::filesystem::path>& files);
+
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
-// do not load). Drawn once per run.
+// do not load). Drawn once per run, here unless they were drawn and kept before.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+// Keeps the table's thumbnails drawn elsewhere for LevelThumbnails and logs their faults, unless it
+// has the table's thumbnails already.
+void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn);
 
 }  // namespace scenes

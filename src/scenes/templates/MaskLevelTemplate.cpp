@@ -207,20 +207,33 @@ std::string Joined(const std::vector<std::string>& errors) {
     return joined;
 }
 
+std::map<std::string, std::shared_ptr<const content::PictureArt>>& KeptArt() {
+    static std::map<std::string, std::shared_ptr<const content::PictureArt>> kept;
+    return kept;
+}
+
 // The rasterised picture of a table entry, kept for the run; null when it does not load.
 std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const content::PictureArt>> kept;
-    if (auto found = kept.find(name); found != kept.end()) return found->second;
-    auto picture = content::PictureParser::Load(PictureFile(name));
-    if (!picture.ok()) {
-        engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
-        return nullptr;
-    }
-    auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
-    return kept.emplace(name, std::move(art)).first->second;
+    if (!KeptArt().count(name)) KeepMaskLevelArt(name, RasterizeMaskLevel(name, PictureFile(name)));
+    auto found = KeptArt().find(name);
+    return found != KeptArt().end() ? found->second : nullptr;
 }
 
 }  // namespace
+
+MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::path& file) {
+    auto picture = content::PictureParser::Load(file);
+    if (!picture.ok()) return {nullptr, "Mask level \"" + name + "\" does not load: " + Joined(picture.errors)};
+    return {std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value)), {}};
+}
+
+void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
+    if (KeptArt().count(name)) return;
+    if (made.art)
+        KeptArt().emplace(name, made.art);
+    else
+        engine::Debug::LogError(made.fault);
+}
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();

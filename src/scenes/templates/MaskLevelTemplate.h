@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/PictureArt.h"
@@ -21,5 +23,16 @@ engine::Template MaskLevelTemplate(std::shared_ptr<const content::PictureArt> ar
 // first time its level is built and kept for the run; one that does not load builds an empty level
 // object and logs why.
 std::vector<engine::Template> MaskLevelTable();
+
+// The rasterised picture of a mask level, or why it does not load. Touches nothing shared, so it may
+// run on the loader's worker thread.
+struct MaskLevelArt {
+    std::shared_ptr<const content::PictureArt> art;
+    std::string fault;
+};
+MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::path& file);
+// Keeps a mask level's picture rasterised elsewhere for MaskLevelTable's templates (logging why it does
+// not load), unless they have it already.
+void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made);
 
 }  // namespace scenes

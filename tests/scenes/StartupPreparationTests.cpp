@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/AssetLoader.h"
+#include "engine/Debug.h"
+#include "game/core/GameSettings.h"
+#include "game/services/Services.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/templates/LevelTable.h"
+#include "scenes/templates/MaskLevelTemplate.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(StartupPreparationTest, TheLoadingScreenHasTheLevelScreensArtMadeAndKeptBeforeAnyLevelScreen) {
+    const std::string assets = TRACETINT_SOURCE_ASSETS;
+    Application::SetStreamingAssetsPath(assets);
+    game::GameSettings::Load(assets + "/settings.json");
+    game::Services::InstallLocal({assets + "/remote_config.json", game::LocalAdMode::Fill});
+    testsupport::TestWorld tw;
+    scenes::RegisterScenes(tw.world.scenes());
+    AssetLoader::Current().SetDeterministic(true);
+    tw.world.scenes().RequestLoad("Loading");
+    tw.world.LoadPendingScene();
+    LogCapture log;
+    tw.Frames(2);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    // What was made meanwhile stays: nothing later replaces it, and nothing later is logged for it.
+    scenes::KeepLevelThumbnails("main", {});
+    scenes::KeepLevelThumbnails("mask", {});
+    EXPECT_EQ(scenes::LevelThumbnails("main").size(), 41u);
+    EXPECT_EQ(scenes::LevelThumbnails("mask").size(), 13u);
+    scenes::KeepMaskLevelArt("balloon", {nullptr, "the stored level's picture was not kept"});
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST(StartupPreparationTest, TheFirstThumbnailsKeptWinAndOnlyTheirFaultsAreLogged) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
+    LogCapture log;
+    scenes::KeepLevelThumbnails("drawn elsewhere", {{nullptr, nullptr}, {"first fault"}});
+    scenes::KeepLevelThumbnails("drawn elsewhere", {{nullptr}, {"second fault"}});
+    // A table that tables.json does not have: drawing it here would log that.
+    EXPECT_EQ(scenes::LevelThumbnails("drawn elsewhere").size(), 2u);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"first fault"});
+}
+
+TEST(StartupPreparationTest, AMaskLevelThatDoesNotLoadIsNamedWithItsFaults) {
+    const scenes::MaskLevelArt made = scenes::RasterizeMaskLevel("nowhere", "/nonexistent/nowhere.json");
+    EXPECT_EQ(made.art, nullptr);
+    EXPECT_EQ(made.fault.rfind("Mask level \"nowhere\" does not load: ", 0), 0u) << made.fault;
+    LogCapture log;
+    scenes::KeepMaskLevelArt("nowhere", made);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{made.fault});
+}
+
+}  // namespace
