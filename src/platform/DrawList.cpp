@@ -62,6 +62,27 @@ int TopLeft(const SDL_Vertex (&corners)[4]) {
     return topLeft;
 }
 
+// Output pixels; SDL's software renderer samples outside the texture on textured triangles wider or
+// taller than this.
+constexpr float kLargestTexturedSpan = 256.0f;
+
+float Span(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::max({std::fabs(a.position.x - b.position.x), std::fabs(b.position.x - c.position.x),
+                     std::fabs(a.position.x - c.position.x), std::fabs(a.position.y - b.position.y),
+                     std::fabs(b.position.y - c.position.y), std::fabs(a.position.y - c.position.y)});
+}
+
+Uint8 Halfway(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a + b + 1) / 2);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {Halfway(a.color.r, b.color.r), Halfway(a.color.g, b.color.g), Halfway(a.color.b, b.color.b),
+             Halfway(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -70,6 +91,32 @@ Uint8 Channel(float v) {
 
 SDL_Color ToSdlColor(float r, float g, float b, float a) {
     return {Channel(r), Channel(g), Channel(b), Channel(a)};
+}
+
+void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first, bool upright) {
+    if (upright) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        return;
+    }
+    AppendTexturedTriangle(vertices, indices, first, first + 1, first + 2);
+    AppendTexturedTriangle(vertices, indices, first, first + 2, first + 3);
+}
+
+void AppendTexturedTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b,
+                            int c) {
+    const SDL_Vertex va = vertices[a], vb = vertices[b], vc = vertices[c];
+    if (Span(va, vb, vc) <= kLargestTexturedSpan) {
+        indices.insert(indices.end(), {a, b, c});
+        return;
+    }
+    // SDL interpolates every attribute linearly across a triangle, so its four halves draw it alike.
+    const int ab = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {Midpoint(va, vb), Midpoint(vb, vc), Midpoint(vc, va)});
+    const int bc = ab + 1, ca = ab + 2;
+    AppendTexturedTriangle(vertices, indices, a, ab, ca);
+    AppendTexturedTriangle(vertices, indices, ab, b, bc);
+    AppendTexturedTriangle(vertices, indices, ca, bc, c);
+    AppendTexturedTriangle(vertices, indices, ab, bc, ca);
 }
 
 void DrawList::Reset(SDL_Rect viewport, SDL_Color background) {
@@ -83,38 +130,53 @@ void DrawList::Reset(SDL_Rect viewport, SDL_Color background) {
     used_ = 0;
 }
 
-void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int vertexCount,
-                            const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0)
-        return;
+DrawList::Batch& DrawList::BatchFor(TextureRef texture) {
     if (used_ == 0 || batches_[used_ - 1].texture != texture) {
         if (used_ == batches_.size())
             batches_.emplace_back();
         batches_[used_].texture = texture;
         ++used_;
     }
-    Batch& batch = batches_[used_ - 1];
+    return batches_[used_ - 1];
+}
+
+void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
+    Batch& batch = BatchFor(texture);
     const int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i)
-        batch.indices.push_back(base + indices[i]);
+    if (!texture.texture) {
+        for (int i = 0; i < indexCount; ++i)
+            batch.indices.push_back(base + indices[i]);
+        return;
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        AppendTexturedTriangle(batch.vertices, batch.indices, base + indices[i], base + indices[i + 1],
+                               base + indices[i + 2]);
 }
 
 void DrawList::AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]) {
     SDL_Vertex snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
     // SDL's software renderer copies a pair of triangles as a rectangle (far faster than rasterising
-    // them) when they share the diagonal from the top-left to the bottom-right corner, judging by the
-    // positions alone: a quad whose texture is turned takes the other diagonal, or SDL would mirror it.
+    // them, and sampled correctly at any size) when they share the diagonal from the top-left to the
+    // bottom-right corner, judging by the positions alone: a quad whose texture is turned takes the
+    // other diagonal, or SDL would mirror it.
     const bool upright = SnapUpright(snapped);
     const int first = (TopLeft(snapped) + (upright ? 0 : 1)) % 4;
     const SDL_Vertex placed[4] = {snapped[first], snapped[(first + 1) % 4], snapped[(first + 2) % 4],
                                   snapped[(first + 3) % 4]};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(texture, placed, 4, kQuad, 6);
-    if (texture.texture) {
-        Batch& batch = batches_[used_ - 1];
-        batch.quads.push_back(static_cast<int>(batch.indices.size()) - 6);
+    Batch& batch = BatchFor(texture);
+    const int base = static_cast<int>(batch.vertices.size());
+    const int firstIndex = static_cast<int>(batch.indices.size());
+    batch.vertices.insert(batch.vertices.end(), placed, placed + 4);
+    if (!texture.texture) {
+        batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
     }
+    AppendTexturedQuad(batch.vertices, batch.indices, base, upright);
+    batch.quads.push_back({base, firstIndex, static_cast<int>(batch.indices.size())});
 }
 
 void DrawList::Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const {
@@ -123,8 +185,8 @@ void DrawList::Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const {
     if (drawn.active()) {
         for (std::size_t i = 0; i < used_; ++i) {
             const Batch& batch = batches_[i];
-            for (int quad : batch.quads)
-                copies.push_back(drawn.Prepare(batch.texture, &batch.vertices[batch.indices[quad]]));
+            for (const Quad& quad : batch.quads)
+                copies.push_back(drawn.Prepare(batch.texture, &batch.vertices[quad.corners]));
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -152,13 +214,13 @@ void DrawList::Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const {
         };
         int drawnUpTo = 0;
         if (drawn.active()) {
-            for (int quad : batch.quads) {
+            for (const Quad& quad : batch.quads) {
                 const DrawnTextureCache::Copy& prepared = copies[copy++];
                 if (!prepared.picture)
                     continue;
-                draw(drawnUpTo, quad);
+                draw(drawnUpTo, quad.firstIndex);
                 drawn.Draw(prepared);
-                drawnUpTo = quad + 6;
+                drawnUpTo = quad.endIndex;
             }
         }
         draw(drawnUpTo, static_cast<int>(batch.indices.size()));

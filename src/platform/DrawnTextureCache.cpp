@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
+
+#include "platform/DrawList.h"
 
 namespace platform {
 
@@ -10,7 +13,6 @@ namespace {
 
 // Larger pictures are drawn as they are rather than held.
 constexpr int kLargestSide = 4096;
-constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
 
 // A turned quad's corners in eighths of a pixel from its picture's corner: the same shape moved about
 // keeps its picture, whatever the rounding of its transforms.
@@ -91,7 +93,7 @@ DrawnTextureCache::Copy DrawnTextureCache::Prepare(TextureRef texture, const SDL
     if (!entry.picture.valid())
         return {};
     if (entry.revision != texture.revision) {
-        DrawPicture(entry, key);
+        DrawPicture(entry, key, upright);
         entry.revision = texture.revision;
     }
     entry.usedInFrame = frame_;
@@ -99,19 +101,22 @@ DrawnTextureCache::Copy DrawnTextureCache::Prepare(TextureRef texture, const SDL
     return copy;
 }
 
-void DrawnTextureCache::DrawPicture(Entry& entry, const Key& key) {
-    SDL_Vertex vertices[4];
+void DrawnTextureCache::DrawPicture(Entry& entry, const Key& key, bool upright) {
+    std::vector<SDL_Vertex> vertices(4);
     for (int i = 0; i < 4; ++i) {
         vertices[i].position = {key.corners[i][0], key.corners[i][1]};
         vertices[i].color = {255, 255, 255, 255};
         vertices[i].tex_coord = {key.corners[i][2], key.corners[i][3]};
     }
+    std::vector<int> indices;
+    AppendTexturedQuad(vertices, indices, 0, upright);
     // The texels themselves, not blended: the picture is blended when it is drawn. Outside a turned
     // quad the picture stays clear, as it was made, since the same key always covers the same pixels.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, entry.picture.ref().texture);
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, key.texture, vertices, 4, kTriangles, 6);
+    SDL_RenderGeometry(renderer_, key.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
 }

@@ -55,7 +55,7 @@ class DrawnTextureCache {
         std::uint64_t usedInFrame = 0;
     };
 
-    void DrawPicture(Entry& entry, const Key& key);
+    void DrawPicture(Entry& entry, const Key& key, bool upright);
 
     SDL_Renderer* renderer_;
     bool active_ = false;

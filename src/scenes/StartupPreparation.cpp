@@ -56,7 +56,7 @@ void PrepareLevelScreens() {
     for (const char* table : kTables) {
         MakeOnWorker<DrawnThumbnails>(
             std::string("level screens/thumbnails/") + table,
-            [files = PictureFiles(table)] { return std::make_shared<const DrawnThumbnails>(DrawThumbnails(files)); },
+            [files = PictureFiles(table)] { return std::make_shared<const DrawnThumbnails>(DrawThumbnails(files, true)); },
             [table = std::string(table)](const DrawnThumbnails& drawn) { KeepLevelThumbnails(table, drawn); });
     }
 }

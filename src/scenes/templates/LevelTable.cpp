@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "content/LevelTables.h"
 #include "content/PictureParser.h"
@@ -46,6 +47,15 @@ std::vector<fs::path> PictureFiles(const std::string& table) {
     return files;
 }
 
+std::optional<content::Picture> LoadPicture(const std::string& name) {
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError(Faults(picture.errors));
+        return std::nullopt;
+    }
+    return std::move(picture.value);
+}
+
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {
     std::vector<engine::AssetReference<engine::Template>> references;
@@ -61,35 +71,48 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
     return references;
 }
 
-DrawnThumbnails DrawThumbnails(const std::vector<fs::path>& files) {
+DrawnThumbnails DrawThumbnails(const std::vector<fs::path>& files, bool coloured) {
     DrawnThumbnails drawn;
     const content::PictureRasterizer rasterizer;
     for (const fs::path& file : files) {
         auto picture = content::PictureParser::Load(file);
         if (!picture.ok()) drawn.faults.push_back(Faults(picture.errors));
-        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
+        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured) : nullptr);
     }
     return drawn;
 }
 
 namespace {
 
-std::map<std::string, std::vector<engine::SpritePtr>>& KeptThumbnails() {
-    static std::map<std::string, std::vector<engine::SpritePtr>> kept;
+using ThumbnailKey = std::pair<std::string, bool>;
+
+std::map<ThumbnailKey, std::vector<engine::SpritePtr>>& KeptThumbnails() {
+    static std::map<ThumbnailKey, std::vector<engine::SpritePtr>> kept;
     return kept;
+}
+
+void Keep(const ThumbnailKey& key, const DrawnThumbnails& drawn) {
+    if (KeptThumbnails().count(key)) return;
+    for (const std::string& fault : drawn.faults) engine::Debug::LogError(fault);
+    KeptThumbnails().emplace(key, drawn.sprites);
+}
+
+const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool coloured) {
+    const ThumbnailKey key{table, coloured};
+    if (!KeptThumbnails().count(key)) Keep(key, DrawThumbnails(PictureFiles(table), coloured));
+    return KeptThumbnails().at(key);
 }
 
 }  // namespace
 
-void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn) {
-    if (KeptThumbnails().count(table)) return;
-    for (const std::string& fault : drawn.faults) engine::Debug::LogError(fault);
-    KeptThumbnails().emplace(table, drawn.sprites);
-}
+void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn) { Keep({table, true}, drawn); }
 
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
-    if (!KeptThumbnails().count(table)) KeepLevelThumbnails(table, DrawThumbnails(PictureFiles(table)));
-    return KeptThumbnails().at(table);
+    return Thumbnails(table, true);
+}
+
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table) {
+    return Thumbnails(table, false);
 }
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/Picture.h"
 #include "content/PictureArt.h"
 #include "engine/AssetReference.h"
 #include "engine/Sprite.h"
@@ -24,23 +26,28 @@ std::filesystem::path PictureFile(const std::string& name);
 // The files of the table's pictures, in play order.
 std::vector<std::filesystem::path> PictureFiles(const std::string& table);
 
+// The named picture of the assets folder; one that does not load is logged with its faults.
+std::optional<content::Picture> LoadPicture(const std::string& name);
+
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
 // and gives no entries.
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker);
 
-// The coloured thumbnails of pictures (empty sprites for pictures that do not load) and the faults of
-// those that do not. Touches nothing shared, so it may run on the loader's worker thread.
+// The thumbnails of pictures, coloured or not (empty sprites for pictures that do not load), and the
+// faults of those that do not. Touches nothing shared, so it may run on the loader's worker thread.
 struct DrawnThumbnails {
     std::vector<engine::SpritePtr> sprites;
     std::vector<std::string> faults;
 };
-DrawnThumbnails DrawThumbnails(const std::vector<std::filesystem::path>& files);
+DrawnThumbnails DrawThumbnails(const std::vector<std::filesystem::path>& files, bool coloured);
 
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
 // do not load). Drawn once per run, here unless they were drawn and kept before.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+// The same pictures uncoloured: white regions, grey decorations, ink outlines.
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
 // Keeps the table's thumbnails drawn elsewhere for LevelThumbnails and logs their faults, unless it
 // has the table's thumbnails already.
 void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn);
