@@ -8,6 +8,7 @@
 #include "engine/AssetReference.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "scenes/templates/FlagLevelTemplate.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
@@ -16,7 +17,13 @@ namespace scenes {
 
 namespace {
 
-constexpr const char* kTables[] = {"mask", "main"};
+// The thumbnails the level screens show: their own tables, and the flag and magic panels on them.
+struct ThumbnailSet {
+    const char* table;
+    bool coloured;
+};
+constexpr ThumbnailSet kThumbnails[] = {
+    {"mask", true}, {"main", true}, {"magic", true}, {kFlagTable, true}, {kFlagTable, false}};
 
 // Makes an asset on the loader's worker and hands it to keep on the main thread once it is made.
 template <typename T>
@@ -53,11 +60,13 @@ void PrepareLevelScreens() {
             [name, file = PictureFile(name)] { return std::make_shared<const MaskLevelArt>(RasterizeMaskLevel(name, file)); },
             [name](const MaskLevelArt& made) { KeepMaskLevelArt(name, made); });
     }
-    for (const char* table : kTables) {
+    for (const ThumbnailSet& set : kThumbnails) {
         MakeOnWorker<DrawnThumbnails>(
-            std::string("level screens/thumbnails/") + table,
-            [files = PictureFiles(table)] { return std::make_shared<const DrawnThumbnails>(DrawThumbnails(files, true)); },
-            [table = std::string(table)](const DrawnThumbnails& drawn) { KeepLevelThumbnails(table, drawn); });
+            std::string("level screens/thumbnails/") + set.table + (set.coloured ? "" : "/uncoloured"),
+            [files = PictureFiles(set.table), coloured = set.coloured] {
+                return std::make_shared<const DrawnThumbnails>(DrawThumbnails(files, coloured));
+            },
+            [set](const DrawnThumbnails& drawn) { KeepLevelThumbnails(set.table, set.coloured, drawn); });
     }
 }
 

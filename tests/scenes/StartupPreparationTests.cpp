@@ -28,10 +28,12 @@ TEST(StartupPreparationTest, TheLoadingScreenHasTheLevelScreensArtMadeAndKeptBef
     tw.Frames(2);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
     // What was made meanwhile stays: nothing later replaces it, and nothing later is logged for it.
-    scenes::KeepLevelThumbnails("main", {});
-    scenes::KeepLevelThumbnails("mask", {});
+    scenes::KeepLevelThumbnails("main", true, {});
+    scenes::KeepLevelThumbnails("mask", true, {});
+    scenes::KeepLevelThumbnails("flag", false, {});
     EXPECT_EQ(scenes::LevelThumbnails("main").size(), 41u);
     EXPECT_EQ(scenes::LevelThumbnails("mask").size(), 13u);
+    EXPECT_EQ(scenes::UncolouredThumbnails("flag").size(), 16u);
     scenes::KeepMaskLevelArt("balloon", {nullptr, "the stored level's picture was not kept"});
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
@@ -40,8 +42,8 @@ TEST(StartupPreparationTest, TheFirstThumbnailsKeptWinAndOnlyTheirFaultsAreLogge
     testsupport::TestWorld tw;
     Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
     LogCapture log;
-    scenes::KeepLevelThumbnails("drawn elsewhere", {{nullptr, nullptr}, {"first fault"}});
-    scenes::KeepLevelThumbnails("drawn elsewhere", {{nullptr}, {"second fault"}});
+    scenes::KeepLevelThumbnails("drawn elsewhere", true, {{nullptr, nullptr}, {"first fault"}});
+    scenes::KeepLevelThumbnails("drawn elsewhere", true, {{nullptr}, {"second fault"}});
     // A table that tables.json does not have: drawing it here would log that.
     EXPECT_EQ(scenes::LevelThumbnails("drawn elsewhere").size(), 2u);
     EXPECT_EQ(log.errors(), std::vector<std::string>{"first fault"});

@@ -105,7 +105,9 @@ const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool 
 
 }  // namespace
 
-void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn) { Keep({table, true}, drawn); }
+void KeepLevelThumbnails(const std::string& table, bool coloured, const DrawnThumbnails& drawn) {
+    Keep({table, coloured}, drawn);
+}
 
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
     return Thumbnails(table, true);

@@ -48,8 +48,8 @@ DrawnThumbnails DrawThumbnails(const std::vector<std::filesystem::path>& files, 
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
 // The same pictures uncoloured: white regions, grey decorations, ink outlines.
 const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
-// Keeps the table's thumbnails drawn elsewhere for LevelThumbnails and logs their faults, unless it
-// has the table's thumbnails already.
-void KeepLevelThumbnails(const std::string& table, const DrawnThumbnails& drawn);
+// Keeps the table's thumbnails drawn elsewhere for LevelThumbnails (coloured) or UncolouredThumbnails
+// and logs their faults, unless it has those thumbnails already.
+void KeepLevelThumbnails(const std::string& table, bool coloured, const DrawnThumbnails& drawn);
 
 }  // namespace scenes
