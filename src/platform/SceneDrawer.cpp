@@ -133,16 +133,21 @@ SceneDrawer::Source SceneDrawer::SourceOf(const engine::MaterialPtr& material,
 }
 
 void SceneDrawer::DrawRenderer(engine::Renderer& renderer) {
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&renderer)) {
-        DrawSprite(*sprite);
-    } else if (auto* line = dynamic_cast<engine::LineRenderer*>(&renderer)) {
-        DrawLine(*line);
-    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&renderer)) {
-        DrawParticles(*particles);
-    } else if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(&renderer)) {
-        DrawMesh(*mesh);
-    } else if (auto* shape = dynamic_cast<engine::SpriteShapeController*>(&renderer)) {
-        DrawShape(*shape);
+    using Kind = engine::Renderer::Kind;
+    switch (renderer.kind()) {
+        case Kind::Sprite:
+            return DrawSprite(static_cast<const engine::SpriteRenderer&>(renderer));
+        case Kind::Line:
+            return DrawLine(static_cast<const engine::LineRenderer&>(renderer));
+        case Kind::Particles:
+            return DrawParticles(static_cast<const engine::ParticleSystem&>(renderer));
+        case Kind::Mesh:
+            return DrawMesh(static_cast<const engine::MeshRenderer&>(renderer));
+        case Kind::SpriteShape:
+            return DrawShape(static_cast<const engine::SpriteShapeController&>(renderer));
+        case Kind::Mask:
+            // Masks cut the renderers they affect and draw nothing of their own.
+            return;
     }
 }
 
@@ -333,10 +338,13 @@ void SceneDrawer::DrawCanvas(engine::Canvas& canvas) {
         Quad quad;
         for (std::size_t i = 0; i < 4; ++i)
             quad[i] = ToOutput(canvas.WorldToScreen(corners[i]));
-        if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-            DrawImage(*image, quad);
-        } else if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
-            DrawText(*text, quad, rect->rect().width);
+        switch (graphic->kind()) {
+            case engine::Graphic::Kind::Image:
+                DrawImage(static_cast<const engine::Image&>(*graphic), quad);
+                break;
+            case engine::Graphic::Kind::Text:
+                DrawText(static_cast<const engine::Text&>(*graphic), quad, rect->rect().width);
+                break;
         }
     }
 }
