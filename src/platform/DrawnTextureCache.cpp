@@ -13,6 +13,8 @@ namespace {
 
 // Larger pictures are drawn as they are rather than held.
 constexpr int kLargestSide = 4096;
+// How much larger a turned quad is drawn before it is filtered down to its picture.
+constexpr int kFineScale = 2;
 
 // A turned quad's corners in eighths of a pixel from its picture's corner: the same shape moved about
 // keeps its picture, whatever the rounding of its transforms.
@@ -62,7 +64,8 @@ DrawnTextureCache::Copy DrawnTextureCache::Prepare(TextureRef texture, const SDL
         top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
     }
     const bool upright = std::all_of(corners, corners + 4, [&](const SDL_Vertex& c) {
-        return (c.position.x == left || c.position.x == right) && (c.position.y == top || c.position.y == bottom);
+        return (c.position.x == left || c.position.x == right) &&
+               (c.position.y == top || c.position.y == bottom);
     });
     Copy copy;
     copy.color = corners[0].color;
@@ -92,33 +95,58 @@ DrawnTextureCache::Copy DrawnTextureCache::Prepare(TextureRef texture, const SDL
         entry.picture = GpuTexture(renderer_, copy.at.w, copy.at.h, GpuTexture::Access::Target);
     if (!entry.picture.valid())
         return {};
-    if (entry.revision != texture.revision) {
-        DrawPicture(entry, key, upright);
+    // A turned quad is drawn quickly while it keeps turning, and smooth once it stays as it is.
+    const bool changed = entry.revision != texture.revision;
+    const bool settled = !changed && !upright && !entry.smooth && entry.usedInFrame < frame_;
+    if (changed || settled) {
+        DrawPicture(entry, key, upright, settled);
         entry.revision = texture.revision;
+        entry.smooth = settled;
     }
     entry.usedInFrame = frame_;
     copy.picture = entry.picture.ref().texture;
     return copy;
 }
 
-void DrawnTextureCache::DrawPicture(Entry& entry, const Key& key, bool upright) {
+void DrawnTextureCache::DrawPicture(Entry& entry, const Key& key, bool upright, bool smooth) {
+    SDL_Texture* picture = entry.picture.ref().texture;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    // SDL rasterises a turned quad with the nearest texel; drawn at twice the size and halved with
+    // linear filtering, its edges come out smooth as a GPU would draw them.
+    const bool fits = kFineScale * std::max(width, height) <= kLargestSide;
+    const GpuTexture fine = smooth && fits ? GpuTexture(renderer_, kFineScale * width, kFineScale * height,
+                                                        GpuTexture::Access::Target)
+                                           : GpuTexture();
+    if (fine.valid()) {
+        DrawTexels(fine.ref().texture, key, static_cast<float>(kFineScale), upright);
+        SDL_SetRenderTarget(renderer_, picture);
+        SDL_SetTextureBlendMode(fine.ref().texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(fine.ref().texture, SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer_, fine.ref().texture, nullptr, nullptr);
+    } else {
+        DrawTexels(picture, key, 1.0f, upright);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+}
+
+void DrawnTextureCache::DrawTexels(SDL_Texture* target, const Key& key, float scale, bool upright) {
     std::vector<SDL_Vertex> vertices(4);
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {key.corners[i][0], key.corners[i][1]};
+        vertices[i].position = {key.corners[i][0] * scale, key.corners[i][1] * scale};
         vertices[i].color = {255, 255, 255, 255};
         vertices[i].tex_coord = {key.corners[i][2], key.corners[i][3]};
     }
     std::vector<int> indices;
     AppendTexturedQuad(vertices, indices, 0, upright);
     // The texels themselves, not blended: the picture is blended when it is drawn. Outside a turned
-    // quad the picture stays clear, as it was made, since the same key always covers the same pixels.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, entry.picture.ref().texture);
+    // quad the target stays clear, as it was made, since the same key always covers the same pixels.
+    SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, key.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, key.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
 }
 
 void DrawnTextureCache::Draw(const Copy& copy) const {

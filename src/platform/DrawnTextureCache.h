@@ -53,9 +53,14 @@ class DrawnTextureCache {
         GpuTexture picture;
         std::uint64_t revision = 0;
         std::uint64_t usedInFrame = 0;
+        bool smooth = false;  // drawn larger and filtered down
     };
 
-    void DrawPicture(Entry& entry, const Key& key, bool upright);
+    // Draws the quad's picture; a smooth one is drawn larger and filtered down (for turned quads, which
+    // SDL rasterises with the nearest texel).
+    void DrawPicture(Entry& entry, const Key& key, bool upright, bool smooth);
+    // The quad's texels into the target at the scale, leaving the renderer's target switched to it.
+    void DrawTexels(SDL_Texture* target, const Key& key, float scale, bool upright);
 
     SDL_Renderer* renderer_;
     bool active_ = false;

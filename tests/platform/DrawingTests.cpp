@@ -389,6 +389,31 @@ TEST_F(Drawing, ATextureWhosePixelsChangeIsDrawnAgainAtAnyTurn) {
     }
 }
 
+// Turning, a quad's picture is drawn with the nearest texel; once it stays, its edges are smoothed.
+TEST_F(Drawing, ATurnedSpriteThatStaysGetsSmoothEdges) {
+    auto& renderer = AddSprite("turned", Solid(20, 20, kWhite), 0.0f, 0.0f);
+    renderer.transform().SetLocalEulerAngles({0, 0, 30.0f});
+    auto partlyCovered = [this] {
+        int count = 0;
+        for (int y = 60; y < 100; ++y)
+            for (int x = 25; x < 65; ++x) {
+                const Color32 c = At(x, y);
+                count += c.r > kBackground.r + 20 && c.r < 235;
+            }
+        return count;
+    };
+    world.Frames(1);
+    frame->Draw();
+    const int turning = partlyCovered();
+    frame->Draw();
+    const int stayed = partlyCovered();
+    EXPECT_EQ(turning, 0);
+    // The outline of the turned 20-pixel square is about 80 pixels long; sampled twice across each
+    // pixel, a good part of it is partly covered.
+    EXPECT_GT(stayed, 20);
+    EXPECT_TRUE(Near(At(45, 80), kWhite)) << Show(At(45, 80));
+}
+
 TEST_F(Drawing, PicturesAreKeptOnlyWhileSomethingDrawsThem) {
     auto& first = AddSprite("first", Solid(20, 20, kRed), -2.0f, 0.0f);
     AddSprite("second", Solid(20, 20, kGreen), 2.0f, 0.0f).transform().SetLocalScale({1.5f, 1.5f, 1.0f});
