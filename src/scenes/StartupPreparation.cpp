@@ -8,6 +8,7 @@
 #include "engine/AssetReference.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "scenes/MegaGalleryArt.h"
 #include "scenes/templates/FlagLevelTemplate.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
@@ -60,6 +61,12 @@ void PrepareLevelScreens() {
             [name, file = PictureFile(name)] { return std::make_shared<const MaskLevelArt>(RasterizeMaskLevel(name, file)); },
             [name](const MaskLevelArt& made) { KeepMaskLevelArt(name, made); });
     }
+    MakeOnWorker<DrawnMegaPictures>(
+        "level screens/mega pictures",
+        [names = PictureNames(kMegaTable)] {
+            return std::make_shared<const DrawnMegaPictures>(DrawMegaPictures(names));
+        },
+        [](const DrawnMegaPictures& drawn) { KeepMegaPictures(drawn); });
     for (const ThumbnailSet& set : kThumbnails) {
         MakeOnWorker<DrawnThumbnails>(
             std::string("level screens/thumbnails/") + set.table + (set.coloured ? "" : "/uncoloured"),

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "game/core/GameSettings.h"
 #include "game/services/Services.h"
+#include "scenes/MegaGalleryArt.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
@@ -34,6 +35,8 @@ TEST(StartupPreparationTest, TheLoadingScreenHasTheLevelScreensArtMadeAndKeptBef
     EXPECT_EQ(scenes::LevelThumbnails("main").size(), 41u);
     EXPECT_EQ(scenes::LevelThumbnails("mask").size(), 13u);
     EXPECT_EQ(scenes::UncolouredThumbnails("flag").size(), 16u);
+    scenes::KeepMegaPictures({});
+    EXPECT_EQ(scenes::MegaPictures().size(), 4u);
     scenes::KeepMaskLevelArt("balloon", {nullptr, "the stored level's picture was not kept"});
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
