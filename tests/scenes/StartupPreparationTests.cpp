@@ -3,7 +3,10 @@
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
 #include "game/core/GameSettings.h"
+#include "game/modes/MaskLevelManager.h"
 #include "game/services/Services.h"
 #include "scenes/MegaGalleryArt.h"
 #include "scenes/SceneRegistry.h"
@@ -38,6 +41,11 @@ TEST(StartupPreparationTest, TheLoadingScreenHasTheLevelScreensArtMadeAndKeptBef
     scenes::KeepMegaPictures({});
     EXPECT_EQ(scenes::MegaPictures().size(), 4u);
     scenes::KeepMaskLevelArt("balloon", {nullptr, "the stored level's picture was not kept"});
+    const std::vector<Template> levels = scenes::MaskLevelTable();
+    ASSERT_EQ(levels.front().name(), "balloon");
+    GameObject* level = Instantiate(levels.front());
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(level->GetComponent<game::MaskLevelManager>(), nullptr);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
@@ -52,13 +60,25 @@ TEST(StartupPreparationTest, TheFirstThumbnailsKeptWinAndOnlyTheirFaultsAreLogge
     EXPECT_EQ(log.errors(), std::vector<std::string>{"first fault"});
 }
 
-TEST(StartupPreparationTest, AMaskLevelThatDoesNotLoadIsNamedWithItsFaults) {
+TEST(StartupPreparationTest, AMaskLevelPictureDrawnAheadServesOneLevelAndItsFaultsAreNamedThen) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
     const scenes::MaskLevelArt made = scenes::RasterizeMaskLevel("nowhere", "/nonexistent/nowhere.json");
     EXPECT_EQ(made.art, nullptr);
     EXPECT_EQ(made.fault.rfind("Mask level \"nowhere\" does not load: ", 0), 0u) << made.fault;
+    const std::vector<Template> levels = scenes::MaskLevelTable();
+    const Template& last = levels.back();
     LogCapture log;
-    scenes::KeepMaskLevelArt("nowhere", made);
+    scenes::KeepMaskLevelArt(last.name(), made);
+    EXPECT_TRUE(log.errors().empty());
+    GameObject* held = Instantiate(last);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetComponent<game::MaskLevelManager>(), nullptr);
     EXPECT_EQ(log.errors(), std::vector<std::string>{made.fault});
+    // Taken once: the next level draws its picture itself, from the assets.
+    GameObject* drawn = Instantiate(last);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(drawn->GetComponent<game::MaskLevelManager>(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -147,16 +148,27 @@ std::string Joined(const std::vector<std::string>& errors) {
     return joined;
 }
 
-std::map<std::string, std::shared_ptr<const content::PictureArt>>& KeptArt() {
-    static std::map<std::string, std::shared_ptr<const content::PictureArt>> kept;
-    return kept;
+// Pictures rasterised ahead (by the loading screen), each held until the first level made from it.
+std::map<std::string, MaskLevelArt>& PreparedArt() {
+    static std::map<std::string, MaskLevelArt> prepared;
+    return prepared;
 }
 
-// The rasterised picture of a table entry, kept for the run; null when it does not load.
+// The rasterised picture of a table entry, drawn for each level made from it (or taken from the one
+// drawn ahead), so that its art goes when the level ends instead of staying for the run; null when it
+// does not load.
 std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
-    if (!KeptArt().count(name)) KeepMaskLevelArt(name, RasterizeMaskLevel(name, PictureFile(name)));
-    auto found = KeptArt().find(name);
-    return found != KeptArt().end() ? found->second : nullptr;
+    auto prepared = PreparedArt().find(name);
+    MaskLevelArt made;
+    if (prepared != PreparedArt().end()) {
+        made = std::move(prepared->second);
+        PreparedArt().erase(prepared);
+    } else {
+        made = RasterizeMaskLevel(name, PictureFile(name));
+    }
+    if (!made.art)
+        engine::Debug::LogError(made.fault);
+    return made.art;
 }
 
 }  // namespace
@@ -168,11 +180,7 @@ MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::
 }
 
 void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
-    if (KeptArt().count(name)) return;
-    if (made.art)
-        KeptArt().emplace(name, made.art);
-    else
-        engine::Debug::LogError(made.fault);
+    PreparedArt().emplace(name, made);
 }
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
