@@ -15,6 +15,7 @@ namespace engine {
 /// It advances with the frame time while its object is active.
 class ParticleSystem : public Renderer {
   public:
+    Kind kind() const override { return Kind::Particles; }
     struct MainModule {
         /// Times and lifetimes in seconds, speeds in world units per second, sizes in world units.
         float duration = 5.0f;

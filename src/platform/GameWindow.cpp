@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/DrawList.h"
@@ -16,6 +19,22 @@
 #include "platform/SceneDrawer.h"
 
 namespace platform {
+
+namespace {
+
+// Without a GPU device every GL renderer is a software rasteriser: loading one (Mesa's pulls in a
+// compiler) holds the first frame for tens of milliseconds, and it draws no faster than SDL's own
+// software renderer.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    return std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 struct GameWindow::Parts {
     Parts(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font)
@@ -60,9 +79,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
+    SDL_Renderer* renderer =
+        HasGpuDevice() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        // Straight into the window's pixels: SDL would otherwise try a GL renderer out first.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         SDL_DestroyWindow(window);
@@ -165,11 +188,12 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
         played += dt;
         KeepAwakeAsAsked();
         if (parts_->mustPresent || !(parts_->recorded == parts_->shown)) {
-            parts_->recorded.Execute(parts_->renderer);
+            parts_->recorded.Execute(parts_->renderer, parts_->drawer->drawn());
             SDL_RenderPresent(parts_->renderer);
             std::swap(parts_->recorded, parts_->shown);
             parts_->mustPresent = false;
-            ++presented_;
+            if (presented_++ == 0)
+                engine::Debug::Log(kFirstFrameShown);
         } else {
             ++skipped_;
         }

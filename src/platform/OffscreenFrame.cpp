@@ -51,7 +51,7 @@ void OffscreenFrame::Record() {
 }
 
 void OffscreenFrame::Present() {
-    parts_->list.Execute(parts_->renderer);
+    parts_->list.Execute(parts_->renderer, parts_->drawer->drawn());
     SDL_RenderPresent(parts_->renderer);
 }
 

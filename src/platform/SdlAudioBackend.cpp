@@ -6,85 +6,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
-#include "engine/AudioBackend.h"
 #include "engine/Debug.h"
 
 namespace platform {
 
 namespace {
-
 constexpr int kInitialChannels = 16;
-
-// The mixer backend SdlAudioBackend::Install puts in place; it owns the audio device while it lives.
-class MixerBackend : public engine::AudioBackend {
-  public:
-    MixerBackend(int frequency, Uint16 format, int channels);
-    ~MixerBackend() override;
-    MixerBackend(const MixerBackend&) = delete;
-    MixerBackend& operator=(const MixerBackend&) = delete;
-
-    [[nodiscard]] Voice Start(const engine::AudioClipPtr& clip, bool loop, float volume) override;
-    void Stop(Voice voice) override;
-    void SetVolume(Voice voice, float volume) override;
-    void SetLoop(Voice voice, bool loop) override;
-    bool IsPlaying(Voice voice) const override;
-    float Position(Voice voice) const override;
-    void Advance(float seconds) override;
-
-  private:
-    struct Chunk {
-        std::weak_ptr<engine::AudioClip> clip;
-        std::vector<Uint8> samples;
-        Mix_Chunk* chunk = nullptr;
-    };
-    struct VoiceState {
-        engine::AudioClipPtr clip;  // keeps the converted samples alive while the voice plays
-        int channel = -1;
-        bool loop = false;
-        Uint64 startedAt = 0;
-    };
-
-    Mix_Chunk* ChunkFor(const engine::AudioClipPtr& clip);
-    int Play(Mix_Chunk* chunk, bool loop, int channel);
-    void FreeUnheldChunks();
-    const VoiceState* Find(Voice voice) const;
-
-    int frequency_;
-    Uint16 format_;
-    int channels_;
-    Voice next_ = 1;
-    std::unordered_map<Voice, VoiceState> voices_;
-    std::vector<Voice> channelOwner_;  // the voice each mixer channel last started
-    std::unordered_map<const engine::AudioClip*, Chunk> chunks_;
-};
-
-}  // namespace
+}
 
 bool SdlAudioBackend::Install() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::Debug::LogError(std::string("No audio device (") + SDL_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const std::string reason = OpenDevice(); !reason.empty()) {
+        engine::Debug::LogError(NoDeviceMessage(reason));
         return false;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    engine::AudioBackend::Install(std::make_unique<MixerBackend>(frequency, format, channels));
+    engine::AudioBackend::Install(OnOpenDevice());
     return true;
 }
 
-MixerBackend::MixerBackend(int frequency, Uint16 format, int channels)
+std::string SdlAudioBackend::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason.empty() ? "unknown reason" : reason;
+    }
+    return {};
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OnOpenDevice() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+}
+
+std::string SdlAudioBackend::NoDeviceMessage(const std::string& reason) {
+    return "No audio device (" + reason + "); playing silently";
+}
+
+SdlAudioBackend::SdlAudioBackend(int frequency, Uint16 format, int channels)
     : frequency_(frequency), format_(format), channels_(channels) {
     channelOwner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
 }
 
-MixerBackend::~MixerBackend() {
+SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : chunks_)
         Mix_FreeChunk(chunk.chunk);
@@ -92,7 +59,7 @@ MixerBackend::~MixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerBackend::ChunkFor(const engine::AudioClipPtr& clip) {
+Mix_Chunk* SdlAudioBackend::ChunkFor(const engine::AudioClipPtr& clip) {
     Chunk& entry = chunks_[clip.get()];
     if (entry.chunk && entry.clip.lock() == clip)
         return entry.chunk;
@@ -121,7 +88,7 @@ Mix_Chunk* MixerBackend::ChunkFor(const engine::AudioClipPtr& clip) {
     return entry.chunk;
 }
 
-int MixerBackend::Play(Mix_Chunk* chunk, bool loop, int channel) {
+int SdlAudioBackend::Play(Mix_Chunk* chunk, bool loop, int channel) {
     int played = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (played < 0 && channel < 0) {
         // Every channel is busy: make room for as many again.
@@ -132,7 +99,7 @@ int MixerBackend::Play(Mix_Chunk* chunk, bool loop, int channel) {
     return played;
 }
 
-engine::AudioBackend::Voice MixerBackend::Start(const engine::AudioClipPtr& clip, bool loop,
+engine::AudioBackend::Voice SdlAudioBackend::Start(const engine::AudioClipPtr& clip, bool loop,
                                                    float volume) {
     const Voice voice = next_++;
     Mix_Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
@@ -145,7 +112,7 @@ engine::AudioBackend::Voice MixerBackend::Start(const engine::AudioClipPtr& clip
     return voice;
 }
 
-const MixerBackend::VoiceState* MixerBackend::Find(Voice voice) const {
+const SdlAudioBackend::VoiceState* SdlAudioBackend::Find(Voice voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end())
         return nullptr;
@@ -156,19 +123,19 @@ const MixerBackend::VoiceState* MixerBackend::Find(Voice voice) const {
     return &it->second;
 }
 
-void MixerBackend::Stop(Voice voice) {
+void SdlAudioBackend::Stop(Voice voice) {
     if (const VoiceState* state = Find(voice))
         Mix_HaltChannel(state->channel);
     voices_.erase(voice);
 }
 
-void MixerBackend::SetVolume(Voice voice, float volume) {
+void SdlAudioBackend::SetVolume(Voice voice, float volume) {
     if (const VoiceState* state = Find(voice))
         Mix_Volume(state->channel,
                    static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-void MixerBackend::SetLoop(Voice voice, bool loop) {
+void SdlAudioBackend::SetLoop(Voice voice, bool loop) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !Find(voice) || it->second.loop == loop)
         return;
@@ -183,12 +150,12 @@ void MixerBackend::SetLoop(Voice voice, bool loop) {
     }
 }
 
-bool MixerBackend::IsPlaying(Voice voice) const {
+bool SdlAudioBackend::IsPlaying(Voice voice) const {
     const VoiceState* state = Find(voice);
     return state && (Mix_Playing(state->channel) != 0 || state->loop);
 }
 
-float MixerBackend::Position(Voice voice) const {
+float SdlAudioBackend::Position(Voice voice) const {
     const VoiceState* state = Find(voice);
     if (!state || state->clip->length() <= 0.0f)
         return 0.0f;
@@ -196,7 +163,7 @@ float MixerBackend::Position(Voice voice) const {
     return state->loop ? std::fmod(elapsed, state->clip->length()) : std::min(elapsed, state->clip->length());
 }
 
-void MixerBackend::Advance(float /*seconds*/) {
+void SdlAudioBackend::Advance(float /*seconds*/) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         VoiceState& state = it->second;
         const bool owned = channelOwner_[static_cast<std::size_t>(state.channel)] == it->first;
@@ -213,7 +180,7 @@ void MixerBackend::Advance(float /*seconds*/) {
     FreeUnheldChunks();
 }
 
-void MixerBackend::FreeUnheldChunks() {
+void SdlAudioBackend::FreeUnheldChunks() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->second.clip.expired()) {
             Mix_FreeChunk(it->second.chunk);
