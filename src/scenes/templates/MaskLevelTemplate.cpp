@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/ColorHolder.h"
 #include "game/level/DrawArea.h"
 #include "game/level/Marker.h"
@@ -192,7 +193,7 @@ GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
         manager.paintController = &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(),
                                                       *frame.palette, *frame.strokes.markers.front());
     }
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/shaders/MaskShaders.h"
 #include "platform/DrawList.h"
+#include "platform/SceneDrawer.h"
 
 using namespace engine;
 using platformtest::Near;
@@ -222,7 +223,7 @@ TEST_F(Drawing, SpriteShapesFillTheirOutlineWithTheirSpriteRepeated) {
             halves->SetPixel32(x, y, kGreen);
     auto& shape = GameObject::Create("shape").AddComponent<SpriteShapeController>();
     for (Vector3 corner : {Vector3{-2, -2, 0}, Vector3{2, -2, 0}, Vector3{2, 2, 0}, Vector3{-2, 2, 0}})
-        shape.spline().InsertPointAt(shape.spline().GetPointCount(), corner);
+        ASSERT_TRUE(shape.spline().InsertPointAt(shape.spline().GetPointCount(), corner));
     struct Case {
         bool withSprite;
         Color32 at[4];

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <set>
 
-#include "StampSweep.h"
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Application.h"
@@ -36,6 +35,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
+#include "scenes/StampSweep.h"
 #include "scenes/templates/MaskLevelTemplate.h"
 #include "support/TestWorld.h"
 

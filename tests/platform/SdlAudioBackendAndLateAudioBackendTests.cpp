@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,82 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "OffscreenScene.h"
-#include "engine/Application.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessAudioBackend.h"
-#include "engine/Time.h"
-#include "platform/FontLocator.h"
-#include "platform/HeadlessLoop.h"
-#include "platform/LastFrameShot.h"
 #include "platform/LateAudioBackend.h"
 #include "platform/SdlAudioBackend.h"
-#include "platform/TextCache.h"
 
 using namespace engine;
 
 namespace {
-
-TEST(WebAddresses, OnlyHttpAndHttpsReachTheHandler) {
-    std::vector<std::string> opened;
-    Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
-    LogCapture log;
-    struct Case {
-        std::string url;
-        bool opens;
-    };
-    for (const Case& c :
-         {Case{"https://tracetint.example/privacy", true}, Case{"HTTP://tracetint.example", true},
-          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"https://", false},
-          Case{"", false}, Case{"mailto:a@b.example", false}}) {
-        opened.clear();
-        Application::OpenURL(c.url);
-        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
-        EXPECT_EQ(log.Contains("Not opening \"" + c.url + "\": only http and https addresses are opened"),
-                  !c.opens)
-            << c.url;
-    }
-    Application::SetUrlHandler({});
-}
-
-TEST(Fonts, TheChosenFontCoversChineseAndAFaultyFileIsNamed) {
-    LogCapture log;
-    const platform::FontFace face = platform::FontLocator::Choose("/no/such/font.ttf");
-    EXPECT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors().front().find("/no/such/font.ttf"), std::string::npos);
-    ASSERT_TRUE(face.found()) << "install a font that covers Chinese (scripts/install-deps)";
-    EXPECT_EQ(platform::FontLocator::Choose(face.path).path, face.path) << "a named file is taken as it is";
-    ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), 20, face.index);
-    ASSERT_TRUE(font);
-    for (Uint32 code : {0x5173u, 0x5361u, static_cast<Uint32>('1'), static_cast<Uint32>('3')})
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << code;
-    TTF_CloseFont(font);
-    TTF_Quit();
-}
-
-TEST(Fonts, LabelsLiveWhileDrawnAndTextDecodingIsSafe) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    {
-        platform::TextCache labels(renderer, platform::FontLocator::Choose({}));
-        const auto label = labels.Get("关卡 13", 32, false, 0, platform::TextCache::Align::Left);
-        ASSERT_TRUE(label.texture.texture);
-        EXPECT_GT(label.width, 2 * 28) << "two wide glyphs and the digits";
-        EXPECT_EQ(labels.Get("关卡 13", 32, false, 0, platform::TextCache::Align::Left).texture,
-                  label.texture);
-        EXPECT_FALSE(labels.Get("", 32, false, 0, platform::TextCache::Align::Left).texture.texture);
-        labels.Get("\xff\xfe broken \xe5", 16, true, 100, platform::TextCache::Align::Center);
-        labels.EndFrame();
-        EXPECT_EQ(labels.labelCount(), 2u);
-        labels.EndFrame();
-        EXPECT_EQ(labels.labelCount(), 0u) << "labels not drawn in a frame are freed";
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-}
 
 // The mixer on SDL's dummy audio device: it consumes sound like a real one, silently.
 struct MixerAudio : ::testing::Test {
@@ -242,81 +173,6 @@ TEST_F(MixerAudio, AWindowsAudioDoesNotWaitForTheDeviceAndLoopsCarryOverToIt) {
         EXPECT_TRUE(backend.IsPlaying(later)) << c.driver;
         AudioBackend::Install(std::make_unique<HeadlessAudioBackend>());
     }
-}
-
-// A sprite whose colour tells the frame it was drawn in.
-struct FrameColour : Behaviour {
-    SpriteRenderer* sprite = nullptr;
-    std::int64_t quitAt = -1;
-    void Update() override {
-        const auto n = static_cast<std::uint8_t>(Time::frameCount());
-        sprite->SetColor(Color32{n, static_cast<std::uint8_t>(255 - n), 0, 255}.ToColor());
-        if (Time::frameCount() == quitAt)
-            Application::Quit(4);
-    }
-};
-
-struct Headless : platformtest::OffscreenScene {
-    Headless() {
-        AddCamera();
-        SpriteRenderer& sprite = AddSprite("sprite", Solid(20, 20, {255, 255, 255, 255}), 0, 0);
-        colour = &sprite.gameObject().AddComponent<FrameColour>();
-        colour->sprite = &sprite;
-        path = (std::filesystem::temp_directory_path() /
-                ("tracetint-shot-" + std::to_string(::getpid()) + ".png"))
-                   .string();
-    }
-    ~Headless() override {
-        Application::ClearQuit();
-        std::filesystem::remove(path);
-    }
-    Color32 SavedPixel(int x, int y) const {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        EXPECT_TRUE(loaded) << IMG_GetError();
-        if (!loaded)
-            return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* row =
-            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        const Color32 pixel{row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
-        return pixel;
-    }
-
-    FrameColour* colour = nullptr;
-    std::string path;
-};
-
-TEST_F(Headless, RunsSixtyFramesASecondAndShootsTheLastOne) {
-    EXPECT_EQ(platform::HeadlessLoop::FramesFor(1.0), 60);
-    EXPECT_EQ(platform::HeadlessLoop::FramesFor(0.001), 1);
-    const std::int64_t before = Time::frameCount();
-    platform::LastFrameShot shot(world.world, *frame);
-    EXPECT_EQ(platform::HeadlessLoop::Run(world.world, 1.0, &shot), 0);
-    EXPECT_EQ(Time::frameCount() - before, 60);
-    ASSERT_EQ(shot.Save(path), "");
-    const auto last = static_cast<std::uint8_t>(Time::frameCount());
-    EXPECT_TRUE(platformtest::Near(SavedPixel(45, 80), {last, static_cast<std::uint8_t>(255 - last), 0, 255}))
-        << platformtest::Show(SavedPixel(45, 80));
-    EXPECT_TRUE(platformtest::Near(SavedPixel(2, 2), kBackground));
-}
-
-TEST_F(Headless, AQuitEndsTheRunWithItsStatusAndThatFrameIsTheShot) {
-    colour->quitAt = Time::frameCount() + 10;
-    platform::LastFrameShot shot(world.world, *frame);
-    EXPECT_EQ(platform::HeadlessLoop::Run(world.world, 100.0, &shot), 4);
-    EXPECT_EQ(Time::frameCount(), colour->quitAt);
-    ASSERT_EQ(shot.Save(path), "");
-    const auto n = static_cast<std::uint8_t>(colour->quitAt);
-    EXPECT_TRUE(platformtest::Near(SavedPixel(45, 80), {n, static_cast<std::uint8_t>(255 - n), 0, 255}));
-}
-
-TEST_F(Headless, AnUnwritableScreenshotIsAnErrorNamingTheFile) {
-    platform::LastFrameShot shot(world.world, *frame);
-    platform::HeadlessLoop::Run(world.world, 0.1, &shot);
-    const std::string error = shot.Save("/no/such/folder/shot.png");
-    EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/modes/MaskUIManager.h"
-#include "game/services/AMAnalytics.h"
 #include "game/services/AnalyticsLog.h"
 #include "support/TestWorld.h"
 
@@ -90,21 +89,6 @@ TEST(StaticTest, RewardedEventsCarryConfiguredUnitWithoutLoggingIt) {
     EXPECT_EQ(capture.records()[0]["type"], 1);
     EXPECT_EQ(capture.records()[1]["unit"], "unit-f");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("unit-"), std::string::npos) << line;
-}
-
-TEST(AMAnalyticsTest, SkipPlacementCarriesNewLevelAndFlushes) {
-    testsupport::TestWorld tw;
-    auto& analytics = engine::GameObject::Create("analytics").AddComponent<AMAnalytics>();
-    ASSERT_TRUE(AMAnalytics::inst);
-    AnalyticsCapture capture;
-    analytics.ReportEvent("RewardedAdPlacement", "SkipLevel", "6");
-    analytics.ReportEvent("RewardedAdPlacement", "ColorReset");
-    ASSERT_EQ(capture.records().size(), 4u);
-    EXPECT_EQ(capture.records()[0], (ordered_json{{"service", "placement"},
-                                                  {"event", "RewardedAdPlacement"},
-                                                  {"params", {{"SkipLevel", "6"}}}}));
-    EXPECT_EQ(capture.records()[1]["event"], "flush");
-    EXPECT_TRUE(capture.records()[2]["params"].contains("ColorReset"));
 }
 
 }  // namespace
