@@ -5,7 +5,7 @@ namespace platform {
 
 int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
     Begin(seconds, shot);
-    while (Frame(pacer_.NextFrame(engine::Application::targetFrameRate()))) {
+    while (Frame(NextPacedFrame())) {
     }
     return engine::Application::quitRequested().value_or(0);
 }
