@@ -1,7 +1,6 @@
 #include "app/AssetTools.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "content/JsonReader.h"
 #include "engine/BoundedJson.h"
 #include "game/services/RemoteKeys.h"
+#include "platform/FontLocator.h"
 
 namespace app {
 
@@ -197,7 +197,7 @@ int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, st
     // The sheet was the run's only drawing: hand back the font caches its labels filled, so the process
     // ends with nothing held.
     cairo_debug_reset_static_data();
-    FcFini();
+    platform::FontLocator::ReleaseCaches();
     for (const std::string& error : result.errors)
         err << error << '\n';
     if (!result.written)

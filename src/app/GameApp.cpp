@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
+#include "engine/Threads.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/core/JsonFile.h"
@@ -28,6 +29,7 @@
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
 #include "platform/LateAudioBackend.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/OffscreenFrame.h"
 #include "platform/SdlHaptics.h"
 #include "platform/UrlOpener.h"
@@ -43,12 +45,13 @@ const std::string kAssetsFromLog = "Assets from ";
 // Whether the asset loader may run its worker thread; a page that is not cross-origin isolated cannot.
 constexpr bool kWorkerThreads = TRACETINT_WORKER_THREADS;
 #ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 // A page has no terminal and no files a player can read: the log and the analytics records go to the
 // browser's console.
-constexpr bool kConsoleOutputs = true;
-#else
-constexpr bool kConsoleOutputs = false;
-#endif
+constexpr bool kConsoleOutputs = kInBrowser;
 
 std::string AnalyticsPath(const std::string& dataDir) {
     return kConsoleOutputs ? "/dev/stdout" : (fs::path(dataDir) / "analytics.jsonl").string();
@@ -130,7 +133,12 @@ int GameApp::Play() {
         }
         window->SetIcon(*content::AppIcon(64).ToTexture());
         // The device opens meanwhile: the first frame does not wait for it.
-        platform::LateAudioBackend::Install();
+        // A page's sound opens at once and only from the page's own thread; a desktop's device is
+        // opened aside, as it can take a tenth of a second.
+        if (kInBrowser)
+            platform::SdlAudioBackend::Install();
+        else
+            platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }
@@ -153,8 +161,8 @@ int GameApp::Play() {
         // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
         engine::Random::InitState(kHeadlessSeed);
     }
-    // Without a worker the loader does its work between frames, one load a frame.
-    if (!kWorkerThreads) engine::AssetLoader::Current().SetDeterministic(true);
+    // Without threads the loader does its work between frames, one load a frame.
+    engine::Threads::SetAvailable(kWorkerThreads);
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     game::UnsavedProgressNotice::ShowOnceIfUnsaved();

@@ -58,4 +58,6 @@ FontFace FontLocator::FindCovering(const std::string& sample) {
     return {reinterpret_cast<const char*>(file), index};
 }
 
+void FontLocator::ReleaseCaches() { FcFini(); }
+
 }  // namespace platform

@@ -16,4 +16,6 @@ FontFace FontLocator::FindCovering(const std::string&) {
     return {kPackedFont, 0};
 }
 
+void FontLocator::ReleaseCaches() {}
+
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/GameWindow.h"
 
+// Keeps the emscripten helpers SDL's audio calls by name (see packaging/web/sdl_helpers.js).
+extern "C" void tracetint_keep_sdl_helpers();
+
 namespace platform {
 
 namespace {
@@ -15,7 +18,7 @@ constexpr double kLongestFrame = 0.1;
 
 struct BrowserLoop {
     GameWindow* window = nullptr;
-    Uint64 lastTick = 0;
+    double lastFrameMs = 0.0;
     long storedRevision = -1;
 };
 
@@ -47,13 +50,10 @@ void KeepStore() {
         loop.storedRevision = revision;
 }
 
-double SecondsSinceLastFrame() {
+double SecondsSinceLastFrame(double nowMs) {
     BrowserLoop& loop = Loop();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = loop.lastTick == 0 ? 1.0 / 60.0
-                                         : static_cast<double>(now - loop.lastTick) /
-                                               static_cast<double>(SDL_GetPerformanceFrequency());
-    loop.lastTick = now;
+    const double dt = loop.lastFrameMs == 0.0 ? 1.0 / 60.0 : (nowMs - loop.lastFrameMs) / 1000.0;
+    loop.lastFrameMs = nowMs;
     return std::clamp(dt, 0.0, kLongestFrame);
 }
 
@@ -74,9 +74,9 @@ void ReportFrame(double startedMs, bool first) {
 
 void BrowserFrame() {
     BrowserLoop& loop = Loop();
-    const bool first = loop.lastTick == 0;
+    const bool first = loop.lastFrameMs == 0.0;
     const double startedMs = emscripten_get_now();
-    const bool goesOn = loop.window->Frame(SecondsSinceLastFrame());
+    const bool goesOn = loop.window->Frame(SecondsSinceLastFrame(startedMs));
     ReportFrame(startedMs, first);
     KeepStore();
     if (!goesOn) {
@@ -90,6 +90,7 @@ void BrowserFrame() {
 
 int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
     Begin(seconds, shot);
+    tracetint_keep_sdl_helpers();
     Loop().window = this;
     // Paced by the page's animation frames; the call unwinds to the page and the objects of the caller's
     // frame stay as they are for the callbacks that follow.
