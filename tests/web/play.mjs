@@ -53,11 +53,13 @@ function watch(page) {
   };
 }
 
+// One finger on the page, through the browser's own touch input (a session per page: a finger
+// lifts when its session goes).
+const sessions = new WeakMap();
 async function touch(page, type, x, y) {
-  const session = await page.context().newCDPSession(page);
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
   const points = type === "touchEnd" ? [] : [{ x, y, id: 1 }];
-  await session.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-  await session.detach();
+  await sessions.get(page).send("Input.dispatchTouchEvent", { type, touchPoints: points });
 }
 
 async function frameTimes(page) {
@@ -92,9 +94,19 @@ async function freshStoreTracesTheFirstLevel(browser) {
   await log.waitFor(/^Loaded scene "GameMask"$/, 30, "the first mask level");
   await page.waitForTimeout(1500);
   const middle = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.55 };
-  await touch(page, "touchStart", middle.x, middle.y);
-  await log.waitFor(/^Stated Coloring$/, 60, "the strokes traced by a held finger");
-  await touch(page, "touchEnd", 0, 0);
+  // Each stroke is traced while the finger is held, the next one on a new press; once they are all
+  // traced the palette shows, and a tap on its first swatch starts the colouring.
+  const firstSwatch = { x: phone.viewport.width * 0.15, y: phone.viewport.height * 0.81 };
+  for (let press = 0; press < 20 && !log.lines.includes("Stated Coloring"); ++press) {
+    await touch(page, "touchStart", middle.x, middle.y);
+    await page.waitForTimeout(2500);
+    await touch(page, "touchEnd", 0, 0);
+    await page.waitForTimeout(500);
+    await touch(page, "touchStart", firstSwatch.x, firstSwatch.y);
+    await touch(page, "touchEnd", 0, 0);
+    await page.waitForTimeout(300);
+  }
+  await log.waitFor(/^Stated Coloring$/, 5, "the strokes traced by held presses and a swatch picked");
   await page.waitForTimeout(1000);
   // Colour: a finger dragged to and fro over the picture.
   await page.evaluate(() => { window.Module.tracetintFrameMs = []; });
@@ -117,10 +129,11 @@ async function autoplayProgressSurvivesAReload(browser) {
   const page = await context.newPage();
   const log = watch(page);
   await page.goto(url + "?autoplay=2");
-  await log.waitFor(/"Level 1"|CompleteEvent:Level 1/, 180, "the first level's completion");
-  await page.waitForTimeout(300);
+  await log.waitFor(/^CompleteEvent:Level 1$/, 180, "the first level's completion");
+  await log.waitFor(/^Tracetint stopped with status 0$/, 180, "the end of autoplay");
+  // Autoplay stops at the second level's completion, whose panel stays on the page.
+  await page.waitForTimeout(500);
   await page.screenshot({ path: join(shots, "web-complete.png") });
-  await log.waitFor(/^Tracetint stopped with status 0$/, 240, "the end of autoplay");
   const completions = log.lines.filter((line) => /^CompleteEvent:Level [12]$/.test(line));
   if (completions.length !== 2) fail("autoplay reported " + completions.length + " level completions, not 2");
   const records = log.lines.filter((line) => line.startsWith("{") && line.includes("Level"));
