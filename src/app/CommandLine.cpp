@@ -39,6 +39,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->transform(CLI::CheckedTransformer(autoplayModes, CLI::ignore_case));
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
+    cli.add_option("--export-pictures", options.exportPictures, "Copy every kept picture's PNG into this folder");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     ParseResult result;

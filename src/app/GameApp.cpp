@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/PictureExport.h"
 #include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -12,6 +13,9 @@
 #include "engine/Debug.h"
 #include "engine/Haptics.h"
 #include "engine/HeadlessAudioBackend.h"
+#include "engine/PictureAlbum.h"
+#include "engine/PictureCapture.h"
+#include "engine/PictureStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -29,6 +33,7 @@
 #include "platform/OffscreenFrame.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/SdlHaptics.h"
+#include "platform/SoftwarePictureCapture.h"
 #include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
 
@@ -65,6 +70,7 @@ std::string GameApp::Prepare() {
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
+    engine::PictureStore::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
@@ -83,7 +89,9 @@ int GameApp::Run() {
         std::cerr << "tracetint: " << error << '\n';
         return 2;
     }
-    int status = Play();
+    int status = options_.exportPictures.empty() ? Play()
+                                                 : ExportPictures(dataDir_, options_.exportPictures, std::cout, std::cerr);
+    engine::PictureStore::Close();
     engine::PlayerPrefs::Close();
     game::AnalyticsLog::Close();
     engine::Debug::CloseLogFile();
@@ -129,11 +137,17 @@ int GameApp::Play() {
         // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
         engine::Random::InitState(kHeadlessSeed);
     }
+    platform::SoftwarePictureCapture::Install(font);
+    const int album = world.AddSystem(engine::FramePhase::BeginFrame, [] { engine::PictureAlbum::Collect(); });
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
+    // Every finished picture is written and listed before the run ends.
+    engine::PictureAlbum::Flush();
+    world.RemoveSystem(album);
+    engine::PictureCapture::SetBackend(nullptr);
     if (shot) {
         if (std::string error = shot->Save(options_.screenshot); !error.empty()) {
             std::cerr << "tracetint: " << error << '\n';

@@ -48,6 +48,21 @@ void OffscreenFrame::Draw() {
     Present();
 }
 
+void OffscreenFrame::Draw(const SceneDrawer::Framing& framing) {
+    drawer_->Record(list_, {0, 0, surface_->w, surface_->h}, framing);
+    drawer_->EndFrame();
+    Present();
+}
+
+engine::Texture2DPtr OffscreenFrame::ToTexture() const {
+    auto image = std::make_shared<engine::Texture2D>(surface_->w, surface_->h);
+    for (int y = 0; y < surface_->h; ++y) {
+        for (int x = 0; x < surface_->w; ++x)
+            image->SetPixel32(x, surface_->h - 1 - y, Pixel(x, y));
+    }
+    return image;
+}
+
 engine::Color32 OffscreenFrame::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
         return {};

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Material.h"
 #include "engine/Rect.h"
@@ -42,6 +44,14 @@ class SceneDrawer {
     // Records the current frame: the game screen (Screen's size, origin bottom left) is stretched over
     // viewport, given in the renderer's output pixels (origin top left).
     void Record(DrawList& list, SDL_Rect viewport);
+    // A picture of part of the world instead of the screen: only the world renderers keep accepts, no
+    // canvas, with area stretched over the viewport, on background.
+    struct Framing {
+        std::function<bool(const engine::Renderer&)> keep;
+        engine::Bounds area;
+        engine::Color background;
+    };
+    void Record(DrawList& list, SDL_Rect viewport, const Framing& framing);
     // Takes the mask changes drawn this frame and frees textures nothing drew.
     void EndFrame();
 
@@ -64,6 +74,7 @@ class SceneDrawer {
 
     SDL_FPoint ToOutput(engine::Vector2 screen) const;
     SDL_FPoint WorldToOutput(engine::Vector3 world) const;
+    void Begin(DrawList& list, SDL_Rect viewport, const Framing* framing);
     void DrawRenderer(engine::Renderer& renderer);
     void DrawSprite(const engine::SpriteRenderer& sprite);
     void DrawLine(const engine::LineRenderer& line);
@@ -89,6 +100,7 @@ class SceneDrawer {
 
     DrawList* list_ = nullptr;
     const engine::Camera* camera_ = nullptr;
+    const Framing* framing_ = nullptr;
     SDL_Rect viewport_{0, 0, 0, 0};
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

@@ -1,5 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
+#include "game/core/PictureKeeping.h"
+
 #include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
@@ -7,13 +9,25 @@
 
 namespace scenes {
 
+namespace {
+
+// Every scene tells the kept pictures it is being entered, so leaving a picture coloured again ends it.
+void Register(engine::SceneManager& manager, int index, const std::string& name, void (*build)()) {
+    manager.Register(index, name, [name, build] {
+        game::PictureKeeping::SceneEntered(name);
+        build();
+    });
+}
+
+}  // namespace
+
 void RegisterScenes(engine::SceneManager& manager) {
-    manager.Register(0, "Loading", BuildLoadingScene);
-    manager.Register(1, "GameMask", BuildGameMaskScene);
-    manager.Register(2, "Game", BuildGameScene);
-    manager.Register(3, "MegaGame", BuildMegaGameScene);
-    manager.Register(4, "GameMagic", BuildGameMagicScene);
-    manager.Register(5, "FlagGame", BuildFlagGameScene);
+    Register(manager, 0, "Loading", BuildLoadingScene);
+    Register(manager, 1, "GameMask", BuildGameMaskScene);
+    Register(manager, 2, "Game", BuildGameScene);
+    Register(manager, 3, "MegaGame", BuildMegaGameScene);
+    Register(manager, 4, "GameMagic", BuildGameMagicScene);
+    Register(manager, 5, "FlagGame", BuildFlagGameScene);
 }
 
 }  // namespace scenes

@@ -20,6 +20,9 @@ struct RunState {
     int flagLevelIndex = 0;
     int maskLastIndex = 12;
     int magicLevelIndex = 0;
+    // A kept picture played again (PictureKeeping): its mode and name; empty mode when none is.
+    std::string colourAgainMode;
+    std::string colourAgainName;
 
     // Read by every scratch card (AdCaller).
     bool ispaint = false;

@@ -12,6 +12,7 @@
 #include "game/modes/MagicPaintItem.h"
 #include "game/modes/MaskPaint.h"
 #include "game/ui/GameAudio.h"
+#include "game/core/PictureKeeping.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
@@ -24,7 +25,10 @@ void MagicManager::Start() {
     gameAudio = GameAudio::instance;
     if (gameAudio)
         gameAudio->PlayBGM();
-    levelIndex = Static::magicLevelIndex;
+    std::vector<std::string> names;
+    for (const auto& picture : levels)
+        names.push_back(picture ? picture->pictureName : std::string());
+    levelIndex = PictureKeeping::AgainIndex(PictureKeeping::kMagic, names).value_or(Static::magicLevelIndex);
     LevelLoad(levelIndex);
 }
 
@@ -57,6 +61,7 @@ void MagicManager::Completed() {
     if (level) {
         if (level->paintItem)
             level->paintItem->CompletePaint();
+        PictureKeeping::KeepFinished(level->transform(), PictureKeeping::kMagic, level->pictureName);
         level->SetToFinalState();
     }
     if (gameAudio)
@@ -65,6 +70,10 @@ void MagicManager::Completed() {
 
 void MagicManager::NextPressed() {
     ScreenFlow::PlayClick();
+    if (PictureKeeping::ColouringAgain()) {
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     Preferences::SetMagicLevelComplete(levelIndex);
     Static::LoadScene();
 }

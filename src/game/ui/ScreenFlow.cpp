@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/services/AMAnalytics.h"
@@ -73,6 +74,9 @@ bool ScreenFlow::IsThirdLevel() {
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
+    // A kept picture played again is no step in the level sequence.
+    if (PictureKeeping::ColouringAgain())
+        return false;
     Preferences::SetLevelNumber(Preferences::LevelNumber() + 1);
     if (Preferences::Level() >= levelCount)
         return false;

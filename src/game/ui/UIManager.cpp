@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
@@ -65,7 +66,7 @@ void UIManager::Update() {
 
 void UIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel())
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
         StartCoroutine(_rateUsPanel());
 }
 
@@ -76,6 +77,11 @@ engine::Routine UIManager::_rateUsPanel() {
 }
 
 void UIManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     StartCoroutine(SetLoading(&ScreenFlow::ReloadActiveScene, kLoadingSeconds));

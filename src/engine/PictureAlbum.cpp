@@ -1,0 +1,191 @@
+#include "engine/PictureAlbum.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PictureCapture.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReplayExtension = ".replay";
+// A little paper around the outline, so no stroke touches the edge of the kept picture.
+constexpr float kMargin = 1.04f;
+const Color kPaperWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+struct PendingWrite {
+    PictureRecord record;
+    std::future<std::string> error;
+};
+
+std::vector<PendingWrite>& Writes() {
+    static std::vector<PendingWrite> writes;
+    return writes;
+}
+
+long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A file stem no kept picture, written or still being written, uses.
+std::string FreshStem(long long finishedAtMs) {
+    const fs::path folder = PictureAlbum::Folder();
+    for (int n = 0;; ++n) {
+        std::string stem = std::to_string(finishedAtMs) + "-" + std::to_string(n);
+        std::error_code ec;
+        const bool taken = fs::exists(folder / (stem + ".png"), ec) ||
+                           std::any_of(Writes().begin(), Writes().end(), [&](const PendingWrite& w) {
+                               return fs::path(w.record.file).stem() == stem;
+                           });
+        if (!taken)
+            return stem;
+    }
+}
+
+void MakePrivate(const fs::path& path) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ec);
+}
+
+std::string WriteReplay(const std::vector<std::uint8_t>& replay, const fs::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+    out.close();
+    if (!out)
+        return "cannot write " + path.string();
+    MakePrivate(path);
+    return {};
+}
+
+// Worker thread: the PNG, then the replay record; the first error, or empty.
+std::string WriteFiles(std::shared_ptr<PictureCaptureBackend> backend, Texture2DPtr image, fs::path png,
+                       fs::path replayPath, std::vector<std::uint8_t> replay) {
+    if (std::string error = backend->WritePng(*image, png.string()); !error.empty())
+        return error;
+    MakePrivate(png);
+    return replay.empty() ? std::string() : WriteReplay(replay, replayPath);
+}
+
+bool PrepareFolder() {
+    const fs::path folder = PictureAlbum::Folder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        Debug::LogError("Pictures folder " + folder.string() + " cannot be made");
+        return false;
+    }
+    fs::permissions(folder, fs::perms::owner_all, ec);
+    return true;
+}
+
+}  // namespace
+
+std::string PictureAlbum::Folder() {
+    return (fs::path(Application::persistentDataPath()) / kFolderName).string();
+}
+
+std::pair<int, int> PictureAlbum::SizeFor(const Bounds& area) {
+    const Vector3 size = area.size();
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        return {0, 0};
+    const float longest = std::max(size.x, size.y);
+    const auto side = [](float share) {
+        return std::max(1, static_cast<int>(std::lround(share * static_cast<float>(kLongestSide))));
+    };
+    return {side(size.x / longest), side(size.y / longest)};
+}
+
+Bounds PictureAlbum::AreaOf(const Transform& root) {
+    Bounds area;
+    bool any = false;
+    for (Renderer* renderer : root.gameObject().GetComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled())
+            continue;
+        const Bounds b = renderer->bounds();
+        if (!any) {
+            area = b;
+            any = true;
+        } else {
+            area.Encapsulate(b.min());
+            area.Encapsulate(b.max());
+        }
+    }
+    return area;
+}
+
+bool PictureAlbum::Keep(const Transform& root, const std::string& name, const std::string& mode,
+                        std::vector<std::uint8_t> replay) {
+    const std::shared_ptr<PictureCaptureBackend>& backend = PictureCapture::backend();
+    if (!backend)
+        return false;
+    Bounds area = AreaOf(root);
+    area.extents = area.extents * kMargin;
+    const auto [width, height] = SizeFor(area);
+    if (width == 0) {
+        Debug::LogError("Picture \"" + name + "\" shows nothing to keep");
+        return false;
+    }
+    Texture2DPtr image = backend->Capture(root, area, width, height, kPaperWhite);
+    if (!image) {
+        Debug::LogError("Picture \"" + name + "\" cannot be drawn to be kept");
+        return false;
+    }
+    if (!PrepareFolder())
+        return false;
+    PictureRecord record;
+    record.name = name;
+    record.mode = mode;
+    record.finishedAtMs = NowMs();
+    const std::string stem = FreshStem(record.finishedAtMs);
+    record.file = (fs::path(kFolderName) / (stem + ".png")).string();
+    if (!replay.empty())
+        record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
+    const fs::path data = Application::persistentDataPath();
+    Writes().push_back({record, std::async(std::launch::async, WriteFiles, backend, std::move(image),
+                                           data / record.file,
+                                           data / record.replayFile, std::move(replay))});
+    return true;
+}
+
+void PictureAlbum::Collect() {
+    auto& writes = Writes();
+    for (auto it = writes.begin(); it != writes.end();) {
+        if (it->error.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        if (const std::string error = it->error.get(); !error.empty()) {
+            Debug::LogError("Picture \"" + it->record.name + "\" not kept: " + error);
+        } else if (PictureStore::Add(it->record)) {
+            Debug::Log("Picture kept: " + it->record.file);
+        }
+        it = writes.erase(it);
+    }
+}
+
+void PictureAlbum::Flush() {
+    for (PendingWrite& write : Writes())
+        write.error.wait();
+    Collect();
+}
+
+int PictureAlbum::Pending() {
+    return static_cast<int>(Writes().size());
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/PictureStore.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+// The game's side of kept pictures: every finished picture is kept in the album, and a kept picture
+// can be coloured again in its mode. Colouring again leaves the stored progress, every unlock and
+// completion mark and the progression analytics alone; the modes ask ColouringAgain() before they
+// touch any of them.
+class PictureKeeping {
+  public:
+    static constexpr const char* kMain = "main";
+    static constexpr const char* kMask = "mask";
+    static constexpr const char* kFlag = "flag";
+    static constexpr const char* kMagic = "magic";
+    static constexpr const char* kMega = "mega";
+
+    // Keeps what picture shows now as the finished picture name of mode, with the replay recorded
+    // since the level started.
+    static void KeepFinished(const engine::Transform& picture, const std::string& mode, const std::string& name);
+
+    // Plays the kept picture again: opens its mode's scene on it. False (logged) for a mode without one.
+    static bool ColourAgain(const engine::PictureRecord& record);
+    // A kept picture is being coloured again.
+    static bool ColouringAgain();
+    // The picture being coloured again in mode, by its index among names; none when mode is not
+    // being coloured again or names do not hold it.
+    static std::optional<int> AgainIndex(const std::string& mode, const std::vector<std::string>& names);
+    // Leaves the picture coloured again for the screen the stored progress picks.
+    static void FinishColourAgain();
+    // A scene is being built: any other scene than the one of the mode coloured again ends it.
+    static void SceneEntered(const std::string& scene);
+
+    // The scene that plays pictures of mode; empty for an unknown mode.
+    static std::string SceneFor(const std::string& mode);
+};
+
+}  // namespace game
