@@ -71,6 +71,7 @@ std::string GameApp::Prepare() {
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     engine::PictureStore::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
+    engine::PictureAlbum::SetSaveFolder(platform::PicturesFolder());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();

@@ -1,10 +1,10 @@
 #include "engine/PictureAlbum.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <memory>
 
@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kReplayExtension = ".replay";
 // A little paper around the outline, so no stroke touches the edge of the kept picture.
 constexpr float kMargin = 1.04f;
 const Color kPaperWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -62,23 +61,12 @@ void MakePrivate(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ec);
 }
 
-std::string WriteReplay(const std::vector<std::uint8_t>& replay, const fs::path& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
-    out.close();
-    if (!out)
-        return "cannot write " + path.string();
-    MakePrivate(path);
-    return {};
-}
-
-// Worker thread: the PNG, then the replay record; the first error, or empty.
-std::string WriteFiles(std::shared_ptr<PictureCaptureBackend> backend, Texture2DPtr image, fs::path png,
-                       fs::path replayPath, std::vector<std::uint8_t> replay) {
+// Worker thread: the error, or empty.
+std::string WriteFile(std::shared_ptr<PictureCaptureBackend> backend, Texture2DPtr image, fs::path png) {
     if (std::string error = backend->WritePng(*image, png.string()); !error.empty())
         return error;
     MakePrivate(png);
-    return replay.empty() ? std::string() : WriteReplay(replay, replayPath);
+    return {};
 }
 
 bool PrepareFolder() {
@@ -91,6 +79,19 @@ bool PrepareFolder() {
     }
     fs::permissions(folder, fs::perms::owner_all, ec);
     return true;
+}
+
+std::string& SaveFolderValue() {
+    static std::string folder;
+    return folder;
+}
+
+// Letters, digits and dashes only, so a picture's name cannot steer a saved copy elsewhere.
+std::string SafeName(const std::string& name) {
+    std::string safe;
+    for (const char c : name)
+        safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return safe.empty() ? std::string("picture") : safe;
 }
 
 }  // namespace
@@ -128,8 +129,7 @@ Bounds PictureAlbum::AreaOf(const Transform& root) {
     return area;
 }
 
-bool PictureAlbum::Keep(const Transform& root, const std::string& name, const std::string& mode,
-                        std::vector<std::uint8_t> replay) {
+bool PictureAlbum::Keep(const Transform& root, const std::string& name, const std::string& mode) {
     const std::shared_ptr<PictureCaptureBackend>& backend = PictureCapture::backend();
     if (!backend)
         return false;
@@ -153,12 +153,9 @@ bool PictureAlbum::Keep(const Transform& root, const std::string& name, const st
     record.finishedAtMs = NowMs();
     const std::string stem = FreshStem(record.finishedAtMs);
     record.file = (fs::path(kFolderName) / (stem + ".png")).string();
-    if (!replay.empty())
-        record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
     const fs::path data = Application::persistentDataPath();
-    Writes().push_back({record, std::async(std::launch::async, WriteFiles, backend, std::move(image),
-                                           data / record.file,
-                                           data / record.replayFile, std::move(replay))});
+    Writes().push_back({record, std::async(std::launch::async, WriteFile, backend, std::move(image),
+                                           data / record.file)});
     return true;
 }
 
@@ -186,6 +183,73 @@ void PictureAlbum::Flush() {
 
 int PictureAlbum::Pending() {
     return static_cast<int>(Writes().size());
+}
+
+Texture2DPtr PictureAlbum::Load(const PictureRecord& record, std::string& error) {
+    const std::shared_ptr<PictureCaptureBackend>& backend = PictureCapture::backend();
+    if (!backend) {
+        error = "no picture reader";
+        return nullptr;
+    }
+    return backend->ReadPng((fs::path(Application::persistentDataPath()) / record.file).string(), error);
+}
+
+Texture2DPtr PictureAlbum::Shrink(const Texture2DPtr& image, int side) {
+    const int longest = std::max(image->width(), image->height());
+    if (longest <= side)
+        return image;
+    const int width = std::max(1, image->width() * side / longest);
+    const int height = std::max(1, image->height() * side / longest);
+    auto small = std::make_shared<Texture2D>(width, height);
+    // Each small pixel is the mean of the source pixels it covers.
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * image->height() / height, y1 = std::max(y0 + 1, (y + 1) * image->height() / height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * image->width() / width, x1 = std::max(x0 + 1, (x + 1) * image->width() / width);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Color32 c = image->GetPixel32(sx, sy);
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                }
+            }
+            const auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            small->SetPixel32(x, y, {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
+                                     static_cast<std::uint8_t>(sum[2] / count),
+                                     static_cast<std::uint8_t>(sum[3] / count)});
+        }
+    }
+    return small;
+}
+
+void PictureAlbum::SetSaveFolder(std::string folder) {
+    SaveFolderValue() = std::move(folder);
+}
+
+const std::string& PictureAlbum::SaveFolder() {
+    return SaveFolderValue();
+}
+
+std::optional<std::string> PictureAlbum::Save(const PictureRecord& record, std::string& error) {
+    const fs::path folder = SaveFolder();
+    if (folder.empty()) {
+        error = "no pictures folder to save into";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path source = fs::path(Application::persistentDataPath()) / record.file;
+    const std::string base = "tracetint-" + SafeName(record.name) + "-" + fs::path(record.file).stem().string();
+    for (int n = 0;; ++n) {
+        const fs::path target = folder / (base + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".png");
+        if (fs::exists(target, ec))
+            continue;
+        if (!fs::copy_file(source, target, fs::copy_options::none, ec)) {
+            error = "cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
+            return std::nullopt;
+        }
+        return target.string();
+    }
 }
 
 }  // namespace engine

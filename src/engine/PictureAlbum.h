@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Bounds.h"
 #include "engine/PictureStore.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
 class Transform;
 
 // Keeps finished pictures: each is drawn once at kLongestSide pixels on its longest side, written as
-// PNG (with its replay record beside it) into the data folder's pictures/ on a worker thread, and
+// PNG into the data folder's pictures/ on a worker thread, and
 // listed in the PictureStore once written. Every keep makes new files; none is ever overwritten.
 class PictureAlbum {
   public:
@@ -29,14 +31,26 @@ class PictureAlbum {
 
     // Draws what root shows now and starts writing it; false (logged) when nothing could be drawn.
     // Main thread.
-    static bool Keep(const Transform& root, const std::string& name, const std::string& mode,
-                     std::vector<std::uint8_t> replay);
+    static bool Keep(const Transform& root, const std::string& name, const std::string& mode);
     // Lists the pictures whose writes finished and logs those that failed. Main thread, every frame.
     static void Collect();
     // Waits for every write still running, then collects.
     static void Flush();
     // Writes still running or not yet collected.
     static int Pending();
+
+    // The kept picture's image; null with error set when it cannot be read. Any thread.
+    static Texture2DPtr Load(const PictureRecord& record, std::string& error);
+    // image shrunk to fit a square of side pixels, keeping its shape; images already as small as
+    // that are returned as they are.
+    static Texture2DPtr Shrink(const Texture2DPtr& image, int side);
+
+    // Where Save puts copies: the user's pictures folder, which the platform names.
+    static void SetSaveFolder(std::string folder);
+    static const std::string& SaveFolder();
+    // Copies the kept picture's PNG into the save folder under a name no file there has yet; the
+    // path written, or nothing with error set.
+    static std::optional<std::string> Save(const PictureRecord& record, std::string& error);
 };
 
 }  // namespace engine

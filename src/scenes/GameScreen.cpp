@@ -24,6 +24,7 @@
 #include "game/ui/UIManager.h"
 #include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
+#include "scenes/MyPicturesPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -558,6 +559,7 @@ LevelScreen BuildLevelScreen() {
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
     screen.magicGallery = &BuildMagicGallery(canvas.transform(), ui.transform());
+    screen.myPictures = &BuildMyPictures(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
     screen.lockBadge = LockBadge();

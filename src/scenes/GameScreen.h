@@ -49,6 +49,7 @@ struct LevelScreen {
     game::SkinShop* skinShop = nullptr;
     game::RateUsPanel* rateUs = nullptr;
     engine::GameObject* magicGallery = nullptr;
+    engine::GameObject* myPictures = nullptr;
     // Lock badge for the palette's reward colour.
     engine::Template lockBadge;
     // Buttons bound to the screen controller by BindLevelScreen.
@@ -117,6 +118,7 @@ void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
     controller.lockObj = screen.lockBadge;
     controller.magicGallery = screen.magicGallery;
     controller.objectsToCheck.emplace_back(screen.magicGallery);
+    controller.objectsToCheck.emplace_back(screen.myPictures);
     screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
     screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));
     screen.skipButton->onClick.Add(CallOn(controller, &Controller::SkipLevel));

@@ -32,7 +32,7 @@ void EndColourAgain() {
 
 void PictureKeeping::KeepFinished(const engine::Transform& picture, const std::string& mode,
                                   const std::string& name) {
-    engine::PictureAlbum::Keep(picture, name, mode, {});
+    engine::PictureAlbum::Keep(picture, name, mode);
 }
 
 std::string PictureKeeping::SceneFor(const std::string& mode) {

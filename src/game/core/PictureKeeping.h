@@ -24,8 +24,7 @@ class PictureKeeping {
     static constexpr const char* kMagic = "magic";
     static constexpr const char* kMega = "mega";
 
-    // Keeps what picture shows now as the finished picture name of mode, with the replay recorded
-    // since the level started.
+    // Keeps what picture shows now as the finished picture name of mode.
     static void KeepFinished(const engine::Transform& picture, const std::string& mode, const std::string& name);
 
     // Plays the kept picture again: opens its mode's scene on it. False (logged) for a mode without one.
