@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "app/PictureExport.h"
+#include "app/TimelapseExport.h"
 #include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -90,8 +91,16 @@ int GameApp::Run() {
         std::cerr << "tracetint: " << error << '\n';
         return 2;
     }
-    int status = options_.exportPictures.empty() ? Play()
-                                                 : ExportPictures(dataDir_, options_.exportPictures, std::cout, std::cerr);
+    int status = 0;
+    if (!options_.exportPictures.empty()) {
+        status = ExportPictures(dataDir_, options_.exportPictures, std::cout, std::cerr);
+    } else if (options_.exportTimelapseIndex > 0) {
+        status = ExportTimelapse(options_.exportTimelapseIndex, options_.exportTimelapseFile,
+                                 platform::FontLocator::Choose(game::GameSettings::Text("fontFile")), std::cout,
+                                 std::cerr);
+    } else {
+        status = Play();
+    }
     engine::PictureStore::Close();
     engine::PlayerPrefs::Close();
     game::AnalyticsLog::Close();

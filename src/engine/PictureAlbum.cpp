@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 
@@ -61,12 +62,25 @@ void MakePrivate(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ec);
 }
 
-// Worker thread: the error, or empty.
-std::string WriteFile(std::shared_ptr<PictureCaptureBackend> backend, Texture2DPtr image, fs::path png) {
+constexpr const char* kReplayExtension = ".replay";
+
+std::string WriteReplay(const std::vector<std::uint8_t>& replay, const fs::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(replay.data()), static_cast<std::streamsize>(replay.size()));
+    out.close();
+    if (!out)
+        return "cannot write " + path.string();
+    MakePrivate(path);
+    return {};
+}
+
+// Worker thread: the PNG, then the replay record when there is one; the first error, or empty.
+std::string WriteFiles(std::shared_ptr<PictureCaptureBackend> backend, Texture2DPtr image, fs::path png,
+                       fs::path replayPath, std::vector<std::uint8_t> replay) {
     if (std::string error = backend->WritePng(*image, png.string()); !error.empty())
         return error;
     MakePrivate(png);
-    return {};
+    return replay.empty() ? std::string() : WriteReplay(replay, replayPath);
 }
 
 bool PrepareFolder() {
@@ -129,23 +143,27 @@ Bounds PictureAlbum::AreaOf(const Transform& root) {
     return area;
 }
 
-bool PictureAlbum::Keep(const Transform& root, const std::string& name, const std::string& mode) {
+Texture2DPtr PictureAlbum::Draw(const Transform& root) {
     const std::shared_ptr<PictureCaptureBackend>& backend = PictureCapture::backend();
     if (!backend)
-        return false;
+        return nullptr;
     Bounds area = AreaOf(root);
     area.extents = area.extents * kMargin;
     const auto [width, height] = SizeFor(area);
     if (width == 0) {
-        Debug::LogError("Picture \"" + name + "\" shows nothing to keep");
-        return false;
+        Debug::LogError("Picture under " + root.gameObject().name() + " shows nothing to draw");
+        return nullptr;
     }
     Texture2DPtr image = backend->Capture(root, area, width, height, kPaperWhite);
-    if (!image) {
-        Debug::LogError("Picture \"" + name + "\" cannot be drawn to be kept");
-        return false;
-    }
-    if (!PrepareFolder())
+    if (!image)
+        Debug::LogError("Picture under " + root.gameObject().name() + " cannot be drawn");
+    return image;
+}
+
+bool PictureAlbum::Keep(const Transform& root, const std::string& name, const std::string& mode,
+                        std::vector<std::uint8_t> replay) {
+    Texture2DPtr image = Draw(root);
+    if (!image || !PrepareFolder())
         return false;
     PictureRecord record;
     record.name = name;
@@ -153,9 +171,11 @@ bool PictureAlbum::Keep(const Transform& root, const std::string& name, const st
     record.finishedAtMs = NowMs();
     const std::string stem = FreshStem(record.finishedAtMs);
     record.file = (fs::path(kFolderName) / (stem + ".png")).string();
+    if (!replay.empty())
+        record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
     const fs::path data = Application::persistentDataPath();
-    Writes().push_back({record, std::async(std::launch::async, WriteFile, backend, std::move(image),
-                                           data / record.file)});
+    Writes().push_back({record, std::async(std::launch::async, WriteFiles, PictureCapture::backend(), std::move(image),
+                                           data / record.file, data / record.replayFile, std::move(replay))});
     return true;
 }
 
@@ -194,12 +214,13 @@ Texture2DPtr PictureAlbum::Load(const PictureRecord& record, std::string& error)
     return backend->ReadPng((fs::path(Application::persistentDataPath()) / record.file).string(), error);
 }
 
-Texture2DPtr PictureAlbum::Shrink(const Texture2DPtr& image, int side) {
-    const int longest = std::max(image->width(), image->height());
-    if (longest <= side)
+Texture2DPtr PictureAlbum::Shrink(const Texture2DPtr& image, int maxWidth, int maxHeight) {
+    if (image->width() <= maxWidth && image->height() <= maxHeight)
         return image;
-    const int width = std::max(1, image->width() * side / longest);
-    const int height = std::max(1, image->height() * side / longest);
+    const double scale = std::min(static_cast<double>(maxWidth) / image->width(),
+                                  static_cast<double>(maxHeight) / image->height());
+    const int width = std::max(1, static_cast<int>(std::lround(image->width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(image->height() * scale)));
     auto small = std::make_shared<Texture2D>(width, height);
     // Each small pixel is the mean of the source pixels it covers.
     for (int y = 0; y < height; ++y) {

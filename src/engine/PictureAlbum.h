@@ -15,7 +15,8 @@ namespace engine {
 class Transform;
 
 // Keeps finished pictures: each is drawn once at kLongestSide pixels on its longest side, written as
-// PNG into the data folder's pictures/ on a worker thread, and
+// PNG, with the replay record of its play beside it, into the data folder's pictures/ on a worker
+// thread, and
 // listed in the PictureStore once written. Every keep makes new files; none is ever overwritten.
 class PictureAlbum {
   public:
@@ -31,7 +32,10 @@ class PictureAlbum {
 
     // Draws what root shows now and starts writing it; false (logged) when nothing could be drawn.
     // Main thread.
-    static bool Keep(const Transform& root, const std::string& name, const std::string& mode);
+    static bool Keep(const Transform& root, const std::string& name, const std::string& mode,
+                     std::vector<std::uint8_t> replay);
+    // What root shows now, framed and sized as a kept picture; null (logged) when nothing can be drawn.
+    static Texture2DPtr Draw(const Transform& root);
     // Lists the pictures whose writes finished and logs those that failed. Main thread, every frame.
     static void Collect();
     // Waits for every write still running, then collects.
@@ -41,9 +45,9 @@ class PictureAlbum {
 
     // The kept picture's image; null with error set when it cannot be read. Any thread.
     static Texture2DPtr Load(const PictureRecord& record, std::string& error);
-    // image shrunk to fit a square of side pixels, keeping its shape; images already as small as
-    // that are returned as they are.
-    static Texture2DPtr Shrink(const Texture2DPtr& image, int side);
+    // image shrunk to fit maxWidth x maxHeight pixels, keeping its shape; images that fit already
+    // are returned as they are.
+    static Texture2DPtr Shrink(const Texture2DPtr& image, int maxWidth, int maxHeight);
 
     // Where Save puts copies: the user's pictures folder, which the platform names.
     static void SetSaveFolder(std::string folder);

@@ -142,6 +142,21 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return static_cast<int>(value);
 }
 
+std::vector<std::pair<std::string, int>> PlayerPrefs::All() {
+    std::vector<std::pair<std::string, int>> values;
+    Statement read(Db(), "SELECT key, value FROM prefs ORDER BY key");
+    if (!read) {
+        Debug::LogError("Preferences cannot be listed: " + TheStore().Error());
+        return values;
+    }
+    while (sqlite3_step(read.stmt) == SQLITE_ROW) {
+        const sqlite3_int64 value = sqlite3_column_int64(read.stmt, 1);
+        if (sqlite3_column_type(read.stmt, 1) != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) continue;
+        values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 0)), static_cast<int>(value));
+    }
+    return values;
+}
+
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Statement write(Db(), "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");

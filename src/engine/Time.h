@@ -21,6 +21,7 @@ public:
 
 private:
     friend class World;
+    friend class InputTape;
     static void Reset();
 
     static inline float deltaTime_ = 0.0f;

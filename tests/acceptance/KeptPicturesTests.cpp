@@ -72,7 +72,9 @@ TEST(KeptPicturesTest, ThreeAutoplayedLevelsLeaveThreePrivatePngsListedNewestFir
         EXPECT_GT(std::min(width, height), 0u) << png;
         EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "pictures"), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::count_if(fs::directory_iterator(dir.path() / "pictures"), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().extension() == ".png"; }),
+              3);
 
     const fs::path out = dir.path() / "exported";
     RunResult exported = RunGame({"--data-dir", dir.str(), "--export-pictures", out.string()});

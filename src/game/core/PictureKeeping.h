@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/PictureStore.h"
+#include "engine/Tape.h"
 
 namespace engine {
 class Transform;
@@ -24,8 +27,21 @@ class PictureKeeping {
     static constexpr const char* kMagic = "magic";
     static constexpr const char* kMega = "mega";
 
-    // Keeps what picture shows now as the finished picture name of mode.
+    // A level began with picture as the root of what it draws.
+    static void LevelStarted(engine::Transform& picture);
+    // Keeps what picture shows now as the finished picture name of mode, with the play recorded since
+    // its screen began; during a replay, tells the replay instead.
     static void KeepFinished(const engine::Transform& picture, const std::string& mode, const std::string& name);
+    // The root of what the current level draws, while it lives.
+    static const engine::Transform* CurrentPicture();
+
+    // Colours the kept picture again, played by tape at stepsPerFrame steps per drawn frame, and tells
+    // finished of the picture when the level ends instead of keeping it. False (logged) as ColourAgain.
+    static bool Replay(const engine::PictureRecord& record, std::shared_ptr<const engine::Tape> tape,
+                       int stepsPerFrame, std::function<void(const engine::Transform&)> finished);
+    static bool Replaying();
+    // Reads the kept picture's tape; nothing, with error set, when it has none or it cannot be read.
+    static std::optional<engine::Tape> ReadTape(const engine::PictureRecord& record, std::string& error);
 
     // Plays the kept picture again: opens its mode's scene on it. False (logged) for a mode without one.
     static bool ColourAgain(const engine::PictureRecord& record);
@@ -36,7 +52,8 @@ class PictureKeeping {
     static std::optional<int> AgainIndex(const std::string& mode, const std::vector<std::string>& names);
     // Leaves the picture coloured again for the screen the stored progress picks.
     static void FinishColourAgain();
-    // A scene is being built: any other scene than the one of the mode coloured again ends it.
+    // A scene is being built: any other scene than the one of the mode coloured again ends it. A
+    // screen that plays pictures is recorded from its first frame, or plays the replay asked for.
     static void SceneEntered(const std::string& scene);
 
     // The scene that plays pictures of mode; empty for an unknown mode.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/Tape.h"
+#include "engine/Transform.h"
 
 namespace game {
 
@@ -23,6 +28,11 @@ struct RunState {
     // A kept picture played again (PictureKeeping): its mode and name; empty mode when none is.
     std::string colourAgainMode;
     std::string colourAgainName;
+    // A kept picture's play replayed from its tape (PictureKeeping): the tape, how many steps each
+    // drawn frame runs, and who is told of the finished picture instead of keeping it.
+    std::shared_ptr<const engine::Tape> replay;
+    int replaySteps = 1;
+    std::function<void(const engine::Transform&)> replayFinished;
 
     // Read by every scratch card (AdCaller).
     bool ispaint = false;

@@ -100,6 +100,8 @@ bool StrokeController::HasConsistentStrokes() const {
 }
 
 void StrokeController::Start() {
+    if (spriteCardsParent)
+        PictureKeeping::LevelStarted(spriteCardsParent->transform());
     if (!HasConsistentStrokes())
         return;
     SetStartAndEndPoints();

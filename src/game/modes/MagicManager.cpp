@@ -39,6 +39,7 @@ void MagicManager::LevelLoad(int index) {
     }
     level = levels[static_cast<std::size_t>(index)];
     level->gameObject().SetActive(true);
+    PictureKeeping::LevelStarted(level->transform());
 }
 
 void MagicManager::Update() {

@@ -122,7 +122,7 @@ void MyPictures::ReadVisibleThumbnails() {
             }
             ++thumbnailsRead_;
             if (cell.thumbnail) {
-                cell.thumbnail->SetSprite(SpriteOf(engine::PictureAlbum::Shrink(image, kThumbnailPixels)));
+                cell.thumbnail->SetSprite(SpriteOf(engine::PictureAlbum::Shrink(image, kThumbnailPixels, kThumbnailPixels)));
                 cell.thumbnail->SetColor(engine::Color::white());
             }
         }
