@@ -26,8 +26,20 @@ bool SamePixels(const engine::Texture2D& a, const engine::Texture2D& b) {
     return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
 }
 
-// image shrunk into width x height and centred on white paper, so every frame has one size.
-engine::Texture2DPtr Frame(const engine::Texture2DPtr& image, int width, int height) {
+// The replay's preferences: a copy in memory of those the play began with.
+void RestoreValues(const engine::Tape& tape) {
+    engine::PlayerPrefs::OpenInMemory();
+    for (const auto& [key, value] : tape.values)
+        engine::PlayerPrefs::SetInt(key, value);
+}
+
+}  // namespace
+
+int TimelapseExport::HeightFor(int keptWidth, int keptHeight) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(kWidth) * keptHeight / keptWidth)));
+}
+
+engine::Texture2DPtr TimelapseExport::FrameOf(const engine::Texture2DPtr& image, int width, int height) {
     engine::Texture2DPtr small = engine::PictureAlbum::Shrink(image, width, height);
     if (small->width() == width && small->height() == height)
         return small;
@@ -42,15 +54,6 @@ engine::Texture2DPtr Frame(const engine::Texture2DPtr& image, int width, int hei
     return frame;
 }
 
-// The replay's preferences: a copy in memory of those the play began with.
-void RestoreValues(const engine::Tape& tape) {
-    engine::PlayerPrefs::OpenInMemory();
-    for (const auto& [key, value] : tape.values)
-        engine::PlayerPrefs::SetInt(key, value);
-}
-
-}  // namespace
-
 TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& record, const std::string& path) {
     Result result;
     std::optional<engine::Tape> tape = game::PictureKeeping::ReadTape(record, result.error);
@@ -59,8 +62,7 @@ TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& reco
     const engine::Texture2DPtr kept = engine::PictureAlbum::Load(record, result.error);
     if (!kept)
         return result;
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<double>(kWidth) * kept->height() /
-                                                                 kept->width())));
+    const int height = HeightFor(kept->width(), kept->height());
     auto animation = platform::WebpAnimation::Create(kWidth, height, result.error);
     if (!animation)
         return result;
@@ -93,7 +95,7 @@ TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& reco
             continue;
         if (const engine::Transform* picture = game::PictureKeeping::CurrentPicture()) {
             if (engine::Texture2DPtr drawn = engine::PictureAlbum::Draw(*picture))
-                result.error = animation->Add(*Frame(drawn, kWidth, height), result.frames++ * frameMs);
+                result.error = animation->Add(*FrameOf(drawn, kWidth, height), result.frames++ * frameMs);
         }
     }
     game::PictureKeeping::FinishColourAgain();
@@ -103,7 +105,7 @@ TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& reco
         result.error = "the replay of \"" + record.name + "\" never finished its picture";
         return result;
     }
-    result.error = animation->Add(*Frame(result.finished, kWidth, height), result.frames++ * frameMs);
+    result.error = animation->Add(*FrameOf(result.finished, kWidth, height), result.frames++ * frameMs);
     if (result.error.empty())
         result.error = animation->Write(path, result.frames * frameMs);
     result.matchesKept = SamePixels(*result.finished, *kept);

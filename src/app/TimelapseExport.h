@@ -30,6 +30,11 @@ class TimelapseExport {
         bool matchesKept = false;
     };
 
+    // image shrunk into width x height and centred on white paper, so every frame has one size.
+    static engine::Texture2DPtr FrameOf(const engine::Texture2DPtr& image, int width, int height);
+    // The height of the time-lapse of a kept picture of that size.
+    static int HeightFor(int keptWidth, int keptHeight);
+
     // Writes the time-lapse of record to path. Needs the picture capture installed; run in a process of
     // its own, since it builds a world and swaps the preference store for an in-memory copy.
     static Result Write(const engine::PictureRecord& record, const std::string& path);

@@ -32,8 +32,8 @@ public:
     static void QueuePointer(PointerEvent event) { queue_.push_back(event); }
     static void QueueBack() { backQueued_ = true; }
     static bool HasQueuedEvents() { return !queue_.empty(); }
-    // Replaces this frame's pointer and back key with a recorded frame's, dropping what drivers queued;
-    // call after BeginFrame.
+    // This frame's pointer and back key are a recorded frame's, in place of BeginFrame; what drivers
+    // queued is dropped.
     static void SetFrame(Vector2 position, bool held, bool back);
     static void BeginFrame();
     static void Reset();

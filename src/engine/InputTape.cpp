@@ -82,8 +82,10 @@ float InputTape::BeginStep(float deltaTime) {
     return Playing() ? State().tape.frames[State().next].deltaTime : deltaTime;
 }
 
-void InputTape::AfterInput(float deltaTime) {
+void InputTape::ApplyInput(float deltaTime) {
     TapeState& state = State();
+    if (!Playing())
+        Input::BeginFrame();
     if (state.mode == Mode::Recording) {
         const Vector3 position = Input::mousePosition();
         state.tape.frames.push_back(

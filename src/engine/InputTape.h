@@ -28,8 +28,9 @@ class InputTape {
 
     // The world's step: the time step it should run (the tape's while one plays) ...
     static float BeginStep(float deltaTime);
-    // ... and, after input was applied, the frame is recorded or replaced by the tape's.
-    static void AfterInput(float deltaTime);
+    // ... and its input: the tape's frame while one plays, else what the drivers queued, recorded
+    // while recording.
+    static void ApplyInput(float deltaTime);
 };
 
 }  // namespace engine

@@ -453,8 +453,7 @@ void World::Step(float givenDeltaTime) {
     Time::time_ += scaled;
     Time::smoothDeltaTime_ = Time::frameCount_ == 1 ? scaled : Time::smoothDeltaTime_ * 0.8f + scaled * 0.2f;
 
-    Input::BeginFrame();
-    InputTape::AfterInput(deltaTime);
+    InputTape::ApplyInput(deltaTime);
     RunSystems(FramePhase::BeginFrame);
     RunStarts();
     RunFixedSteps();
