@@ -26,13 +26,6 @@ bool SamePixels(const engine::Texture2D& a, const engine::Texture2D& b) {
     return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
 }
 
-// The replay's preferences: a copy in memory of those the play began with.
-void RestoreValues(const engine::Tape& tape) {
-    engine::PlayerPrefs::OpenInMemory();
-    for (const auto& [key, value] : tape.values)
-        engine::PlayerPrefs::SetInt(key, value);
-}
-
 }  // namespace
 
 int TimelapseExport::HeightFor(int keptWidth, int keptHeight) {
@@ -67,7 +60,7 @@ TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& reco
     if (!animation)
         return result;
 
-    RestoreValues(*tape);
+    game::PictureKeeping::RestoreStartOf(*tape);
     game::AnalyticsLog::Close();
     engine::Screen::SetResolution(tape->screenWidth, tape->screenHeight);
     const long long tapeFrames = static_cast<long long>(tape->frames.size());

@@ -36,6 +36,7 @@ Vector2 OnThisScreen(const Tape& tape, Vector2 position) {
 }  // namespace
 
 void InputTape::StartRecording(Tape header) {
+    header.heldAtStart = Input::GetMouseButton(0);
     TapeState& state = State();
     state = {Mode::Recording, std::move(header), 0, 1};
     state.tape.frames.clear();
@@ -55,6 +56,10 @@ std::optional<Tape> InputTape::StopRecording() {
 
 void InputTape::StartPlaying(Tape tape, int stepsPerFrame) {
     Time::time_ = tape.clock;
+    // The pointer as it was when the recording began, so the first frame presses as it did then.
+    Input::Reset();
+    if (tape.heldAtStart && !tape.frames.empty())
+        Input::SetFrame(OnThisScreen(tape, tape.frames.front().position), true, false);
     State() = {Mode::Playing, std::move(tape), 0, stepsPerFrame < 1 ? 1 : stepsPerFrame};
 }
 

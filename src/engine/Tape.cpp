@@ -83,10 +83,13 @@ std::vector<std::uint8_t> Tape::Encode() const {
     const auto clockBits = std::bit_cast<std::uint64_t>(clock);
     out.Word(static_cast<std::uint32_t>(clockBits));
     out.Word(static_cast<std::uint32_t>(clockBits >> 32));
-    out.Word(static_cast<std::uint32_t>(values.size()));
-    for (const auto& [key, value] : values) {
-        out.Text(key);
-        out.Word(static_cast<std::uint32_t>(value));
+    out.Byte(heldAtStart ? 1 : 0);
+    for (const auto* list : {&values, &state}) {
+        out.Word(static_cast<std::uint32_t>(list->size()));
+        for (const auto& [key, value] : *list) {
+            out.Text(key);
+            out.Word(static_cast<std::uint32_t>(value));
+        }
     }
     out.Word(static_cast<std::uint32_t>(frames.size()));
     TapeFrame previous;
@@ -117,22 +120,29 @@ std::optional<Tape> Tape::Decode(const std::vector<std::uint8_t>& bytes, std::st
         in.Byte(skipped);
     Tape tape;
     std::uint32_t width = 0, height = 0, clockLow = 0, clockHigh = 0, count = 0;
-    if (!in.Word(width) || !in.Word(height) || !in.Word(clockLow) || !in.Word(clockHigh) || !in.Word(count) ||
-        count > kMostValues) {
+    std::uint8_t held = 0;
+    if (!in.Word(width) || !in.Word(height) || !in.Word(clockLow) || !in.Word(clockHigh) || !in.Byte(held)) {
         error = "replay record header is cut short or damaged";
         return std::nullopt;
     }
     tape.screenWidth = static_cast<int>(width);
     tape.screenHeight = static_cast<int>(height);
     tape.clock = std::bit_cast<double>(static_cast<std::uint64_t>(clockHigh) << 32 | clockLow);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::string key;
-        std::uint32_t value = 0;
-        if (!in.Text(key) || !in.Word(value)) {
-            error = "replay record value " + std::to_string(i) + " is cut short";
+    tape.heldAtStart = held != 0;
+    for (auto* list : {&tape.values, &tape.state}) {
+        if (!in.Word(count) || count > kMostValues) {
+            error = "replay record header is cut short or damaged";
             return std::nullopt;
         }
-        tape.values.emplace_back(std::move(key), static_cast<int>(value));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::string key;
+            std::uint32_t value = 0;
+            if (!in.Text(key) || !in.Word(value)) {
+                error = "replay record value " + std::to_string(i) + " is cut short";
+                return std::nullopt;
+            }
+            list->emplace_back(std::move(key), static_cast<int>(value));
+        }
     }
     if (!in.Word(count) || count > bytes.size()) {
         error = "replay record frame count is missing or larger than the record";

@@ -33,7 +33,11 @@ struct Tape {
     int screenHeight = 0;
     // The game clock when the first frame began; waits end on this clock, so a replay keeps it.
     double clock = 0.0;
+    // Whether the pointer was down as the first frame began: its first frame's press depends on it.
+    bool heldAtStart = false;
+    // Stored values, and the run's own state that the game carries from screen to screen.
     std::vector<std::pair<std::string, int>> values;
+    std::vector<std::pair<std::string, int>> state;
     std::vector<TapeFrame> frames;
 
     std::vector<std::uint8_t> Encode() const;

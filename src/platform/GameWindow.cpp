@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/InputTape.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/LastFrameShot.h"
@@ -136,7 +137,9 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
         const bool last = seconds && played + dt >= *seconds;
         if (last && shot)
             shot->MarkFinal();
-        world_.Step(static_cast<float>(dt));
+        // A fast replay runs several recorded frames for each one drawn.
+        for (int step = engine::InputTape::StepsPerFrame(); step > 0; --step)
+            world_.Step(static_cast<float>(dt));
         played += dt;
         KeepAwakeAsAsked();
         if (mustPresent_ || !(recorded_ == shown_)) {

@@ -104,7 +104,8 @@ void SceneDrawer::Record(DrawList& list, SDL_Rect viewport) {
     list.Reset(viewport, camera_ ? ToSdl(camera_->backgroundColor()) : SDL_Color{0, 0, 0, 255});
     for (const engine::RenderItem& item : engine::RenderQueue::Collect()) {
         if (item.canvas) {
-            DrawCanvas(*item.canvas);
+            if (!item.canvas->hiddenFromView())
+                DrawCanvas(*item.canvas);
         } else if (camera_) {
             DrawRenderer(*item.renderer);
         }

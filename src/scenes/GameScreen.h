@@ -118,6 +118,7 @@ void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
     controller.lockObj = screen.lockBadge;
     controller.magicGallery = screen.magicGallery;
     controller.objectsToCheck.emplace_back(screen.magicGallery);
+    controller.myPictures = screen.myPictures;
     controller.objectsToCheck.emplace_back(screen.myPictures);
     screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
     screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));

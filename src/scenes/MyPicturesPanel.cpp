@@ -31,7 +31,7 @@ constexpr float kFooterHeight = 60.0f;
 // The opener sits beside the magic gallery's, under the top bar.
 constexpr float kOpenerSize = 150.0f;
 const Vector2 kOpenerPosition{480.0f, -310.0f};
-const Vector2 kActionSize{380.0f, 130.0f};
+const Vector2 kActionSize{300.0f, 130.0f};
 
 // A full-screen rectangle of backdrop that catches the pointer.
 void Backdrop(GameObject& object) {
@@ -84,10 +84,13 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
         &Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 110.0f}), "", 70, ArtStyle::ink);
     pictures.viewerStatus = &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 290.0f}, {1000.0f, 70.0f}),
                                    "", 34, ArtStyle::slate, false);
-    ActionButton("Save", viewer.transform(), -210.0f, "保存", ArtStyle::mint)
+    ActionButton("Save", viewer.transform(), -330.0f, "保存", ArtStyle::mint)
         .onClick.Add(CallOn(pictures, &game::MyPictures::Save));
-    ActionButton("Colour Again", viewer.transform(), 210.0f, "再画一次", ArtStyle::coral)
+    ActionButton("Colour Again", viewer.transform(), 0.0f, "再画一次", ArtStyle::coral)
         .onClick.Add(CallOn(pictures, &game::MyPictures::ColourAgain));
+    engine::Button& watch = ActionButton("Watch", viewer.transform(), 330.0f, "观看", ArtStyle::sky);
+    watch.onClick.Add(CallOn(pictures, &game::MyPictures::Watch));
+    pictures.watchButton = &watch.gameObject();
     IconButton("Back", viewer.transform(), kTopLeft, {110.0f, -150.0f}, 130.0f, Icon::Back)
         .onClick.Add(CallOn(pictures, &game::MyPictures::CloseViewer));
 }

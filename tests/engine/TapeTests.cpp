@@ -21,7 +21,9 @@ Tape SampleTape() {
     tape.screenWidth = 1080;
     tape.screenHeight = 1920;
     tape.clock = 2.0166666666666666;
+    tape.heldAtStart = true;
     tape.values = {{"Level", 13}, {"LevelNumber", -4}, {"关卡", 7}};
+    tape.state = {{"isMarkerAllowed", 0}};
     tape.frames = {{1.0f / 60, {0.0f, 0.0f}, false, false},
                    {1.0f / 60, {540.5f, 1056.25f}, true, false},
                    {1.0f / 60, {540.5f, 1056.25f}, true, false},
@@ -51,7 +53,7 @@ TEST(TapeTest, DamagedRecordsAreRefusedWithWhatIsWrong) {
     std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 3);
     std::vector<std::uint8_t> trailing = whole;
     trailing.push_back(0);
-    std::vector<std::uint8_t> header(whole.begin(), whole.begin() + 10);
+    std::vector<std::uint8_t> header(whole.begin(), whole.begin() + 18);
     const Case cases[] = {{{}, "TTR1"},
                           {{'P', 'N', 'G', '!', 0, 0}, "TTR1"},
                           {header, "header"},

@@ -67,7 +67,7 @@ void PictureKeeping::KeepFinished(const engine::Transform& picture, const std::s
     engine::PictureAlbum::Keep(picture, name, mode, tape ? tape->Encode() : std::vector<std::uint8_t>());
 }
 
-const engine::Transform* PictureKeeping::CurrentPicture() {
+engine::Transform* PictureKeeping::CurrentPicture() {
     return CurrentRoot().get();
 }
 
@@ -81,6 +81,13 @@ bool PictureKeeping::Replay(const engine::PictureRecord& record, std::shared_ptr
         return true;
     EndReplay();
     return false;
+}
+
+void PictureKeeping::RestoreStartOf(const engine::Tape& tape) {
+    engine::PlayerPrefs::OpenInMemory();
+    for (const auto& [key, value] : tape.values)
+        engine::PlayerPrefs::SetInt(key, value);
+    RunState::Current().SetValues(tape.state);
 }
 
 bool PictureKeeping::Replaying() {
@@ -166,6 +173,7 @@ void PictureKeeping::SceneEntered(const std::string& scene) {
     header.screenHeight = engine::Screen::height();
     header.clock = engine::Time::timeAsDouble();
     header.values = engine::PlayerPrefs::All();
+    header.state = RunState::Current().Values();
     engine::InputTape::StartRecording(std::move(header));
 }
 

@@ -33,13 +33,16 @@ class PictureKeeping {
     // its screen began; during a replay, tells the replay instead.
     static void KeepFinished(const engine::Transform& picture, const std::string& mode, const std::string& name);
     // The root of what the current level draws, while it lives.
-    static const engine::Transform* CurrentPicture();
+    static engine::Transform* CurrentPicture();
 
     // Colours the kept picture again, played by tape at stepsPerFrame steps per drawn frame, and tells
     // finished of the picture when the level ends instead of keeping it. False (logged) as ColourAgain.
     static bool Replay(const engine::PictureRecord& record, std::shared_ptr<const engine::Tape> tape,
                        int stepsPerFrame, std::function<void(const engine::Transform&)> finished);
     static bool Replaying();
+    // What a replay of tape starts from: an in-memory copy of the stored values the play began with
+    // in place of the preference store, and the run state it began with.
+    static void RestoreStartOf(const engine::Tape& tape);
     // Reads the kept picture's tape; nothing, with error set, when it has none or it cannot be read.
     static std::optional<engine::Tape> ReadTape(const engine::PictureRecord& record, std::string& error);
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Tape.h"
 #include "engine/Transform.h"
@@ -18,6 +20,7 @@ struct RunState {
     bool isMarkerAllowed = true;
     bool keepGalleryActive = false;
     bool keepMagicGalleryActive = false;
+    bool keepMyPicturesActive = false;
     int megaLevelIndex = 0;
     bool keepFlagSelectionActive = false;
     bool isComingFromFlagPopup = false;
@@ -47,6 +50,11 @@ struct RunState {
 
     static RunState& Current();
     static void Reset();
+
+    // The flags and indices above that shape a screen (not the picture-keeping ones), by name, and
+    // setting them back; unknown names are ignored.
+    std::vector<std::pair<std::string, int>> Values() const;
+    void SetValues(const std::vector<std::pair<std::string, int>>& values);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/PictureKeeping.h"
+#include "game/ui/ReplayWatch.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
@@ -149,6 +150,8 @@ void MyPictures::Open(int index) {
         viewerCaption->SetText(record.name);
     if (viewerStatus)
         viewerStatus->SetText(image ? std::string() : error);
+    if (watchButton)
+        watchButton->SetActive(!record.replayFile.empty());
     viewer->SetActive(true);
 }
 
@@ -177,6 +180,18 @@ void MyPictures::ColourAgain() {
         return;
     ScreenFlow::PlayClick();
     PictureKeeping::ColourAgain(records_[static_cast<std::size_t>(open_)]);
+}
+
+void MyPictures::Watch() {
+    if (open_ < 0)
+        return;
+    ScreenFlow::PlayClick();
+    std::string error;
+    if (!ReplayWatch::Begin(records_[static_cast<std::size_t>(open_)], error)) {
+        engine::Debug::LogError("Picture cannot be watched: " + error);
+        if (viewerStatus)
+            viewerStatus->SetText("无法回放：" + error);
+    }
 }
 
 }  // namespace game

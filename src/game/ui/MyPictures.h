@@ -16,7 +16,7 @@ namespace game {
 
 // The "My pictures" screen: a grid of every kept picture, newest first, scrolled by dragging, whose
 // thumbnails are read only as their rows come into view; a tap opens the picture full screen with
-// Save and Colour again.
+// Save, Colour again and, when its play was recorded, Watch.
 class MyPictures : public engine::Behaviour {
   public:
     static constexpr int kColumns = 3;
@@ -38,6 +38,7 @@ class MyPictures : public engine::Behaviour {
     engine::Ref<engine::Image> viewerImage;
     engine::Ref<engine::Text> viewerCaption;
     engine::Ref<engine::Text> viewerStatus;
+    engine::Ref<engine::GameObject> watchButton;
 
     void OnEnable() override;
     void Update() override;
@@ -47,6 +48,7 @@ class MyPictures : public engine::Behaviour {
     void CloseViewer();
     void Save();
     void ColourAgain();
+    void Watch();
 
     // Read by tests and the screen: what the grid lists and how far it is scrolled.
     const std::vector<engine::PictureRecord>& records() const { return records_; }

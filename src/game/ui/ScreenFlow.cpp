@@ -36,6 +36,9 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
     } else if (Static::keepMagicGalleryActive) {
         Static::keepMagicGalleryActive = false;
         SetActive(screen.magicGallery, true);
+    } else if (Static::keepMyPicturesActive) {
+        Static::keepMyPicturesActive = false;
+        SetActive(screen.myPictures, true);
     }
     AdCaller::ispaint = false;
     AdCaller::isMegaLevel = false;
