@@ -12,4 +12,8 @@ std::string ExecutableFolder();
 // Pictures when it names none); empty when there is no home to put it in.
 std::string PicturesFolder();
 
+// The data folder holds the player's progress and log: a folder it makes is 0700 and every file the
+// process creates from now on 0600, whatever the umask was. False when the folder cannot be made.
+bool MakePrivateDataFolder(const std::string& folder);
+
 }  // namespace platform

@@ -108,7 +108,8 @@ TEST(KeptPicturesTest, EveryModeKeepsItsFinishedPictureUnderItsMode) {
     };
     const Case cases[] = {{{}, "balloon mask"},
                           {{"--autoplay-mode", "magic"}, "magic-garden magic"},
-                          {{"--autoplay-mode", "flag"}, "flag-france flag"}};
+                          {{"--autoplay-mode", "flag"}, "flag-france flag"},
+                          {{"--autoplay-mode", "mega"}, "garden mega"}};
     for (const Case& c : cases) {
         DataDir dir;
         std::vector<std::string> args = {"--headless", "--data-dir", dir.str(), "--autoplay", "1"};
