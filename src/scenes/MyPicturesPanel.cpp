@@ -28,9 +28,9 @@ constexpr Color kBackdrop{0.98f, 0.95f, 0.9f, 1.0f};
 // The grid shows between the title bar and a strip at the bottom, which cover rows scrolled past.
 constexpr float kHeaderHeight = 260.0f;
 constexpr float kFooterHeight = 60.0f;
-// The opener sits beside the magic gallery's, under the top bar.
+// The opener sits after the magic and mega galleries' openers, under the top bar.
 constexpr float kOpenerSize = 150.0f;
-const Vector2 kOpenerPosition{480.0f, -310.0f};
+const Vector2 kOpenerPosition{670.0f, -310.0f};
 const Vector2 kActionSize{300.0f, 130.0f};
 
 // A full-screen rectangle of backdrop that catches the pointer.
