@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/PictureExport.h"
 #include "app/TimelapseExport.h"
+#include "app/TimelapseVideos.h"
 #include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -17,6 +18,7 @@
 #include "engine/PictureAlbum.h"
 #include "engine/PictureCapture.h"
 #include "engine/PictureStore.h"
+#include "engine/PictureVideo.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -61,12 +63,18 @@ std::string AssetsDir() {
     return TRACETINT_SOURCE_ASSETS;
 }
 
+bool GameApp::Exporting() const {
+    return !options_.exportPictures.empty() || options_.exportTimelapseIndex > 0;
+}
+
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
     if (!platform::MakePrivateDataFolder(dataDir_))
         return "data folder " + dataDir_ + " cannot be created";
-    if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
+    // An export may run beside the game on the same folder (saving a video), so only play owns the log.
+    if (!Exporting() && !engine::Debug::OpenLogFile(dataDir_))
+        return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
@@ -148,6 +156,7 @@ int GameApp::Play() {
         engine::Random::InitState(kHeadlessSeed);
     }
     platform::SoftwarePictureCapture::Install(font);
+    TimelapseVideos::Install(dataDir_);
     const int album = world.AddSystem(engine::FramePhase::BeginFrame, [] { engine::PictureAlbum::Collect(); });
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
@@ -163,6 +172,7 @@ int GameApp::Play() {
     engine::PictureAlbum::Flush();
     world.RemoveSystem(album);
     engine::PictureCapture::SetBackend(nullptr);
+    engine::PictureVideo::SetBackend(nullptr);
     if (shot) {
         if (std::string error = shot->Save(options_.screenshot); !error.empty()) {
             std::cerr << "tracetint: " << error << '\n';

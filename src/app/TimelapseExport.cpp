@@ -47,7 +47,8 @@ engine::Texture2DPtr TimelapseExport::FrameOf(const engine::Texture2DPtr& image,
     return frame;
 }
 
-TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& record, const std::string& path) {
+TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& record, const std::string& path,
+                                               const std::function<void(float)>& progress) {
     Result result;
     std::optional<engine::Tape> tape = game::PictureKeeping::ReadTape(record, result.error);
     if (!tape)
@@ -86,6 +87,7 @@ TimelapseExport::Result TimelapseExport::Write(const engine::PictureRecord& reco
         world.Step(static_cast<float>(platform::HeadlessLoop::kFrameSeconds));
         if (!playing || result.finished || played++ % every != 0)
             continue;
+        progress(engine::InputTape::PlayedShare());
         if (const engine::Transform* picture = game::PictureKeeping::CurrentPicture()) {
             if (engine::Texture2DPtr drawn = engine::PictureAlbum::Draw(*picture))
                 result.error = animation->Add(*FrameOf(drawn, kWidth, height), result.frames++ * frameMs);
@@ -114,7 +116,14 @@ int ExportTimelapse(int index, const std::string& path, const platform::FontFace
     }
     const engine::PictureRecord& record = records[static_cast<std::size_t>(index - 1)];
     platform::SoftwarePictureCapture::Install(font);
-    const TimelapseExport::Result result = TimelapseExport::Write(record, path);
+    int shown = -1;
+    const TimelapseExport::Result result = TimelapseExport::Write(record, path, [&](float share) {
+        const int percent = static_cast<int>(share * 100.0f);
+        if (percent == shown)
+            return;
+        shown = percent;
+        out << TimelapseExport::kProgressLine << percent << "%" << std::endl;
+    });
     engine::PictureCapture::SetBackend(nullptr);
     if (!result.error.empty()) {
         err << "tracetint: time-lapse of \"" << record.name << "\": " << result.error << '\n';

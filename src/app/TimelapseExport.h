@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,8 @@ class TimelapseExport {
     static constexpr int kFramesPerSecond = 10;
     // Game time a replay may run past its record before it counts as never finishing.
     static constexpr double kGraceSeconds = 10.0;
+    // --export-timelapse says how far along it is in lines of this start and a whole percentage.
+    static constexpr const char* kProgressLine = "Progress ";
 
     struct Result {
         std::string error;  // empty on success
@@ -37,7 +40,9 @@ class TimelapseExport {
 
     // Writes the time-lapse of record to path. Needs the picture capture installed; run in a process of
     // its own, since it builds a world and swaps the preference store for an in-memory copy.
-    static Result Write(const engine::PictureRecord& record, const std::string& path);
+    // progress hears how far along the replay is, 0..1, whenever that changes.
+    static Result Write(const engine::PictureRecord& record, const std::string& path,
+                        const std::function<void(float)>& progress);
 };
 
 // --export-timelapse: the index-th newest kept picture's time-lapse into path; says what it wrote on out

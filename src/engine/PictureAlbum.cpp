@@ -251,7 +251,8 @@ const std::string& PictureAlbum::SaveFolder() {
     return SaveFolderValue();
 }
 
-std::optional<std::string> PictureAlbum::Save(const PictureRecord& record, std::string& error) {
+std::optional<std::string> PictureAlbum::FreshSavePath(const PictureRecord& record, const std::string& extension,
+                                                       std::string& error) {
     const fs::path folder = SaveFolder();
     if (folder.empty()) {
         error = "no pictures folder to save into";
@@ -259,18 +260,25 @@ std::optional<std::string> PictureAlbum::Save(const PictureRecord& record, std::
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const fs::path source = fs::path(Application::persistentDataPath()) / record.file;
     const std::string base = "tracetint-" + SafeName(record.name) + "-" + fs::path(record.file).stem().string();
     for (int n = 0;; ++n) {
-        const fs::path target = folder / (base + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".png");
-        if (fs::exists(target, ec))
-            continue;
-        if (!fs::copy_file(source, target, fs::copy_options::none, ec)) {
-            error = "cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
-            return std::nullopt;
-        }
-        return target.string();
+        const fs::path target = folder / (base + (n == 0 ? std::string() : "-" + std::to_string(n)) + extension);
+        if (!fs::exists(target, ec))
+            return target.string();
     }
+}
+
+std::optional<std::string> PictureAlbum::Save(const PictureRecord& record, std::string& error) {
+    const std::optional<std::string> target = FreshSavePath(record, ".png", error);
+    if (!target)
+        return std::nullopt;
+    const fs::path source = fs::path(Application::persistentDataPath()) / record.file;
+    std::error_code ec;
+    if (!fs::copy_file(source, *target, fs::copy_options::none, ec)) {
+        error = "cannot copy " + source.string() + " to " + *target + ": " + ec.message();
+        return std::nullopt;
+    }
+    return target;
 }
 
 }  // namespace engine

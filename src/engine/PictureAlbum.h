@@ -55,6 +55,10 @@ class PictureAlbum {
     // Copies the kept picture's PNG into the save folder under a name no file there has yet; the
     // path written, or nothing with error set.
     static std::optional<std::string> Save(const PictureRecord& record, std::string& error);
+    // A path in the save folder (made when missing) for a copy of record ending in extension, that no
+    // file there has yet; nothing with error set when there is no save folder.
+    static std::optional<std::string> FreshSavePath(const PictureRecord& record, const std::string& extension,
+                                                    std::string& error);
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ constexpr float kFooterHeight = 60.0f;
 constexpr float kOpenerSize = 150.0f;
 const Vector2 kOpenerPosition{670.0f, -310.0f};
 const Vector2 kActionSize{300.0f, 130.0f};
+const Vector2 kVideoSize{420.0f, 100.0f};
+const Vector2 kBarSize{700.0f, 40.0f};
 
 // A full-screen rectangle of backdrop that catches the pointer.
 void Backdrop(GameObject& object) {
@@ -71,6 +73,28 @@ engine::Button& ActionButton(const std::string& name, Transform& parent, float x
     return face;
 }
 
+// "Save video", and the bar that stands in its place while the video is written.
+void BuildVideoControls(game::MyPictures& pictures, Transform& viewer) {
+    GameObject& button = UiBuilder::Node("Save Video", viewer, Place::At(kBottom, {0.0f, 335.0f}, kVideoSize));
+    UiBuilder::AddButton(button, ScreenArt::Pill(static_cast<int>(kVideoSize.x), static_cast<int>(kVideoSize.y),
+                                                 ArtStyle::grape))
+        .onClick.Add(CallOn(pictures, &game::MyPictures::SaveVideo));
+    Label("Text", button.transform(), Place::Fill(), "保存视频", 44, ArtStyle::paper);
+    GameObject& bar = UiBuilder::Node("Video Progress", viewer, Place::At(kBottom, {0.0f, 335.0f}, kBarSize));
+    UiBuilder::AddImage(bar, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y),
+                                             Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.3f}));
+    GameObject& fill = UiBuilder::Node("Fill", bar.transform(), Place::Fill());
+    engine::Image& filled = UiBuilder::AddImage(
+        fill, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y), ArtStyle::grape));
+    filled.SetType(engine::Image::Type::Filled);
+    filled.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    filled.SetFillAmount(0.0f);
+    bar.SetActive(false);
+    pictures.videoButton = &button;
+    pictures.videoProgress = &bar;
+    pictures.videoProgressFill = &filled;
+}
+
 void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
     GameObject& viewer = UiBuilder::Node("Viewer", panel.transform(), Place::Fill());
     Backdrop(viewer);
@@ -82,8 +106,9 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
     pictures.viewerImage = &picture;
     pictures.viewerCaption =
         &Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 110.0f}), "", 70, ArtStyle::ink);
-    pictures.viewerStatus = &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 290.0f}, {1000.0f, 70.0f}),
-                                   "", 34, ArtStyle::slate, false);
+    pictures.viewerStatus = &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 50.0f}),
+                                   "", 30, ArtStyle::slate, false);
+    BuildVideoControls(pictures, viewer.transform());
     ActionButton("Save", viewer.transform(), -330.0f, "保存", ArtStyle::mint)
         .onClick.Add(CallOn(pictures, &game::MyPictures::Save));
     ActionButton("Colour Again", viewer.transform(), 0.0f, "再画一次", ArtStyle::coral)

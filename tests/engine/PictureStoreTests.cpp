@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PictureAlbum.h"
 #include "engine/PictureStore.h"
@@ -84,6 +86,26 @@ TEST(PictureAlbumTest, PicturesAreSizedToTheirLongestSideAndShrunkKeepingTheirSh
     EXPECT_EQ(half->GetPixel32(0, 0), (engine::Color32{127, 127, 127, 255})) << "the mean of the four it covers";
     EXPECT_EQ(half->GetPixel32(1, 0), (engine::Color32{0, 0, 0, 255}));
     EXPECT_EQ(PictureAlbum::Shrink(image, 8, 8), image);
+}
+
+TEST_F(PictureStoreTest, SavingAPictureTwiceMakesTwoCopiesAndOverwritesNothing) {
+    engine::Application::SetPersistentDataPath(dir.string());
+    fs::create_directories(dir / "pictures");
+    std::ofstream(dir / "pictures" / "1-0.png") << "png";
+    PictureAlbum::SetSaveFolder((dir / "saved").string());
+    PictureRecord record = Record("../up", 1);
+    record.file = "pictures/1-0.png";
+    std::string error;
+    const auto first = PictureAlbum::Save(record, error);
+    const auto second = PictureAlbum::Save(record, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(fs::path(*first).parent_path(), dir / "saved") << "the name cannot lead elsewhere";
+    EXPECT_TRUE(fs::exists(*first) && fs::exists(*second));
+    PictureAlbum::SetSaveFolder({});
+    EXPECT_FALSE(PictureAlbum::Save(record, error));
+    EXPECT_NE(error.find("no pictures folder"), std::string::npos);
+    engine::Application::SetPersistentDataPath({});
 }
 
 }  // namespace

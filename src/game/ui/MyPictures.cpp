@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/PictureAlbum.h"
+#include "engine/PictureVideo.h"
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/PictureKeeping.h"
@@ -68,6 +69,7 @@ void MyPictures::Rebuild() {
 }
 
 void MyPictures::Update() {
+    FollowVideo();
     if (viewer && viewer->activeSelf())
         return;
     Drag();
@@ -152,6 +154,9 @@ void MyPictures::Open(int index) {
         viewerStatus->SetText(image ? std::string() : error);
     if (watchButton)
         watchButton->SetActive(!record.replayFile.empty());
+    ShowVideoControls(engine::PictureVideo::backend() && engine::PictureVideo::backend()->Progress());
+    if (videoButton)
+        videoButton->SetActive(videoButton->activeSelf() && !record.replayFile.empty());
     viewer->SetActive(true);
 }
 
@@ -192,6 +197,56 @@ void MyPictures::Watch() {
         if (viewerStatus)
             viewerStatus->SetText("无法回放：" + error);
     }
+}
+
+void MyPictures::SaveVideo() {
+    const std::shared_ptr<engine::PictureVideoBackend>& videos = engine::PictureVideo::backend();
+    if (open_ < 0 || !videos)
+        return;
+    ScreenFlow::PlayClick();
+    const engine::PictureRecord& record = records_[static_cast<std::size_t>(open_)];
+    std::string error;
+    const std::optional<std::string> path = engine::PictureAlbum::FreshSavePath(record, ".webp", error);
+    if (path)
+        error = videos->Start(record, *path);
+    if (!error.empty()) {
+        engine::Debug::LogError("Video not saved: " + error);
+        if (viewerStatus)
+            viewerStatus->SetText("保存失败：" + error);
+        return;
+    }
+    videoPath_ = *path;
+    if (videoProgressFill)
+        videoProgressFill->SetFillAmount(0.0f);
+    if (viewerStatus)
+        viewerStatus->SetText("正在保存视频…");
+    ShowVideoControls(true);
+}
+
+void MyPictures::FollowVideo() {
+    const std::shared_ptr<engine::PictureVideoBackend>& videos = engine::PictureVideo::backend();
+    if (!videos || videoPath_.empty())
+        return;
+    if (const std::optional<float> progress = videos->Progress(); progress && videoProgressFill)
+        videoProgressFill->SetFillAmount(*progress);
+    const std::optional<std::string> result = videos->TakeResult();
+    if (!result)
+        return;
+    if (result->empty())
+        engine::Debug::Log("Video saved to " + videoPath_);
+    else
+        engine::Debug::LogError("Video not saved: " + *result);
+    if (viewerStatus)
+        viewerStatus->SetText(result->empty() ? "视频已保存到 " + videoPath_ : "保存失败：" + *result);
+    videoPath_.clear();
+    ShowVideoControls(false);
+}
+
+void MyPictures::ShowVideoControls(bool writing) {
+    if (videoButton)
+        videoButton->SetActive(!writing && engine::PictureVideo::backend());
+    if (videoProgress)
+        videoProgress->SetActive(writing);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 
 // The "My pictures" screen: a grid of every kept picture, newest first, scrolled by dragging, whose
 // thumbnails are read only as their rows come into view; a tap opens the picture full screen with
-// Save, Colour again and, when its play was recorded, Watch.
+// Save, Colour again and, when its play was recorded, Watch and Save video.
 class MyPictures : public engine::Behaviour {
   public:
     static constexpr int kColumns = 3;
@@ -39,6 +39,10 @@ class MyPictures : public engine::Behaviour {
     engine::Ref<engine::Text> viewerCaption;
     engine::Ref<engine::Text> viewerStatus;
     engine::Ref<engine::GameObject> watchButton;
+    // "Save video" and, in its place while a video is written, the bar of its progress.
+    engine::Ref<engine::GameObject> videoButton;
+    engine::Ref<engine::GameObject> videoProgress;
+    engine::Ref<engine::Image> videoProgressFill;
 
     void OnEnable() override;
     void Update() override;
@@ -49,6 +53,8 @@ class MyPictures : public engine::Behaviour {
     void Save();
     void ColourAgain();
     void Watch();
+    // Writes the open picture's time-lapse as an animated WebP into the save folder, in the background.
+    void SaveVideo();
 
     // Read by tests and the screen: what the grid lists and how far it is scrolled.
     const std::vector<engine::PictureRecord>& records() const { return records_; }
@@ -68,6 +74,9 @@ class MyPictures : public engine::Behaviour {
     float MaxScroll() const;
     void ReadVisibleThumbnails();
     void Tapped(int index);
+    // Follows a video being written: its bar while it runs, then what became of it.
+    void FollowVideo();
+    void ShowVideoControls(bool writing);
 
     std::vector<engine::PictureRecord> records_;
     std::vector<Cell> cells_;
@@ -77,6 +86,8 @@ class MyPictures : public engine::Behaviour {
     // The pointer's last height while a press is held, and how far it has moved since the press.
     float lastY_ = 0.0f;
     float moved_ = 0.0f;
+    // Where the video being written goes; empty when none is.
+    std::string videoPath_;
 };
 
 }  // namespace game
