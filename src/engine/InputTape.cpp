@@ -56,6 +56,7 @@ std::optional<Tape> InputTape::StopRecording() {
 
 void InputTape::StartPlaying(Tape tape, int stepsPerFrame) {
     Time::time_ = tape.clock;
+    Time::fixedTime_ = tape.fixedClock;
     // The pointer as it was when the recording began, so the first frame presses as it did then.
     Input::Reset();
     if (tape.heldAtStart && !tape.frames.empty())

@@ -56,6 +56,13 @@ class Reader {
         value = std::bit_cast<float>(word);
         return true;
     }
+    bool Clock(double& value) {
+        std::uint32_t low = 0, high = 0;
+        if (!Word(low) || !Word(high))
+            return false;
+        value = std::bit_cast<double>(static_cast<std::uint64_t>(high) << 32 | low);
+        return true;
+    }
     bool Text(std::string& text) {
         std::uint32_t size = 0;
         if (!Word(size) || size > kLongestKey || at_ + size > bytes_.size())
@@ -80,9 +87,11 @@ std::vector<std::uint8_t> Tape::Encode() const {
         out.Byte(static_cast<std::uint8_t>(c));
     out.Word(static_cast<std::uint32_t>(screenWidth));
     out.Word(static_cast<std::uint32_t>(screenHeight));
-    const auto clockBits = std::bit_cast<std::uint64_t>(clock);
-    out.Word(static_cast<std::uint32_t>(clockBits));
-    out.Word(static_cast<std::uint32_t>(clockBits >> 32));
+    for (const double value : {clock, fixedClock}) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        out.Word(static_cast<std::uint32_t>(bits));
+        out.Word(static_cast<std::uint32_t>(bits >> 32));
+    }
     out.Byte(heldAtStart ? 1 : 0);
     for (const auto* list : {&values, &state}) {
         out.Word(static_cast<std::uint32_t>(list->size()));
@@ -119,15 +128,15 @@ std::optional<Tape> Tape::Decode(const std::vector<std::uint8_t>& bytes, std::st
     for (std::size_t i = 0; i < sizeof kMagic; ++i)
         in.Byte(skipped);
     Tape tape;
-    std::uint32_t width = 0, height = 0, clockLow = 0, clockHigh = 0, count = 0;
+    std::uint32_t width = 0, height = 0, count = 0;
     std::uint8_t held = 0;
-    if (!in.Word(width) || !in.Word(height) || !in.Word(clockLow) || !in.Word(clockHigh) || !in.Byte(held)) {
+    if (!in.Word(width) || !in.Word(height) || !in.Clock(tape.clock) || !in.Clock(tape.fixedClock) ||
+        !in.Byte(held)) {
         error = "replay record header is cut short or damaged";
         return std::nullopt;
     }
     tape.screenWidth = static_cast<int>(width);
     tape.screenHeight = static_cast<int>(height);
-    tape.clock = std::bit_cast<double>(static_cast<std::uint64_t>(clockHigh) << 32 | clockLow);
     tape.heldAtStart = held != 0;
     for (auto* list : {&tape.values, &tape.state}) {
         if (!in.Word(count) || count > kMostValues) {

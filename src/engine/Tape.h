@@ -31,8 +31,10 @@ struct TapeFrame {
 struct Tape {
     int screenWidth = 0;
     int screenHeight = 0;
-    // The game clock when the first frame began; waits end on this clock, so a replay keeps it.
+    // The game clock and the fixed-step clock when the first frame began: waits end on the one and
+    // fixed steps follow the other, so a replay keeps both.
     double clock = 0.0;
+    double fixedClock = 0.0;
     // Whether the pointer was down as the first frame began: its first frame's press depends on it.
     bool heldAtStart = false;
     // Stored values, and the run's own state that the game carries from screen to screen.

@@ -23,7 +23,7 @@ bool Shown(engine::World& world, const std::string& name) {
     return false;
 }
 
-TEST_F(ReplayWatchTest, WatchingAKeptPlayShowsThatPictureAndLeavesTheStoreAndAnalyticsAsTheyWere) {
+TEST_F(ReplayWatchTest, WatchingAKeptPlayReplaysItToTheEndAndLeavesTheStoreAndAnalyticsAsTheyWere) {
     ASSERT_TRUE(engine::PlayerPrefs::Open((dataDir / "prefs.sqlite3").string()));
     game::Preferences::SetLevel(kStoredLevel);
     game::Preferences::SetLevelNumber(kStoredLevelNumber);
@@ -50,6 +50,7 @@ TEST_F(ReplayWatchTest, WatchingAKeptPlayShowsThatPictureAndLeavesTheStoreAndAna
     tw.Frames(3);
 
     EXPECT_EQ(log.Count("Level object \"strawberry\""), 2) << "the kept picture is the one shown again";
+    EXPECT_EQ(log.Count("Level Completed!!"), 2) << "the replay finished the picture again";
     EXPECT_EQ(engine::PlayerPrefs::All(), stored);
     EXPECT_TRUE(duringTheWatch.empty()) << duringTheWatch.front().dump();
     engine::PictureAlbum::Flush();

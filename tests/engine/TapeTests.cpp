@@ -21,6 +21,7 @@ Tape SampleTape() {
     tape.screenWidth = 1080;
     tape.screenHeight = 1920;
     tape.clock = 2.0166666666666666;
+    tape.fixedClock = 2.0;
     tape.heldAtStart = true;
     tape.values = {{"Level", 13}, {"LevelNumber", -4}, {"关卡", 7}};
     tape.state = {{"isMarkerAllowed", 0}};
@@ -53,7 +54,7 @@ TEST(TapeTest, DamagedRecordsAreRefusedWithWhatIsWrong) {
     std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 3);
     std::vector<std::uint8_t> trailing = whole;
     trailing.push_back(0);
-    std::vector<std::uint8_t> header(whole.begin(), whole.begin() + 18);
+    std::vector<std::uint8_t> header(whole.begin(), whole.begin() + 26);
     const Case cases[] = {{{}, "TTR1"},
                           {{'P', 'N', 'G', '!', 0, 0}, "TTR1"},
                           {header, "header"},
@@ -95,6 +96,7 @@ TEST_F(InputTapeTest, APlayedTapeGivesTheStepsTheRecordedTimesAndPointerAndDrops
     header.screenWidth = 1080;
     header.screenHeight = 1920;
     header.clock = engine::Time::timeAsDouble();
+    header.fixedClock = engine::Time::fixedTimeAsDouble();
     InputTape::StartRecording(header);
     Play();
     const auto tape = InputTape::StopRecording();
@@ -106,7 +108,8 @@ TEST_F(InputTapeTest, APlayedTapeGivesTheStepsTheRecordedTimesAndPointerAndDrops
 
     Input::Reset();
     InputTape::StartPlaying(*tape);
-    EXPECT_DOUBLE_EQ(engine::Time::timeAsDouble(), tape->clock) << "the clock goes back to the tape's";
+    EXPECT_DOUBLE_EQ(engine::Time::timeAsDouble(), tape->clock) << "the clocks go back to the tape's";
+    EXPECT_DOUBLE_EQ(engine::Time::fixedTimeAsDouble(), tape->fixedClock);
     std::vector<bool> pressed, held, released;
     std::vector<float> steps;
     for (int i = 0; i < 4; ++i) {

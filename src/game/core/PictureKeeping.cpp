@@ -172,6 +172,7 @@ void PictureKeeping::SceneEntered(const std::string& scene) {
     header.screenWidth = engine::Screen::width();
     header.screenHeight = engine::Screen::height();
     header.clock = engine::Time::timeAsDouble();
+    header.fixedClock = engine::Time::fixedTimeAsDouble();
     header.values = engine::PlayerPrefs::All();
     header.state = RunState::Current().Values();
     engine::InputTape::StartRecording(std::move(header));
