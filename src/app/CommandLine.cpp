@@ -54,7 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->transform(CLI::CheckedTransformer(autoplayModes, CLI::ignore_case));
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
-    cli.add_option("--export-pictures", options.exportPictures, "Copy every kept picture's PNG into this folder");
+    cli.add_option("--export-pictures", options.exportPictures,
+                   "Copy every kept picture's PNG into this folder");
     std::vector<std::string> timelapse;
     cli.add_option("--export-timelapse", timelapse,
                    "Write the N-th newest kept picture's time-lapse as an animated WebP to FILE")
@@ -83,8 +84,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!timelapse.empty()) {
         const auto index = TimelapseIndex(timelapse[0]);
         if (!index) {
-            result.output = "tracetint: --export-timelapse: N must be a whole number from 1, not \"" + timelapse[0] +
-                            "\" (see --help)";
+            result.output = "tracetint: --export-timelapse: N must be a whole number from 1, not \"" +
+                            timelapse[0] + "\" (see --help)";
             result.exitStatus = 2;
             result.isError = true;
             return result;

@@ -104,8 +104,8 @@ int GameApp::Run() {
         status = ExportPictures(dataDir_, options_.exportPictures, std::cout, std::cerr);
     } else if (options_.exportTimelapseIndex > 0) {
         status = ExportTimelapse(options_.exportTimelapseIndex, options_.exportTimelapseFile,
-                                 platform::FontLocator::Choose(game::GameSettings::Text("fontFile")), std::cout,
-                                 std::cerr);
+                                 platform::FontLocator::Choose(game::GameSettings::Text("fontFile")),
+                                 std::cout, std::cerr);
     } else {
         status = Play();
     }
@@ -157,7 +157,8 @@ int GameApp::Play() {
     }
     platform::SoftwarePictureCapture::Install(font);
     TimelapseVideos::Install(dataDir_);
-    const int album = world.AddSystem(engine::FramePhase::BeginFrame, [] { engine::PictureAlbum::Collect(); });
+    const int album =
+        world.AddSystem(engine::FramePhase::BeginFrame, [] { engine::PictureAlbum::Collect(); });
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     game::UnsavedProgressNotice::ShowOnceIfUnsaved();

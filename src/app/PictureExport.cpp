@@ -8,7 +8,8 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-int ExportPictures(const std::string& dataDir, const std::string& folder, std::ostream& out, std::ostream& err) {
+int ExportPictures(const std::string& dataDir, const std::string& folder, std::ostream& out,
+                   std::ostream& err) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) {
@@ -21,8 +22,8 @@ int ExportPictures(const std::string& dataDir, const std::string& folder, std::o
         const fs::path source = fs::path(dataDir) / record.file;
         const fs::path target = fs::path(folder) / source.filename();
         if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec)) {
-            err << "tracetint: picture " << source.string() << " cannot be copied to " << target.string() << ": "
-                << ec.message() << '\n';
+            err << "tracetint: picture " << source.string() << " cannot be copied to " << target.string()
+                << ": " << ec.message() << '\n';
             ++failed;
             continue;
         }

@@ -6,8 +6,8 @@
 
 #include "engine/AssetLoader.h"
 #include "engine/InputTape.h"
-#include "engine/PictureCapture.h"
 #include "engine/PictureAlbum.h"
+#include "engine/PictureCapture.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -111,7 +111,8 @@ int ExportTimelapse(int index, const std::string& path, const platform::FontFace
                     std::ostream& err) {
     const std::vector<engine::PictureRecord> records = engine::PictureStore::Newest();
     if (index < 1 || index > static_cast<int>(records.size())) {
-        err << "tracetint: --export-timelapse " << index << ": there are " << records.size() << " kept pictures\n";
+        err << "tracetint: --export-timelapse " << index << ": there are " << records.size()
+            << " kept pictures\n";
         return 2;
     }
     const engine::PictureRecord& record = records[static_cast<std::size_t>(index - 1)];
@@ -129,7 +130,8 @@ int ExportTimelapse(int index, const std::string& path, const platform::FontFace
         err << "tracetint: time-lapse of \"" << record.name << "\": " << result.error << '\n';
         return 2;
     }
-    out << "Time-lapse of \"" << record.name << "\" (" << result.frames << " frames) written to " << path << '\n'
+    out << "Time-lapse of \"" << record.name << "\" (" << result.frames << " frames) written to " << path
+        << '\n'
         << (result.matchesKept ? "The replay ends in the kept picture\n"
                                : "The replay ends in a picture other than the kept one\n");
     return 0;

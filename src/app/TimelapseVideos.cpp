@@ -20,10 +20,12 @@ std::string TimelapseVideos::Start(const engine::PictureRecord& record, const st
                                     [&](const engine::PictureRecord& r) { return r.id == record.id; });
     const std::string executable = platform::OwnExecutable();
     if (found == records.end() || executable.empty())
-        return found == records.end() ? "the picture is no longer listed" : "the game's executable cannot be found";
+        return found == records.end() ? "the picture is no longer listed"
+                                      : "the game's executable cannot be found";
     const std::string index = std::to_string(found - records.begin() + 1);
     std::string error;
-    child_ = platform::ChildProcess::Start({executable, "--data-dir", dataDir_, "--export-timelapse", index, path}, error);
+    child_ = platform::ChildProcess::Start(
+        {executable, "--data-dir", dataDir_, "--export-timelapse", index, path}, error);
     progress_ = 0.0f;
     lastLine_.clear();
     return error;

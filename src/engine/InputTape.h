@@ -16,8 +16,8 @@ class InputTape {
     // The tape recorded so far; recording ends.
     static std::optional<Tape> StopRecording();
 
-    // The game clocks and the pointer go back to the tape's start. stepsPerFrame: how many world steps a drawn frame should
-    // run while the tape plays (fast replay).
+    // The game clocks and the pointer go back to the tape's start. stepsPerFrame: how many world steps a
+    // drawn frame should run while the tape plays (fast replay).
     static void StartPlaying(Tape tape, int stepsPerFrame = 1);
     static bool Playing();
     // Share of the tape's frames played, 0..1.

@@ -174,8 +174,9 @@ bool PictureAlbum::Keep(const Transform& root, const std::string& name, const st
     if (!replay.empty())
         record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
     const fs::path data = Application::persistentDataPath();
-    Writes().push_back({record, std::async(std::launch::async, WriteFiles, PictureCapture::backend(), std::move(image),
-                                           data / record.file, data / record.replayFile, std::move(replay))});
+    Writes().push_back(
+        {record, std::async(std::launch::async, WriteFiles, PictureCapture::backend(), std::move(image),
+                            data / record.file, data / record.replayFile, std::move(replay))});
     return true;
 }
 
@@ -224,9 +225,11 @@ Texture2DPtr PictureAlbum::Shrink(const Texture2DPtr& image, int maxWidth, int m
     auto small = std::make_shared<Texture2D>(width, height);
     // Each small pixel is the mean of the source pixels it covers.
     for (int y = 0; y < height; ++y) {
-        const int y0 = y * image->height() / height, y1 = std::max(y0 + 1, (y + 1) * image->height() / height);
+        const int y0 = y * image->height() / height,
+                  y1 = std::max(y0 + 1, (y + 1) * image->height() / height);
         for (int x = 0; x < width; ++x) {
-            const int x0 = x * image->width() / width, x1 = std::max(x0 + 1, (x + 1) * image->width() / width);
+            const int x0 = x * image->width() / width,
+                      x1 = std::max(x0 + 1, (x + 1) * image->width() / width);
             unsigned sum[4] = {0, 0, 0, 0};
             for (int sy = y0; sy < y1; ++sy) {
                 for (int sx = x0; sx < x1; ++sx) {
@@ -235,9 +238,10 @@ Texture2DPtr PictureAlbum::Shrink(const Texture2DPtr& image, int maxWidth, int m
                 }
             }
             const auto count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            small->SetPixel32(x, y, {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
-                                     static_cast<std::uint8_t>(sum[2] / count),
-                                     static_cast<std::uint8_t>(sum[3] / count)});
+            small->SetPixel32(
+                x, y,
+                {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
+                 static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)});
         }
     }
     return small;
@@ -251,8 +255,8 @@ const std::string& PictureAlbum::SaveFolder() {
     return SaveFolderValue();
 }
 
-std::optional<std::string> PictureAlbum::FreshSavePath(const PictureRecord& record, const std::string& extension,
-                                                       std::string& error) {
+std::optional<std::string> PictureAlbum::FreshSavePath(const PictureRecord& record,
+                                                       const std::string& extension, std::string& error) {
     const fs::path folder = SaveFolder();
     if (folder.empty()) {
         error = "no pictures folder to save into";
@@ -260,9 +264,11 @@ std::optional<std::string> PictureAlbum::FreshSavePath(const PictureRecord& reco
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const std::string base = "tracetint-" + SafeName(record.name) + "-" + fs::path(record.file).stem().string();
+    const std::string base =
+        "tracetint-" + SafeName(record.name) + "-" + fs::path(record.file).stem().string();
     for (int n = 0;; ++n) {
-        const fs::path target = folder / (base + (n == 0 ? std::string() : "-" + std::to_string(n)) + extension);
+        const fs::path target =
+            folder / (base + (n == 0 ? std::string() : "-" + std::to_string(n)) + extension);
         if (!fs::exists(target, ec))
             return target.string();
     }

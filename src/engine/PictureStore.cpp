@@ -65,8 +65,8 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 }
 
 PictureRecord ReadRow(sqlite3_stmt* stmt) {
-    return {sqlite3_column_int64(stmt, 0), Text(stmt, 1), Text(stmt, 2), sqlite3_column_int64(stmt, 3),
-            Text(stmt, 4),               Text(stmt, 5)};
+    return {sqlite3_column_int64(stmt, 0), Text(stmt, 1), Text(stmt, 2),
+            sqlite3_column_int64(stmt, 3), Text(stmt, 4), Text(stmt, 5)};
 }
 
 }  // namespace
@@ -74,9 +74,8 @@ PictureRecord ReadRow(sqlite3_stmt* stmt) {
 bool PictureStore::Open(const std::string& path) {
     Connection& connection = TheConnection();
     connection.Close();
-    const bool opened =
-        sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-        SQLITE_OK;
+    const bool opened = sqlite3_open_v2(path.c_str(), &connection.db,
+                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (opened) {
         sqlite3_busy_timeout(connection.db, 2000);
         if (sqlite3_exec(connection.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK &&
@@ -94,8 +93,9 @@ void PictureStore::Close() {
 }
 
 std::optional<long long> PictureStore::Add(const PictureRecord& record) {
-    Statement insert(Db(), "INSERT INTO pictures(name, mode, finished_at, file, replay_file) "
-                           "VALUES(?1, ?2, ?3, ?4, ?5)");
+    Statement insert(Db(),
+                     "INSERT INTO pictures(name, mode, finished_at, file, replay_file) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5)");
     if (insert) {
         sqlite3_bind_text(insert.get(), 1, record.name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert.get(), 2, record.mode.c_str(), -1, SQLITE_TRANSIENT);

@@ -160,7 +160,8 @@ std::optional<Tape> Tape::Decode(const std::vector<std::uint8_t>& bytes, std::st
     TapeFrame frame;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t flags = 0;
-        const bool read = in.Byte(flags) && (!(flags & kMoved) || (in.Float(frame.position.x) && in.Float(frame.position.y))) &&
+        const bool read = in.Byte(flags) &&
+                          (!(flags & kMoved) || (in.Float(frame.position.x) && in.Float(frame.position.y))) &&
                           (!(flags & kNewStep) || in.Float(frame.deltaTime));
         if (!read) {
             error = "replay record frame " + std::to_string(i) + " is cut short";

@@ -26,8 +26,8 @@ struct TapeFrame {
 };
 
 // A recorded stretch of play: what a replay restores before it starts (the screen size, the game
-// clock and the stored values the play began with), then its frames. Encoded compactly: a frame whose pointer and
-// step are those of the frame before takes one byte.
+// clock and the stored values the play began with), then its frames. Encoded compactly: a frame whose pointer
+// and step are those of the frame before takes one byte.
 struct Tape {
     int screenWidth = 0;
     int screenHeight = 0;

@@ -14,7 +14,8 @@ extern char** environ;
 
 namespace platform {
 
-std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>& arguments, std::string& error) {
+std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
     if (arguments.empty()) {
         error = "no program to run";
         return nullptr;

@@ -30,15 +30,19 @@ std::string Environment(const char* name) {
 std::string XdgPicturesDir(const std::string& home) {
     namespace fs = std::filesystem;
     std::string config = Environment("XDG_CONFIG_HOME");
-    if (config.empty()) config = (fs::path(home) / ".config").string();
+    if (config.empty())
+        config = (fs::path(home) / ".config").string();
     std::ifstream file(fs::path(config) / "user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(file, line);) {
-        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"')
+            continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.rfind("$HOME", 0) == 0)
+            value = home + value.substr(5);
         // Only absolute folders; the file is the user's, but a relative one would land anywhere.
-        if (!value.empty() && value.front() == '/') return value;
+        if (!value.empty() && value.front() == '/')
+            return value;
     }
     return {};
 }
@@ -51,7 +55,8 @@ std::string PicturesFolder() {
     return home.empty() ? std::string() : home + "\\Pictures";
 #else
     const std::string home = Environment("HOME");
-    if (home.empty()) return {};
+    if (home.empty())
+        return {};
     const std::string xdg = XdgPicturesDir(home);
     return xdg.empty() ? home + "/Pictures" : xdg;
 #endif

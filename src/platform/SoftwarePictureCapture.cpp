@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 // Texture2D holds straight RGBA bytes with row 0 at the bottom; files have row 0 at the top.
-void CopyFlipped(const std::uint8_t* from, int fromPitch, std::uint8_t* to, int toPitch, int width, int height) {
+void CopyFlipped(const std::uint8_t* from, int fromPitch, std::uint8_t* to, int toPitch, int width,
+                 int height) {
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
         std::memcpy(to + static_cast<std::ptrdiff_t>(height - 1 - y) * toPitch,
@@ -27,8 +28,9 @@ void SoftwarePictureCapture::Install(FontFace font) {
     engine::PictureCapture::SetBackend(std::make_shared<SoftwarePictureCapture>(std::move(font)));
 }
 
-engine::Texture2DPtr SoftwarePictureCapture::Capture(const engine::Transform& root, const engine::Bounds& area,
-                                                     int width, int height, engine::Color background) {
+engine::Texture2DPtr SoftwarePictureCapture::Capture(const engine::Transform& root,
+                                                     const engine::Bounds& area, int width, int height,
+                                                     engine::Color background) {
     std::string error;
     auto frame = OffscreenFrame::Create(width, height, font_, error);
     if (!frame) {

@@ -30,7 +30,8 @@ WebpAnimation::~WebpAnimation() {
 std::string WebpAnimation::Add(const engine::Texture2D& image, int timestampMs) {
     if (image.width() != width_ || image.height() != height_)
         return "a " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
-               " frame does not fit a " + std::to_string(width_) + " x " + std::to_string(height_) + " animation";
+               " frame does not fit a " + std::to_string(width_) + " x " + std::to_string(height_) +
+               " animation";
     // WebP rows run downwards; the engine's image has row 0 at the bottom.
     const auto rowBytes = static_cast<std::size_t>(width_) * 4;
     std::vector<std::uint8_t> rgba(rowBytes * static_cast<std::size_t>(height_));

@@ -41,22 +41,26 @@ void Backdrop(GameObject& object) {
 }
 
 GameObject& Bar(const std::string& name, Transform& panel, Vector2 anchor, float height) {
-    GameObject& bar = UiBuilder::Node(name, panel, {{0.0f, anchor.y}, {1.0f, anchor.y}, {0.0f, 0.0f}, {0.0f, height}});
+    GameObject& bar =
+        UiBuilder::Node(name, panel, {{0.0f, anchor.y}, {1.0f, anchor.y}, {0.0f, 0.0f}, {0.0f, height}});
     bar.GetComponent<engine::RectTransform>()->SetPivot(anchor);
     Backdrop(bar);
     return bar;
 }
 
 void BuildGrid(game::MyPictures& pictures, GameObject& panel) {
-    GameObject& window = UiBuilder::Node(
-        "Window", panel.transform(),
-        {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, (kFooterHeight - kHeaderHeight) / 2.0f}, {0.0f, -kHeaderHeight - kFooterHeight}});
-    GameObject& content = UiBuilder::Node("Content", window.transform(),
-                                          Place::At(kTop, {0.0f, 0.0f}, {game::MyPictures::kColumns * game::MyPictures::kCellStep, 0.0f}));
+    GameObject& window = UiBuilder::Node("Window", panel.transform(),
+                                         {{0.0f, 0.0f},
+                                          {1.0f, 1.0f},
+                                          {0.0f, (kFooterHeight - kHeaderHeight) / 2.0f},
+                                          {0.0f, -kHeaderHeight - kFooterHeight}});
+    GameObject& content = UiBuilder::Node(
+        "Content", window.transform(),
+        Place::At(kTop, {0.0f, 0.0f}, {game::MyPictures::kColumns * game::MyPictures::kCellStep, 0.0f}));
     content.GetComponent<engine::RectTransform>()->SetPivot(kTop);
     GameObject& empty = UiBuilder::Node("Empty", window.transform(), Place::Fill());
-    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}), "还没有画好的画", 54,
-          ArtStyle::slate);
+    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}), "还没有画好的画",
+          54, ArtStyle::slate);
     pictures.window = window.GetComponent<engine::RectTransform>();
     pictures.content = content.GetComponent<engine::RectTransform>();
     pictures.emptyNote = &empty;
@@ -75,14 +79,16 @@ engine::Button& ActionButton(const std::string& name, Transform& parent, float x
 
 // "Save video", and the bar that stands in its place while the video is written.
 void BuildVideoControls(game::MyPictures& pictures, Transform& viewer) {
-    GameObject& button = UiBuilder::Node("Save Video", viewer, Place::At(kBottom, {0.0f, 335.0f}, kVideoSize));
-    UiBuilder::AddButton(button, ScreenArt::Pill(static_cast<int>(kVideoSize.x), static_cast<int>(kVideoSize.y),
-                                                 ArtStyle::grape))
+    GameObject& button =
+        UiBuilder::Node("Save Video", viewer, Place::At(kBottom, {0.0f, 335.0f}, kVideoSize));
+    UiBuilder::AddButton(button, ScreenArt::Pill(static_cast<int>(kVideoSize.x),
+                                                 static_cast<int>(kVideoSize.y), ArtStyle::grape))
         .onClick.Add(CallOn(pictures, &game::MyPictures::SaveVideo));
     Label("Text", button.transform(), Place::Fill(), "保存视频", 44, ArtStyle::paper);
     GameObject& bar = UiBuilder::Node("Video Progress", viewer, Place::At(kBottom, {0.0f, 335.0f}, kBarSize));
-    UiBuilder::AddImage(bar, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y),
-                                             Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.3f}));
+    UiBuilder::AddImage(
+        bar, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y),
+                             Color{ArtStyle::slate.r, ArtStyle::slate.g, ArtStyle::slate.b, 0.3f}));
     GameObject& fill = UiBuilder::Node("Fill", bar.transform(), Place::Fill());
     engine::Image& filled = UiBuilder::AddImage(
         fill, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y), ArtStyle::grape));
@@ -105,9 +111,11 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
     pictures.viewer = &viewer;
     pictures.viewerImage = &picture;
     pictures.viewerCaption =
-        &Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 110.0f}), "", 70, ArtStyle::ink);
-    pictures.viewerStatus = &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 50.0f}),
-                                   "", 30, ArtStyle::slate, false);
+        &Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 110.0f}), "", 70,
+               ArtStyle::ink);
+    pictures.viewerStatus =
+        &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 50.0f}), "", 30,
+               ArtStyle::slate, false);
     BuildVideoControls(pictures, viewer.transform());
     ActionButton("Save", viewer.transform(), -330.0f, "保存", ArtStyle::mint)
         .onClick.Add(CallOn(pictures, &game::MyPictures::Save));

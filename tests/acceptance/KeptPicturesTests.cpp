@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void StoreLevel(const DataDir& dir, int level) {
-    Sqlite(dir, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
-                "INSERT OR REPLACE INTO prefs VALUES('Level', " +
-                    std::to_string(level) + ");");
+    Sqlite(dir,
+           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+           "INSERT OR REPLACE INTO prefs VALUES('Level', " +
+               std::to_string(level) + ");");
 }
 
 // The rows of the pictures table, newest first, as "name mode file".
@@ -70,7 +71,8 @@ TEST(KeptPicturesTest, ThreeAutoplayedLevelsLeaveThreePrivatePngsListedNewestFir
         const auto [width, height] = PngSize(png);
         EXPECT_EQ(std::max(width, height), 1080u) << png;
         EXPECT_GT(std::min(width, height), 0u) << png;
-        EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(png).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(std::count_if(fs::directory_iterator(dir.path() / "pictures"), fs::directory_iterator(),
                             [](const fs::directory_entry& e) { return e.path().extension() == ".png"; }),
@@ -139,7 +141,8 @@ TEST(KeptPicturesTest, AnExportThatCannotBeMadeSaysWhereAndFails) {
     StoreLevel(dir, 13);
     ASSERT_EQ(RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "1"}).status, 0);
     std::ofstream(dir.path() / "blocked") << "not a folder";
-    RunResult run = RunGame({"--data-dir", dir.str(), "--export-pictures", (dir.path() / "blocked").string()});
+    RunResult run =
+        RunGame({"--data-dir", dir.str(), "--export-pictures", (dir.path() / "blocked").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("blocked"), std::string::npos) << run.output;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../scenes/SceneSearch.h"
 #include "PlayedScene.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/ui/MyPictures.h"
-#include "../scenes/SceneSearch.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ game::MyPictures& OpenWithKeptPictures(testsupport::TestWorld& tw, const fs::pat
     auto image = std::make_shared<engine::Texture2D>(40, 30);
     image->Fill({200, 80, 60, 255});
     fs::create_directories(dataDir / "pictures");
-    EXPECT_EQ(engine::PictureCapture::backend()->WritePng(*image, (dataDir / "pictures" / "p.png").string()), "");
+    EXPECT_EQ(engine::PictureCapture::backend()->WritePng(*image, (dataDir / "pictures" / "p.png").string()),
+              "");
     for (int i = 0; i < kKept; ++i)
         engine::PictureStore::Add({0, "picture " + std::to_string(i), "main", i, "pictures/p.png", ""});
     engine::SceneManager::LoadScene("Game");
@@ -39,7 +40,8 @@ void Drag(testsupport::TestWorld& tw, engine::Vector2 from, engine::Vector2 to) 
     engine::Input::QueuePointer({engine::PointerAction::Press, from});
     tw.Frames(1);
     for (int step = 1; step <= 10; ++step) {
-        engine::Input::QueuePointer({engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 10)});
+        engine::Input::QueuePointer(
+            {engine::PointerAction::Move, from + (to - from) * (static_cast<float>(step) / 10)});
         tw.Frames(1);
     }
     engine::Input::QueuePointer({engine::PointerAction::Release, to});

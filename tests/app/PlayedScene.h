@@ -29,7 +29,7 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 
-constexpr int kStoredLevel = 13;       // "strawberry", the first main level after the mask levels
+constexpr int kStoredLevel = 13;  // "strawberry", the first main level after the mask levels
 constexpr int kStoredLevelNumber = 14;
 constexpr float kPlaySeconds = 120.0f;
 
@@ -37,7 +37,10 @@ constexpr float kPlaySeconds = 120.0f;
 // test's own and the local services recording every analytics call.
 struct PlayedScene : ::testing::Test {
     PlayedScene() {
-        dataDir = fs::temp_directory_path() / (std::string("tt-played-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()));
+        dataDir =
+            fs::temp_directory_path() /
+            (std::string("tt-played-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+             "-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         engine::Application::SetPersistentDataPath(dataDir.string());

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "../scenes/SceneSearch.h"
 #include "PlayedScene.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/World.h"
 #include "game/ui/ReplayWatch.h"
-#include "../scenes/SceneSearch.h"
 
 namespace {
 

@@ -83,7 +83,8 @@ TEST(PictureAlbumTest, PicturesAreSizedToTheirLongestSideAndShrunkKeepingTheirSh
     const auto half = PictureAlbum::Shrink(image, 2, 2);
     ASSERT_EQ(half->width(), 2);
     ASSERT_EQ(half->height(), 1);
-    EXPECT_EQ(half->GetPixel32(0, 0), (engine::Color32{127, 127, 127, 255})) << "the mean of the four it covers";
+    EXPECT_EQ(half->GetPixel32(0, 0), (engine::Color32{127, 127, 127, 255}))
+        << "the mean of the four it covers";
     EXPECT_EQ(half->GetPixel32(1, 0), (engine::Color32{0, 0, 0, 255}));
     EXPECT_EQ(PictureAlbum::Shrink(image, 8, 8), image);
 }

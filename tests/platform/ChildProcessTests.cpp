@@ -11,7 +11,8 @@ namespace {
 
 TEST(ChildProcessTest, TheLinesAProgramWritesAreReadAsTheyComeAndItsStatusOnceItEnds) {
     std::string error;
-    auto child = platform::ChildProcess::Start({"/bin/sh", "-c", "echo one; echo two >&2; printf three; exit 3"}, error);
+    auto child = platform::ChildProcess::Start(
+        {"/bin/sh", "-c", "echo one; echo two >&2; printf three; exit 3"}, error);
     ASSERT_TRUE(child) << error;
     std::vector<std::string> lines;
     std::optional<int> status;

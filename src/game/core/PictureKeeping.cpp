@@ -94,7 +94,8 @@ bool PictureKeeping::Replaying() {
     return static_cast<bool>(RunState::Current().replay);
 }
 
-std::optional<engine::Tape> PictureKeeping::ReadTape(const engine::PictureRecord& record, std::string& error) {
+std::optional<engine::Tape> PictureKeeping::ReadTape(const engine::PictureRecord& record,
+                                                     std::string& error) {
     if (record.replayFile.empty()) {
         error = "picture \"" + record.name + "\" was kept without a replay";
         return std::nullopt;
@@ -136,7 +137,8 @@ bool PictureKeeping::ColouringAgain() {
     return !RunState::Current().colourAgainMode.empty();
 }
 
-std::optional<int> PictureKeeping::AgainIndex(const std::string& mode, const std::vector<std::string>& names) {
+std::optional<int> PictureKeeping::AgainIndex(const std::string& mode,
+                                              const std::vector<std::string>& names) {
     const RunState& state = RunState::Current();
     if (state.colourAgainMode != mode)
         return std::nullopt;

@@ -31,7 +31,8 @@ class PictureKeeping {
     static void LevelStarted(engine::Transform& picture);
     // Keeps what picture shows now as the finished picture name of mode, with the play recorded since
     // its screen began; during a replay, tells the replay instead.
-    static void KeepFinished(const engine::Transform& picture, const std::string& mode, const std::string& name);
+    static void KeepFinished(const engine::Transform& picture, const std::string& mode,
+                             const std::string& name);
     // The root of what the current level draws, while it lives.
     static engine::Transform* CurrentPicture();
 

@@ -38,14 +38,17 @@ void EachValue(State& state, Visit visit) {
 
 std::vector<std::pair<std::string, int>> RunState::Values() const {
     std::vector<std::pair<std::string, int>> values;
-    EachValue(*this, [&](const char* name, const auto& field) { values.emplace_back(name, static_cast<int>(field)); });
+    EachValue(*this, [&](const char* name, const auto& field) {
+        values.emplace_back(name, static_cast<int>(field));
+    });
     return values;
 }
 
 void RunState::SetValues(const std::vector<std::pair<std::string, int>>& values) {
     for (const auto& [key, value] : values) {
         EachValue(*this, [&](const char* name, auto& field) {
-            if (key == name) field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+            if (key == name)
+                field = static_cast<std::remove_reference_t<decltype(field)>>(value);
         });
     }
 }

@@ -45,7 +45,8 @@ void LevelLoader::LevelCreated() {
         screen->SetLevelImage(levelIndex);
     }
     const int stored = Preferences::Level();
-    if (stored < static_cast<int>(levels.size()) && stored == levelIndex && !PictureKeeping::ColouringAgain()) {
+    if (stored < static_cast<int>(levels.size()) && stored == levelIndex &&
+        !PictureKeeping::ColouringAgain()) {
         Static::GA_LevelStartEvent(levelIndex + 1);
         TrackMilestone(levelIndex + 1);
     }

@@ -325,7 +325,7 @@ void StrokeController::LevelComplete() {
 void StrokeController::KeepPicture() const {
     if (!spriteCardsParent)
         return;
-    const char* mode = isFlagGame ? PictureKeeping::kFlag
+    const char* mode = isFlagGame               ? PictureKeeping::kFlag
                        : maskMode.get() == this ? PictureKeeping::kMask
                                                 : PictureKeeping::kMain;
     PictureKeeping::KeepFinished(spriteCardsParent->transform(), mode, pictureName);

@@ -16,7 +16,8 @@ void FlagLevelLoader::Awake() {
 }
 
 void FlagLevelLoader::OnEnable() {
-    levelIndex = PictureKeeping::AgainIndex(PictureKeeping::kFlag, PictureNames()).value_or(Static::flagLevelIndex);
+    levelIndex =
+        PictureKeeping::AgainIndex(PictureKeeping::kFlag, PictureNames()).value_or(Static::flagLevelIndex);
     LoadLevel("flag table");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/Marker.h"
@@ -12,7 +13,6 @@
 #include "game/modes/MagicPaintItem.h"
 #include "game/modes/MaskPaint.h"
 #include "game/ui/GameAudio.h"
-#include "game/core/PictureKeeping.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {

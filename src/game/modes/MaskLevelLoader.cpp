@@ -27,9 +27,11 @@ void MaskLevelLoader::OnEnable() {
     levelIndex = inTable ? stored : engine::Random::Range(0, levelCount);
     if (auto order = RemoteLevelOrder::For(levels.size(), "levels")) RemoteLevelOrder::Apply(*order, levels, currentOrder);
     std::vector<std::string> names;
-    for (const engine::Template& entry : levels) names.push_back(entry.name());
+    for (const engine::Template& entry : levels)
+        names.push_back(entry.name());
     const std::optional<int> again = PictureKeeping::AgainIndex(PictureKeeping::kMask, names);
-    if (again) levelIndex = *again;
+    if (again)
+        levelIndex = *again;
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
     if (screen) {

@@ -62,7 +62,8 @@ bool MaskUIManager::IsFlagPopup() const { return Preferences::FlagPopup() == 0; 
 
 void MaskUIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain()) StartCoroutine(RatingCheck());
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
+        StartCoroutine(RatingCheck());
 }
 
 engine::Routine MaskUIManager::RatingCheck() {

@@ -58,7 +58,8 @@ void MegaLevel::Start() {
     // A kept picture coloured again starts afresh and leaves the stored progress alone.
     index = PictureKeeping::ColouringAgain()
                 ? 0
-                : std::max(0, engine::Mathf::SaturatingAdd(Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex), 1));
+                : std::max(0, engine::Mathf::SaturatingAdd(
+                                  Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex), 1));
     for (int part = 0; part < index && part < PartCount(); ++part)
         ShowFinishedPart(part);
     if (isCustomCameraSetting)

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/SingleInstance.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
 #include "game/core/PictureKeeping.h"

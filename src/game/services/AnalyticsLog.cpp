@@ -34,7 +34,8 @@ void AnalyticsLog::Close() { State().file.close(); }
 
 void AnalyticsLog::Append(const nlohmann::ordered_json& record) {
     LogState& state = State();
-    if (state.paused) return;
+    if (state.paused)
+        return;
     if (state.file.is_open()) {
         state.file << record.dump() << '\n';
         state.file.flush();
@@ -42,7 +43,9 @@ void AnalyticsLog::Append(const nlohmann::ordered_json& record) {
     for (AnalyticsCapture* capture : state.captures) capture->records_.push_back(record);
 }
 
-void AnalyticsLog::SetPaused(bool paused) { State().paused = paused; }
+void AnalyticsLog::SetPaused(bool paused) {
+    State().paused = paused;
+}
 
 AnalyticsCapture::AnalyticsCapture() { State().captures.push_back(this); }
 

@@ -49,16 +49,19 @@ void MyPictures::Rebuild() {
     content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(rows) * kCellStep});
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const int index = static_cast<int>(i);
-        const engine::Vector2 position{(static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCellStep,
-                                       -(static_cast<float>(index / kColumns) + 0.5f) * kCellStep};
-        engine::GameObject& object = UiBuilder::Node("Picture " + std::to_string(index + 1), *content,
-                                                     Place::At({0.5f, 1.0f}, position, {kCellSize, kCellSize}));
+        const engine::Vector2 position{
+            (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCellStep,
+            -(static_cast<float>(index / kColumns) + 0.5f) * kCellStep};
+        engine::GameObject& object =
+            UiBuilder::Node("Picture " + std::to_string(index + 1), *content,
+                            Place::At({0.5f, 1.0f}, position, {kCellSize, kCellSize}));
         UiBuilder::AddButton(object, cellFace).onClick.Add([self = engine::Ref<MyPictures>(this), index] {
             if (self)
                 self->Tapped(index);
         });
         engine::GameObject& picture = UiBuilder::Node(
-            "Thumbnail", object.transform(), Place::At({0.5f, 0.5f}, {}, {kCellSize * kPictureShare, kCellSize * kPictureShare}));
+            "Thumbnail", object.transform(),
+            Place::At({0.5f, 0.5f}, {}, {kCellSize * kPictureShare, kCellSize * kPictureShare}));
         engine::Image& thumbnail = UiBuilder::AddImage(picture, nullptr, engine::Color::clear());
         thumbnail.SetPreserveAspect(true);
         cells_.push_back({&object, &thumbnail, false});
@@ -125,7 +128,8 @@ void MyPictures::ReadVisibleThumbnails() {
             }
             ++thumbnailsRead_;
             if (cell.thumbnail) {
-                cell.thumbnail->SetSprite(SpriteOf(engine::PictureAlbum::Shrink(image, kThumbnailPixels, kThumbnailPixels)));
+                cell.thumbnail->SetSprite(
+                    SpriteOf(engine::PictureAlbum::Shrink(image, kThumbnailPixels, kThumbnailPixels)));
                 cell.thumbnail->SetColor(engine::Color::white());
             }
         }
