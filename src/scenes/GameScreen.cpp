@@ -13,6 +13,8 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -87,12 +89,14 @@ Image& Picture(const std::string& name, Transform& parent, const Place& place, e
     return image;
 }
 
-Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
+Text& Label(const std::string& name, Transform& parent, Place place, const std::string& key, int fontSize,
             Color color, bool bold, engine::TextAnchor alignment) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
     place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
-    return UiBuilder::Label(name, parent, place, text, fontSize, color,
-                            bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    Text& label = UiBuilder::Label(name, parent, place, std::string(), fontSize, color,
+                                   bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    game::LocalizedText::Attach(label, key);
+    return label;
 }
 
 // Grows and shrinks for ever while shown, so the eye finds it.
@@ -198,7 +202,7 @@ void BuildTopBar(LevelScreen& screen, Transform& ui) {
     GameObject& caption = UiBuilder::Node("Caption", ui, Place::At(kTop, {0.0f, kBarY}, {400.0f, 130.0f}));
     UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
     screen.caption = &Label("Level Number", caption.transform(),
-                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), "关卡 ", 64, ArtStyle::ink);
+                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), game::TextKeys::Level, 64, ArtStyle::ink);
     GameObject& skip =
         UiBuilder::Node("Skip", ui, Place::At(kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton}));
     screen.skipButton = &UiBuilder::AddButton(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
@@ -229,7 +233,7 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     GameObject& hint =
         UiBuilder::Node("Hold To Draw", ui, Place::At(kBottom, {0.0f, 260.0f}, {600.0f, 120.0f}));
     UiBuilder::AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), "按住屏幕，开始画线",
+    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), game::TextKeys::HoldToDraw,
           46, ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
@@ -243,7 +247,7 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& ribbon =
         UiBuilder::Node("Ribbon", panel.transform(), Place::At(kTop, {0.0f, -380.0f}, {860.0f, 220.0f}));
     screen.completeRibbon = &UiBuilder::AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), "太棒了！", 96,
+    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), game::TextKeys::WellDone, 96,
           ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
@@ -256,7 +260,7 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& next =
         UiBuilder::Node("Next", panel.transform(), Place::At(kBottom, {0.0f, 330.0f}, {600.0f, 180.0f}));
     screen.nextButton = &UiBuilder::AddButton(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
-    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), "下一关", 72,
+    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), game::TextKeys::NextLevel, 72,
           ArtStyle::paper);
     Picture("Arrow", next.transform(), Place::At(kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}),
             IconArt::Draw(Icon::Next, 110));
@@ -302,53 +306,73 @@ void BuildParticles(LevelScreen& screen) {
 
 namespace {
 
+// One switch of the settings panel: its button and the stored state's pictures on the manager.
+struct SettingsRow {
+    const char* name;
+    const char* caption;
+    Icon on;
+    Icon off;
+    engine::Ref<engine::Button> game::SettingsManager::*button;
+    engine::SpritePtr game::SettingsManager::*onSprite;
+    engine::SpritePtr game::SettingsManager::*offSprite;
+    void (game::SettingsManager::*pressed)();
+};
+
+const SettingsRow kSettingsRows[] = {
+    {"Music", game::TextKeys::Music, Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
+     &game::SettingsManager::musicOn, &game::SettingsManager::musicOff, &game::SettingsManager::MusicPressed},
+    {"Sound", game::TextKeys::Sound, Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
+     &game::SettingsManager::soundOn, &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
+    {"Vibration", game::TextKeys::Vibration, Icon::VibrationOn, Icon::VibrationOff,
+     &game::SettingsManager::vibrateBtn, &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
+     &game::SettingsManager::VibratePressed},
+    {"Language", game::TextKeys::LanguageName, Icon::Language, Icon::Language, &game::SettingsManager::languageBtn,
+     &game::SettingsManager::languageOn, &game::SettingsManager::languageOff,
+     &game::SettingsManager::LanguagePressed},
+    {"Colour Marks", game::TextKeys::ColourMarks, Icon::MarksOn, Icon::MarksOff, &game::SettingsManager::marksBtn,
+     &game::SettingsManager::marksOn, &game::SettingsManager::marksOff, &game::SettingsManager::MarksPressed},
+    {"Reduced Motion", game::TextKeys::ReducedMotion, Icon::StillOn, Icon::StillOff,
+     &game::SettingsManager::motionBtn, &game::SettingsManager::motionOn, &game::SettingsManager::motionOff,
+     &game::SettingsManager::MotionPressed},
+};
+
+// The settings card grows with its rows: a title band, one band per row, the privacy band.
+constexpr float kSettingsTitleBand = 220.0f;
+constexpr float kSettingsRowStep = 170.0f;
+constexpr float kSettingsFootBand = 250.0f;
+constexpr float kSettingsToggle = 150.0f;
+
+void BuildSettingsRow(game::SettingsManager& settings, Transform& card, const SettingsRow& row, float y) {
+    const int pixels = static_cast<int>(kSettingsToggle);
+    settings.*row.onSprite = IconArt::Draw(row.on, pixels);
+    settings.*row.offSprite = IconArt::Draw(row.off, pixels);
+    engine::Button& toggle = IconButton(row.name, card, kMiddle, {-240.0f, y}, kSettingsToggle, row.on);
+    toggle.onClick.Add(CallOn(settings, row.pressed));
+    settings.*row.button = &toggle;
+    Label(std::string(row.name) + " Label", card, Place::At(kMiddle, {120.0f, y}, {500.0f, 110.0f}), row.caption,
+          54, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+}
+
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
-    const Vector2 cardSize{820.0f, 1000.0f};
+    const float rows = static_cast<float>(std::size(kSettingsRows));
+    const Vector2 cardSize{820.0f, kSettingsTitleBand + rows * kSettingsRowStep + kSettingsFootBand};
+    const float top = cardSize.y / 2.0f;
     GameObject& panel = UiBuilder::Node("Settings Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}), "设置", 80,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, top - 110.0f}, {600.0f, 110.0f}),
+          game::TextKeys::Settings, 80, ArtStyle::ink);
     auto& settings = canvas.AddComponent<game::SettingsManager>();
     settings.settingsPanel = &panel;
-    struct Row {
-        const char* name;
-        const char* caption;
-        Icon on;
-        Icon off;
-        engine::Ref<engine::Button> game::SettingsManager::*button;
-        engine::SpritePtr game::SettingsManager::*onSprite;
-        engine::SpritePtr game::SettingsManager::*offSprite;
-        void (game::SettingsManager::*pressed)();
-    };
-    const Row rows[] = {
-        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
-         &game::SettingsManager::musicOn, &game::SettingsManager::musicOff,
-         &game::SettingsManager::MusicPressed},
-        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
-         &game::SettingsManager::soundOn, &game::SettingsManager::soundOff,
-         &game::SettingsManager::SoundPressed},
-        {"Vibration", "振动", Icon::VibrationOn, Icon::VibrationOff, &game::SettingsManager::vibrateBtn,
-         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
-         &game::SettingsManager::VibratePressed},
-    };
-    float y = 200.0f;
-    for (const Row& row : rows) {
-        settings.*row.onSprite = IconArt::Draw(row.on, 160);
-        settings.*row.offSprite = IconArt::Draw(row.off, 160);
-        engine::Button& toggle =
-            IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
-        toggle.onClick.Add(CallOn(settings, row.pressed));
-        settings.*row.button = &toggle;
-        Label(std::string(row.name) + " Label", card.transform(),
-              Place::At(kMiddle, {110.0f, y}, {300.0f, 110.0f}), row.caption, 60, ArtStyle::ink, true,
-              engine::TextAnchor::MiddleLeft);
-        y -= 190.0f;
+    float y = top - kSettingsTitleBand - kSettingsRowStep / 2.0f;
+    for (const SettingsRow& row : kSettingsRows) {
+        BuildSettingsRow(settings, card.transform(), row, y);
+        y -= kSettingsRowStep;
     }
-    GameObject& privacy =
-        UiBuilder::Node("Privacy", card.transform(), Place::At(kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f}));
-    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
-    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), "隐私政策", 48,
-          ArtStyle::paper);
+    GameObject& privacy = UiBuilder::Node("Privacy", card.transform(),
+                                          Place::At(kMiddle, {0.0f, -top + 130.0f}, {480.0f, 130.0f}));
+    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 130, ArtStyle::slate));
+    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), game::TextKeys::Privacy,
+          48, ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
@@ -411,7 +435,7 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = UiBuilder::Node("Skin Shop Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), "选择画笔", 76,
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), game::TextKeys::ChooseMarker, 76,
           ArtStyle::ink);
     GameObject& grid =
         UiBuilder::Node("Content", card.transform(), Place::At(kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f}));
@@ -441,7 +465,7 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     UiBuilder::AddImage(panel, nullptr, kLoadingColor, true);
     Picture("Pen", panel.transform(), Place::At(kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}), SkinArt(0).body);
     Text& text = Label("Text", panel.transform(), Place::At(kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}),
-                       "加载中…", 72, ArtStyle::ink);
+                       game::TextKeys::Loading, 72, ArtStyle::ink);
     Pulse(text.gameObject(), 1.06f, 0.6f);
     screen.loadingPanel = &panel;
     panel.SetActive(false);
@@ -456,10 +480,10 @@ game::RateUsPanel& BuildRatingPrompt() {
     GameObject& card = ModalCard(panel, cardSize);
     Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
             ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), "喜欢这个游戏吗？",
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), game::TextKeys::RateTitle,
           64, ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
-          "给我们打个分吧！", 44, kSubtle, false);
+          game::TextKeys::RateSubtitle, 44, kSubtle, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
@@ -481,7 +505,7 @@ game::RateUsPanel& BuildRatingPrompt() {
         UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), "不用了，谢谢",
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), game::TextKeys::NoThanks,
           46, kSubtle, false);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
@@ -527,7 +551,7 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
     UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "免费", 38,
+    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), game::TextKeys::Free, 38,
           ArtStyle::paper);
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);

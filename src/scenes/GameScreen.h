@@ -67,8 +67,9 @@ LevelScreen BuildLevelScreen();
 // Pieces of the level screens that the side-mode screens and panels are made of too.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::UiBuilder::Place& place, engine::SpritePtr sprite);
+// A label showing the text of key in the player's language.
 engine::Text& Label(const std::string& name, engine::Transform& parent, engine::UiBuilder::Place place,
-                    const std::string& text, int fontSize, engine::Color color, bool bold = true,
+                    const std::string& key, int fontSize, engine::Color color, bool bold = true,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // Grows and shrinks for ever while shown, so the eye finds it.
 void Pulse(engine::GameObject& object, float scale, float seconds);

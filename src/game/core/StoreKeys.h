@@ -26,5 +26,9 @@ inline constexpr const char* MegaLevelDrawIndex = "MegaLevelDrawIndex";
 inline constexpr const char* MilestoneSent = "key";  // + index 0..4
 inline constexpr const char* Ispressed = "Ispressed";
 inline constexpr const char* RateUs = "RateUs";
+// Player choices of language and access aids.
+inline constexpr const char* Language = "Language";
+inline constexpr const char* ColourMarks = "ColourMarks";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
 
 }  // namespace game::StoreKeys

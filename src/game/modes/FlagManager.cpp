@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
@@ -91,8 +93,7 @@ void FlagManager::ColorReset() {
 }
 
 void FlagManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void FlagManager::SetLevelImage(int index) {

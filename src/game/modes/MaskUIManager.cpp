@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
@@ -117,7 +119,7 @@ void MaskUIManager::PlayClick() { ScreenFlow::PlayClick(); }
 void MaskUIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
 
 void MaskUIManager::LevelNumberText(int number) {
-    if (levelNumberText) levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void MaskUIManager::SetLevelImage(int index) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -163,8 +165,7 @@ void UIManager::HoldTextObjectState(bool state) {
 }
 
 void UIManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void UIManager::SetLevelImage(int spriteIndex) {
