@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "content/PictureArt.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+
+namespace scenes {
+
+// The colour marks of a level: a symbol in the corner of each palette swatch (by its place in the
+// palette) and, on a group's hint, the symbol of the colour the picture expects there. Both are drawn
+// only while the player has colour marks on.
+
+// One sprite per palette place, shown 0.7 world units wide on the hints.
+std::vector<engine::SpritePtr> ColourMarkSprites();
+
+// The palette place of the colour nearest the region's own colour.
+int ExpectedMark(engine::Color trueColor, const std::vector<engine::Color>& palette);
+
+// The symbol of palette place index in the lower left corner of a swatch that size.
+void AddSwatchMark(engine::GameObject& swatch, float swatchSize, int index);
+
+// The symbol at the centre of a hint, drawn over it.
+void AddHintMark(engine::GameObject& hint, int index, int sortingLayer, int sortingOrder);
+
+}  // namespace scenes
