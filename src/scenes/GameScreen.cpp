@@ -21,6 +21,7 @@
 #include "game/ui/SettingsManager.h"
 #include "game/ui/SkinButton.h"
 #include "game/ui/SkinShop.h"
+#include "game/ui/StillWhenReduced.h"
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
@@ -107,6 +108,7 @@ void Pulse(GameObject& object, float scale, float seconds) {
     pulse.loop = true;
     pulse.loopCount = -1;
     pulse.resetOnDisable = true;
+    object.AddComponent<game::StillWhenReduced>().moving.emplace_back(&pulse);
 }
 
 engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
@@ -516,6 +518,7 @@ game::RateUsPanel& BuildRatingPrompt() {
         clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
     }
     breathe.AddState(clip);
+    noThanks.AddComponent<game::StillWhenReduced>().moving.emplace_back(&breathe);
     GameObject& review = GameObject::Create("Review Manager", &root.transform());
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);

@@ -40,7 +40,7 @@ void FlagManager::LevelComplete() {
     ScreenFlow::SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    ScreenFlow::SetActive(particles, true);
+    ScreenFlow::Celebrate(particles);
     if (bgPanel)
         bgPanel->SetSprite(bgCompleteSprite);
 }

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
@@ -65,7 +66,7 @@ void ScreenFlow::ShowCompletion(const LevelScreenPanels& screen) {
     SetActive(screen.uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(screen.particles, true);
+    Celebrate(screen.particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
@@ -122,6 +123,11 @@ void ScreenFlow::ReloadActiveScene() {
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+void ScreenFlow::Celebrate(const engine::Ref<engine::GameObject>& particles) {
+    if (!Accessibility::ReducedMotion())
+        SetActive(particles, true);
 }
 
 }  // namespace game
