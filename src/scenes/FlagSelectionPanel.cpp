@@ -61,14 +61,15 @@ engine::Button& FlagButton(game::FlagSelection& selection, engine::Transform& gr
     UiBuilder::AddImage(
         UiBuilder::Node("Lock", lock.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {90.0f, 90.0f})),
         content::IconArt::Draw(content::Icon::Lock, 90));
-    UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
-                                        Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
-                        content::IconArt::Draw(content::Icon::AdvertBadge, 64));
+    PartOfButton(UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
+                                                     Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
+                                     content::IconArt::Draw(content::Icon::AdvertBadge, 64)));
 
     // A flag without a country name in the tables is shown by its place.
     engine::Text& label =
         UiBuilder::Label("Name", root.transform(), Place::At({0.5f, 0.0f}, {0.0f, -44.0f}, {220.0f, 80.0f}),
                          std::to_string(index + 1), 38, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    PartOfButton(label);
     if (game::Strings::Has(picture))
         game::LocalizedText::Attach(label, picture);
     return button;
@@ -110,9 +111,9 @@ void BuildOpener(game::FlagSelection& selection, engine::Transform& ui) {
     UiBuilder::AddImage(picture, flags.empty() ? nullptr : flags.front()).SetPreserveAspect(true);
     GameObject& caption = UiBuilder::Node("Caption", opener.transform(),
                                           Place::At({0.5f, 0.0f}, {0.0f, -10.0f}, {150.0f, 64.0f}));
-    UiBuilder::AddImage(caption, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", caption.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 80.0f}), game::TextKeys::Flags,
-          38, ArtStyle::paper);
+    PartOfButton(UiBuilder::AddImage(caption, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    PartOfButton(Label("Text", caption.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 80.0f}),
+                       game::TextKeys::Flags, 38, ArtStyle::paper));
 }
 
 }  // namespace

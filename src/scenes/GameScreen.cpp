@@ -111,6 +111,11 @@ void Pulse(GameObject& object, float scale, float seconds) {
     object.AddComponent<game::StillWhenReduced>().moving.emplace_back(&pulse);
 }
 
+engine::Graphic& PartOfButton(engine::Graphic& part) {
+    part.SetRaycastTarget(true);
+    return part;
+}
+
 engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
                            float size, Icon icon) {
     return UiBuilder::AddButton(UiBuilder::Node(name, parent, Place::At(anchor, position, {size, size})),
@@ -122,9 +127,9 @@ namespace {
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
     const float mark = buttonSize * 0.42f;
-    Picture("Advert Mark", button.transform(),
-            Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
-            IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark)));
+    PartOfButton(Picture("Advert Mark", button.transform(),
+                         Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
+                         IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark))));
 }
 
 // One layer of a big rounded card: four corner pieces around plain rectangles that do not overlap.
@@ -455,7 +460,9 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
     pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+    Image& marker = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
+    marker.SetPreserveAspect(true);
+    PartOfButton(marker);
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
@@ -504,7 +511,7 @@ game::RateUsPanel& BuildRatingPrompt() {
         prompt.starImages.emplace_back(&filled);
     }
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
     Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), game::TextKeys::NoThanks,
@@ -553,9 +560,9 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     picture.SetPreserveAspect(true);
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
-    UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), game::TextKeys::Free, 38,
-          ArtStyle::paper);
+    PartOfButton(UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    PartOfButton(Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}),
+                       game::TextKeys::Free, 38, ArtStyle::paper));
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);
     ui.flyBtn = &fly;
@@ -567,7 +574,7 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
 
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
     return IconButton("Close", card.transform(), kMiddle,
-                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
+                      {cardSize.x / 2.0f - 80.0f, cardSize.y / 2.0f - 80.0f}, 130.0f, Icon::Close);
 }
 
 LevelScreen BuildLevelScreen() {
