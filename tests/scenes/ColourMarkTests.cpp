@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Texture2D.h"
 #include "engine/World.h"
 #include "game/core/Accessibility.h"
 #include "game/level/ColorButton.h"
@@ -39,6 +40,25 @@ TEST(ColourMarks, TheExpectedMarkIsThePlaceOfTheNearestPaletteColour) {
     const Case cases[] = {{{1, 0, 0}, 0}, {{0, 0, 1}, 2}, {{0.98f, 0.95f, 0.05f}, 3}, {{0.1f, 0.8f, 0.2f}, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(scenes::ExpectedMark(c.colour, palette), c.mark) << c.colour.r << c.colour.g << c.colour.b;
+}
+
+// The mark goes where most of the region shows: away from its edges and from what covers it.
+TEST(ColourMarks, TheHintMarkSitsInTheOpenestPartOfTheRegion) {
+    auto texture = std::make_shared<engine::Texture2D>(200, 100);
+    texture->Fill({255, 255, 255, 0});
+    // The region is the left square and a thin strip joining it to the right edge.
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 100 || (y >= 45 && y < 55))
+                texture->SetPixel32(x, y, {255, 255, 255, 255});
+    const auto sprite = engine::Sprite::Create(texture, 100.0f);
+    const engine::Vector2 at = scenes::OpenestPoint(*sprite);
+    EXPECT_NEAR(at.x, -0.5f, 0.1f) << "the middle of the square, left of the pivot";
+    EXPECT_NEAR(at.y, 0.0f, 0.1f);
+    auto empty = std::make_shared<engine::Texture2D>(8, 8);
+    empty->Fill({255, 255, 255, 0});
+    const engine::Vector2 none = scenes::OpenestPoint(*engine::Sprite::Create(empty, 100.0f));
+    EXPECT_LT(none.magnitude(), 0.1f) << "nothing shows: the mark stays near the pivot";
 }
 
 TEST(ColourMarks, EverySymbolIsItsOwnShape) {

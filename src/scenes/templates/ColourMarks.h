@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "engine/Vector2.h"
 
 namespace scenes {
 
@@ -22,7 +23,11 @@ int ExpectedMark(engine::Color trueColor, const std::vector<engine::Color>& pale
 // The symbol of palette place index in the lower left corner of a swatch that size.
 void AddSwatchMark(engine::GameObject& swatch, float swatchSize, int index);
 
-// The symbol at the centre of a hint, drawn over it.
-void AddHintMark(engine::GameObject& hint, int index, int sortingLayer, int sortingOrder);
+// Where in a region's fill (white where the region shows) a mark is seen best: the shown point
+// farthest from anything that hides it, as an offset from the sprite's pivot in world units.
+engine::Vector2 OpenestPoint(const engine::Sprite& fill);
+
+// The symbol on a hint at that offset, drawn over it.
+void AddHintMark(engine::GameObject& hint, int index, engine::Vector2 at, int sortingLayer, int sortingOrder);
 
 }  // namespace scenes

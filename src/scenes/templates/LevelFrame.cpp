@@ -81,10 +81,11 @@ engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt>
 engine::Template HintTemplate(const content::RegionArt& region, int mark) {
     // Placed on its card, which already sits at the region's position.
     content::PlacedSprite fill{region.fill.sprite, engine::Vector2{}};
-    return engine::Template(region.name + " Hint", [fill, mark](Transform* parent) -> GameObject& {
+    const engine::Vector2 markAt = region.fill.sprite ? OpenestPoint(*region.fill.sprite) : engine::Vector2{};
+    return engine::Template(region.name + " Hint", [fill, mark, markAt](Transform* parent) -> GameObject& {
         GameObject& hint = PlaceSprite(*parent, "Hint", fill, LevelLayers::kColour, kHintOrder);
         hint.GetComponent<SpriteRenderer>()->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
-        AddHintMark(hint, mark, LevelLayers::kColour, kMarkOrder);
+        AddHintMark(hint, mark, markAt, LevelLayers::kColour, kMarkOrder);
         return hint;
     });
 }
