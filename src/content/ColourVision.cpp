@@ -25,7 +25,9 @@ constexpr Matrix kToXyz{{{0.4124564f, 0.3575761f, 0.1804375f},
                          {0.0193339f, 0.1191920f, 0.9503041f}}};
 constexpr std::array<float, 3> kWhite{0.95047f, 1.0f, 1.08883f};
 
-float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float ToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
 float ToEncoded(float c) {
     c = std::clamp(c, 0.0f, 1.0f);
     return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
@@ -38,7 +40,9 @@ std::array<float, 3> Apply(const Matrix& m, std::array<float, 3> v) {
     return out;
 }
 
-std::array<float, 3> Linear(engine::Color c) { return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)}; }
+std::array<float, 3> Linear(engine::Color c) {
+    return {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};
+}
 
 std::array<float, 3> Lab(engine::Color c) {
     const std::array<float, 3> xyz = Apply(kToXyz, Linear(c));

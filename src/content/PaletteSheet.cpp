@@ -30,7 +30,9 @@ Palettes PalettesOf(const Picture& picture) {
     return palettes;
 }
 
-int RowHeight(const Palettes& palettes) { return kRowTop + static_cast<int>(palettes.size()) * kSwatch + kGap; }
+int RowHeight(const Palettes& palettes) {
+    return kRowTop + static_cast<int>(palettes.size()) * kSwatch + kGap;
+}
 
 void Text(const CairoCanvas& canvas, const std::string& text, double x, double baseline, double size,
           engine::Color colour) {
@@ -61,8 +63,9 @@ void DrawView(const CairoCanvas& canvas, const Palettes& palettes, Vision vision
             cairo_arc(cr, cx, cy, kSwatch * 0.4, 0, 2 * M_PI);
             canvas.SetColor(ColourVision::Simulate(palettes[g][i], vision));
             cairo_fill(cr);
-            const bool ringed = static_cast<int>(g) == closest.group &&
-                                (static_cast<int>(i) == closest.first || static_cast<int>(i) == closest.second);
+            const bool ringed =
+                static_cast<int>(g) == closest.group &&
+                (static_cast<int>(i) == closest.first || static_cast<int>(i) == closest.second);
             if (!ringed)
                 continue;
             cairo_arc(cr, cx, cy, kSwatch * 0.47, 0, 2 * M_PI);
@@ -86,7 +89,8 @@ std::string ReportLine(const std::string& name, const std::vector<ClosestPair>& 
 
 }  // namespace
 
-PaletteSheetResult WritePaletteSheet(const std::filesystem::path& assetsDir, const std::filesystem::path& pngFile) {
+PaletteSheetResult WritePaletteSheet(const std::filesystem::path& assetsDir,
+                                     const std::filesystem::path& pngFile) {
     PaletteSheetResult result;
     const PictureCatalog catalog = PictureCatalog::Load(assetsDir);
     result.errors = catalog.errors;
@@ -118,7 +122,8 @@ PaletteSheetResult WritePaletteSheet(const std::filesystem::path& assetsDir, con
             const int viewX = x + kName + static_cast<int>(v) * kViewWidth;
             if (r % perColumn == 0)
                 Text(canvas, ColourVision::Name(kVisions[v]), viewX, 24, 13, ArtStyle::slate);
-            Text(canvas, Figure(pairs.back().difference), viewX, static_cast<double>(y) + 16, 11, ArtStyle::slate);
+            Text(canvas, Figure(pairs.back().difference), viewX, static_cast<double>(y) + 16, 11,
+                 ArtStyle::slate);
             DrawView(canvas, palettes, kVisions[v], pairs.back(), viewX, static_cast<int>(y) + kRowTop - 4);
         }
         result.report.push_back(ReportLine(name, pairs));

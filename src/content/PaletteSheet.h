@@ -15,6 +15,7 @@ struct PaletteSheetResult : SheetResult {
 // Every picture's palettes as a typical viewer and as viewers with protanopia, deuteranopia and
 // tritanopia see them, the closest pair of swatches of each view ringed, in one PNG; and the report
 // of those pairs, so palettes that rely on hue alone can be found.
-PaletteSheetResult WritePaletteSheet(const std::filesystem::path& assetsDir, const std::filesystem::path& pngFile);
+PaletteSheetResult WritePaletteSheet(const std::filesystem::path& assetsDir,
+                                     const std::filesystem::path& pngFile);
 
 }  // namespace content

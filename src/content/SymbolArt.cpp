@@ -23,7 +23,8 @@ void Polygon(cairo_t* cr, int corners, double radius, double inner, double turn)
     for (int i = 0; i < points; ++i) {
         const double r = inner > 0.0 && i % 2 == 1 ? inner : radius;
         const double a = turn + 2.0 * M_PI * i / points;
-        i == 0 ? cairo_move_to(cr, r * std::cos(a), r * std::sin(a)) : cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        i == 0 ? cairo_move_to(cr, r * std::cos(a), r * std::sin(a))
+               : cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);
 }

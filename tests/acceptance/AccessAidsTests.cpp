@@ -21,13 +21,16 @@ struct Played {
 // preferences.
 Played Play(int level, const std::string& aids) {
     DataDir dir;
-    Sqlite(dir, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Level', " +
-                    std::to_string(level) + ");" + aids);
+    Sqlite(dir,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs "
+           "VALUES('Level', " +
+               std::to_string(level) + ");" + aids);
     const RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--autoplay", "2"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> log = dir.Lines("log.txt");
     return {run.status, StoredPreference(dir, "Level"), ProgressionEvents(Analytics(dir)),
-            std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("CompleteEvent:"); })};
+            std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.starts_with("CompleteEvent:"); })};
 }
 
 // The aids change what is shown and how it moves, never the rules: the same levels are played and

@@ -27,7 +27,8 @@ TEST(ColourVision, EachDeficiencyConfusesItsOwnPairs) {
     const float redGreen = ColourVision::Difference(red, green);
     EXPECT_GT(redGreen, 40.0f);
     for (Vision vision : {Vision::Protanopia, Vision::Deuteranopia}) {
-        EXPECT_LT(ColourVision::Difference(ColourVision::Simulate(red, vision), ColourVision::Simulate(green, vision)),
+        EXPECT_LT(ColourVision::Difference(ColourVision::Simulate(red, vision),
+                                           ColourVision::Simulate(green, vision)),
                   redGreen / 2.0f)
             << ColourVision::Name(vision);
     }
@@ -38,7 +39,8 @@ TEST(ColourVision, EachDeficiencyConfusesItsOwnPairs) {
     const Color black{0.05f, 0.05f, 0.05f};
     const Color white{1.0f, 1.0f, 1.0f};
     for (Vision vision : content::kVisions)
-        EXPECT_GT(ColourVision::Difference(ColourVision::Simulate(black, vision), ColourVision::Simulate(white, vision)),
+        EXPECT_GT(ColourVision::Difference(ColourVision::Simulate(black, vision),
+                                           ColourVision::Simulate(white, vision)),
                   90.0f);
 }
 
@@ -52,7 +54,8 @@ TEST(ColourVision, TheClosestPairIsFoundAcrossEveryPalette) {
     EXPECT_EQ(pair.first, 0);
     EXPECT_EQ(pair.second, 2);
     EXPECT_LT(pair.difference, 1.0f);
-    EXPECT_FALSE(content::FindClosestPair({{{1, 0, 0}}}, Vision::Typical).found()) << "one swatch has no pair";
+    EXPECT_FALSE(content::FindClosestPair({{{1, 0, 0}}}, Vision::Typical).found())
+        << "one swatch has no pair";
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -63,17 +63,19 @@ struct LabelFit : ::testing::Test {
         // Wrapped lines take the whole width, so the width a word needs is measured on its own line.
         std::istringstream words(text.text());
         for (std::string word; words >> word;) {
-            const int wide = labels->Get(word, text.fontSize(), bold, 0, platform::TextCache::Align::Left).width;
+            const int wide =
+                labels->Get(word, text.fontSize(), bold, 0, platform::TextCache::Align::Left).width;
             if (static_cast<float>(wide) > width)
                 return where + ": \"" + word + "\" needs " + std::to_string(wide) + " of " +
                        std::to_string(static_cast<int>(width));
         }
-        const int tall =
-            labels->Get(text.text(), text.fontSize(), bold, static_cast<int>(width), platform::TextCache::Align::Left)
-                .height;
+        const int tall = labels
+                             ->Get(text.text(), text.fontSize(), bold, static_cast<int>(width),
+                                   platform::TextCache::Align::Left)
+                             .height;
         if (static_cast<float>(tall) > height)
-            return where + " needs " + std::to_string(tall) + " of " + std::to_string(static_cast<int>(height)) +
-                   " in height";
+            return where + " needs " + std::to_string(tall) + " of " +
+                   std::to_string(static_cast<int>(height)) + " in height";
         return {};
     }
 
@@ -96,8 +98,8 @@ TEST_F(LabelFit, EveryLabelOfEveryScreenComesFromTheTablesAndFitsItsBoxInEachLan
                 if (text->text().empty())
                     continue;
                 const std::string fault = Fault(*text, language);
-                EXPECT_TRUE(fault.empty()) << "language " << static_cast<int>(language) << ", " << scene << ": "
-                                           << fault;
+                EXPECT_TRUE(fault.empty())
+                    << "language " << static_cast<int>(language) << ", " << scene << ": " << fault;
                 ++checked;
             }
             labels->EndFrame();

@@ -37,7 +37,8 @@ TEST(ColourMarks, TheExpectedMarkIsThePlaceOfTheNearestPaletteColour) {
         Color colour;
         int mark;
     };
-    const Case cases[] = {{{1, 0, 0}, 0}, {{0, 0, 1}, 2}, {{0.98f, 0.95f, 0.05f}, 3}, {{0.1f, 0.8f, 0.2f}, 1}};
+    const Case cases[] = {
+        {{1, 0, 0}, 0}, {{0, 0, 1}, 2}, {{0.98f, 0.95f, 0.05f}, 3}, {{0.1f, 0.8f, 0.2f}, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(scenes::ExpectedMark(c.colour, palette), c.mark) << c.colour.r << c.colour.g << c.colour.b;
 }
@@ -71,9 +72,11 @@ TEST(ColourMarks, EverySymbolIsItsOwnShape) {
             int differing = 0;
             for (int y = 0; y < ta.height(); ++y)
                 for (int x = 0; x < ta.width(); ++x)
-                    differing += ta.GetPixel(x, y).a != tb.GetPixel(x, y).a || ta.GetPixel(x, y).r != tb.GetPixel(x, y).r;
+                    differing += ta.GetPixel(x, y).a != tb.GetPixel(x, y).a ||
+                                 ta.GetPixel(x, y).r != tb.GetPixel(x, y).r;
             EXPECT_GT(differing, ta.width() * ta.height() / 20)
-                << content::SymbolArt::Name(static_cast<int>(a)) << " and " << content::SymbolArt::Name(static_cast<int>(b));
+                << content::SymbolArt::Name(static_cast<int>(a)) << " and "
+                << content::SymbolArt::Name(static_cast<int>(b));
         }
     }
 }
@@ -82,9 +85,11 @@ TEST(ColourMarks, EverySymbolIsItsOwnShape) {
 // expects there; both are drawn only while the player has colour marks on.
 TEST(ColourMarks, SwatchesAndTheHintOfTheGroupBeingColouredShowMatchingSymbols) {
     testsupport::TestWorld tw;
-    auto picture = content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/apple.json");
+    auto picture =
+        content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/apple.json");
     ASSERT_TRUE(picture.ok());
-    auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    auto art =
+        std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
     GameObject* level = engine::Instantiate(scenes::MainLevelTemplate(art));
     auto* manager = level->GetComponent<game::LevelManager>();
     const auto& marks = scenes::LevelKit::Get().marks;

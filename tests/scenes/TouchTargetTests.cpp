@@ -20,8 +20,8 @@ struct ScreenRect {
     float height() const { return top - bottom; }
     bool Contains(const ScreenRect& other) const {
         constexpr float kSlack = 0.5f;
-        return other.left >= left - kSlack && other.right <= right + kSlack && other.bottom >= bottom - kSlack &&
-               other.top <= top + kSlack;
+        return other.left >= left - kSlack && other.right <= right + kSlack &&
+               other.bottom >= bottom - kSlack && other.top <= top + kSlack;
     }
 };
 
@@ -60,9 +60,11 @@ TEST(TouchTargets, EveryButtonOfEveryScreenIsAtLeastNineMillimetresAndHitWhereIt
             const std::string where = std::string(scene) + ": " + PathOf(button->gameObject());
             EXPECT_GE(hit.width(), kSmallestTarget - 0.5f) << where;
             EXPECT_GE(hit.height(), kSmallestTarget - 0.5f) << where;
-            for (engine::Graphic* shown : button->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+            for (engine::Graphic* shown :
+                 button->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
                 auto* part = dynamic_cast<engine::RectTransform*>(&shown->transform());
-                if (!part || shown->raycastTarget() || shown->GetComponentInParent<engine::Button>() != button)
+                if (!part || shown->raycastTarget() ||
+                    shown->GetComponentInParent<engine::Button>() != button)
                     continue;
                 EXPECT_TRUE(hit.Contains(OnScreen(*part, *face->canvas())))
                     << where << " shows " << shown->gameObject().name() << " outside its hit area";

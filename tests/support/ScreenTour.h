@@ -17,7 +17,8 @@ namespace testsupport {
 // Visits every scene of the game, built from the shipped assets on a 1080 x 1920 portrait screen,
 // with the skin shop filled, and lists their components whether shown or not.
 struct ScreenTour {
-    static constexpr const char* kScenes[] = {"Loading", "GameMask", "Game", "MegaGame", "GameMagic", "FlagGame"};
+    static constexpr const char* kScenes[] = {"Loading",  "GameMask",  "Game",
+                                              "MegaGame", "GameMagic", "FlagGame"};
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1920;
 

@@ -111,7 +111,9 @@ const Strings::Table& Strings::Of(Language language) {
     return language == Language::English ? kEnglish : kChinese;
 }
 
-std::string Strings::Get(std::string_view key) { return Get(key, Accessibility::CurrentLanguage()); }
+std::string Strings::Get(std::string_view key) {
+    return Get(key, Accessibility::CurrentLanguage());
+}
 
 std::string Strings::Get(std::string_view key, Language language) {
     const Table& table = Of(language);
@@ -122,6 +124,8 @@ std::string Strings::Get(std::string_view key, Language language) {
     return std::string(key);
 }
 
-bool Strings::Has(std::string_view key) { return kChinese.contains(key); }
+bool Strings::Has(std::string_view key) {
+    return kChinese.contains(key);
+}
 
 }  // namespace game

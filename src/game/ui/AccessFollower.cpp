@@ -13,6 +13,8 @@ void AccessFollower::OnEnable() {
     ApplyAccess();
 }
 
-void AccessFollower::OnDisable() { Accessibility::Changed().Remove(listener_); }
+void AccessFollower::OnDisable() {
+    Accessibility::Changed().Remove(listener_);
+}
 
 }  // namespace game

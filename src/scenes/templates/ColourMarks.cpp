@@ -108,7 +108,8 @@ engine::Vector2 OpenestPoint(const engine::Sprite& fill) {
             ((static_cast<float>(bestY) + 0.5f) * cell - fill.pivot().y * rect.height) / ppu};
 }
 
-void AddHintMark(engine::GameObject& hint, int index, engine::Vector2 at, int sortingLayer, int sortingOrder) {
+void AddHintMark(engine::GameObject& hint, int index, engine::Vector2 at, int sortingLayer,
+                 int sortingOrder) {
     engine::GameObject& mark = engine::GameObject::Create("Colour Mark", &hint.transform());
     mark.transform().SetLocalPosition({at.x, at.y, 0.0f});
     auto& renderer = mark.AddComponent<engine::SpriteRenderer>();

@@ -66,6 +66,8 @@ TEST_P(ReducedMotionTest, TheHintBlinksOnlyWhileMotionIsFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ReducedMotionTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Reduced" : "Full"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Reduced" : "Full";
+                         });
 
 }  // namespace
