@@ -12,8 +12,8 @@
 
 #include "content/AssetValidator.h"
 #include "content/ContactSheet.h"
-#include "content/PaletteSheet.h"
 #include "content/JsonReader.h"
+#include "content/PaletteSheet.h"
 
 namespace app {
 

@@ -330,8 +330,8 @@ void DrawGlyph(cairo_t* cr, Icon icon) {
         default:
             break;
     }
-    if (icon == Icon::MusicOff || icon == Icon::SoundOff || icon == Icon::VibrationOff || icon == Icon::MarksOff ||
-        icon == Icon::StillOff)
+    if (icon == Icon::MusicOff || icon == Icon::SoundOff || icon == Icon::VibrationOff ||
+        icon == Icon::MarksOff || icon == Icon::StillOff)
         Slash(cr);
 }
 
@@ -378,10 +378,9 @@ engine::SpritePtr IconArt::Draw(Icon icon, int sizePixels) {
 
 std::string IconArt::Name(Icon icon) {
     static constexpr const char* kNames[kIconCount] = {
-        "tick",     "next",      "restart",  "skip",        "settings",     "close",
-        "music-on", "music-off", "sound-on", "sound-off",   "vibration-on", "vibration-off",
-        "lock",     "gallery",   "back",     "advert-badge", "language",     "marks-on",
-        "marks-off", "still-on", "still-off"};
+        "tick",      "next",         "restart",   "skip",         "settings",      "close",    "music-on",
+        "music-off", "sound-on",     "sound-off", "vibration-on", "vibration-off", "lock",     "gallery",
+        "back",      "advert-badge", "language",  "marks-on",     "marks-off",     "still-on", "still-off"};
     int index = static_cast<int>(icon);
     return index >= 0 && index < kIconCount ? kNames[index] : "unknown";
 }

@@ -61,9 +61,10 @@ engine::Button& FlagButton(game::FlagSelection& selection, engine::Transform& gr
     UiBuilder::AddImage(
         UiBuilder::Node("Lock", lock.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {90.0f, 90.0f})),
         content::IconArt::Draw(content::Icon::Lock, 90));
-    PartOfButton(UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
-                                                     Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
-                                     content::IconArt::Draw(content::Icon::AdvertBadge, 64)));
+    PartOfButton(
+        UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
+                                            Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
+                            content::IconArt::Draw(content::Icon::AdvertBadge, 64)));
 
     // A flag without a country name in the tables is shown by its place.
     engine::Text& label =

@@ -208,8 +208,9 @@ void BuildTopBar(LevelScreen& screen, Transform& ui) {
         &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
     GameObject& caption = UiBuilder::Node("Caption", ui, Place::At(kTop, {0.0f, kBarY}, {400.0f, 130.0f}));
     UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
-    screen.caption = &Label("Level Number", caption.transform(),
-                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), game::TextKeys::Level, 64, ArtStyle::ink);
+    screen.caption =
+        &Label("Level Number", caption.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}),
+               game::TextKeys::Level, 64, ArtStyle::ink);
     GameObject& skip =
         UiBuilder::Node("Skip", ui, Place::At(kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton}));
     screen.skipButton = &UiBuilder::AddButton(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
@@ -240,8 +241,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     GameObject& hint =
         UiBuilder::Node("Hold To Draw", ui, Place::At(kBottom, {0.0f, 260.0f}, {600.0f, 120.0f}));
     UiBuilder::AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), game::TextKeys::HoldToDraw,
-          46, ArtStyle::ink);
+    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}),
+          game::TextKeys::HoldToDraw, 46, ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
 }
@@ -254,8 +255,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& ribbon =
         UiBuilder::Node("Ribbon", panel.transform(), Place::At(kTop, {0.0f, -380.0f}, {860.0f, 220.0f}));
     screen.completeRibbon = &UiBuilder::AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), game::TextKeys::WellDone, 96,
-          ArtStyle::paper);
+    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}),
+          game::TextKeys::WellDone, 96, ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
     const float starSize[] = {120.0f, 160.0f, 120.0f};
@@ -267,8 +268,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& next =
         UiBuilder::Node("Next", panel.transform(), Place::At(kBottom, {0.0f, 330.0f}, {600.0f, 180.0f}));
     screen.nextButton = &UiBuilder::AddButton(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
-    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), game::TextKeys::NextLevel, 72,
-          ArtStyle::paper);
+    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}),
+          game::TextKeys::NextLevel, 72, ArtStyle::paper);
     Picture("Arrow", next.transform(), Place::At(kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}),
             IconArt::Draw(Icon::Next, 110));
     screen.completePanel = &panel;
@@ -331,13 +332,14 @@ const SettingsRow kSettingsRows[] = {
     {"Sound", game::TextKeys::Sound, Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
      &game::SettingsManager::soundOn, &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
     {"Vibration", game::TextKeys::Vibration, Icon::VibrationOn, Icon::VibrationOff,
-     &game::SettingsManager::vibrateBtn, &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
-     &game::SettingsManager::VibratePressed},
-    {"Language", game::TextKeys::LanguageName, Icon::Language, Icon::Language, &game::SettingsManager::languageBtn,
-     &game::SettingsManager::languageOn, &game::SettingsManager::languageOff,
-     &game::SettingsManager::LanguagePressed},
-    {"Colour Marks", game::TextKeys::ColourMarks, Icon::MarksOn, Icon::MarksOff, &game::SettingsManager::marksBtn,
-     &game::SettingsManager::marksOn, &game::SettingsManager::marksOff, &game::SettingsManager::MarksPressed},
+     &game::SettingsManager::vibrateBtn, &game::SettingsManager::vibrateOn,
+     &game::SettingsManager::vibrateOff, &game::SettingsManager::VibratePressed},
+    {"Language", game::TextKeys::LanguageName, Icon::Language, Icon::Language,
+     &game::SettingsManager::languageBtn, &game::SettingsManager::languageOn,
+     &game::SettingsManager::languageOff, &game::SettingsManager::LanguagePressed},
+    {"Colour Marks", game::TextKeys::ColourMarks, Icon::MarksOn, Icon::MarksOff,
+     &game::SettingsManager::marksBtn, &game::SettingsManager::marksOn, &game::SettingsManager::marksOff,
+     &game::SettingsManager::MarksPressed},
     {"Reduced Motion", game::TextKeys::ReducedMotion, Icon::StillOn, Icon::StillOff,
      &game::SettingsManager::motionBtn, &game::SettingsManager::motionOn, &game::SettingsManager::motionOff,
      &game::SettingsManager::MotionPressed},
@@ -356,8 +358,8 @@ void BuildSettingsRow(game::SettingsManager& settings, Transform& card, const Se
     engine::Button& toggle = IconButton(row.name, card, kMiddle, {-240.0f, y}, kSettingsToggle, row.on);
     toggle.onClick.Add(CallOn(settings, row.pressed));
     settings.*row.button = &toggle;
-    Label(std::string(row.name) + " Label", card, Place::At(kMiddle, {120.0f, y}, {500.0f, 110.0f}), row.caption,
-          54, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+    Label(std::string(row.name) + " Label", card, Place::At(kMiddle, {120.0f, y}, {500.0f, 110.0f}),
+          row.caption, 54, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
 }
 
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
@@ -378,8 +380,8 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
     GameObject& privacy = UiBuilder::Node("Privacy", card.transform(),
                                           Place::At(kMiddle, {0.0f, -top + 130.0f}, {480.0f, 130.0f}));
     screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 130, ArtStyle::slate));
-    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), game::TextKeys::Privacy,
-          48, ArtStyle::paper);
+    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}),
+          game::TextKeys::Privacy, 48, ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
@@ -442,8 +444,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = UiBuilder::Node("Skin Shop Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), game::TextKeys::ChooseMarker, 76,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}),
+          game::TextKeys::ChooseMarker, 76, ArtStyle::ink);
     GameObject& grid =
         UiBuilder::Node("Content", card.transform(), Place::At(kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f}));
     auto& shop = panel.AddComponent<game::SkinShop>();
@@ -489,8 +491,8 @@ game::RateUsPanel& BuildRatingPrompt() {
     GameObject& card = ModalCard(panel, cardSize);
     Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
             ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), game::TextKeys::RateTitle,
-          64, ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}),
+          game::TextKeys::RateTitle, 64, ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
           game::TextKeys::RateSubtitle, 44, kSubtle, false);
     auto emptyStar = ScreenArt::Star(130, false);
@@ -514,8 +516,8 @@ game::RateUsPanel& BuildRatingPrompt() {
         UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), game::TextKeys::NoThanks,
-          46, kSubtle, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}),
+          game::TextKeys::NoThanks, 46, kSubtle, false);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";

@@ -46,7 +46,8 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game
                         engine::Color::white(), true);
     auto label = [middle](GameObject& parent, const char* key, float y, float width, int size,
                           engine::Color color) {
-        Label(key, parent.transform(), Place::At(middle, {0.0f, y}, {width, 128.0f}), key, size, color, size >= 64);
+        Label(key, parent.transform(), Place::At(middle, {0.0f, y}, {width, 128.0f}), key, size, color,
+              size >= 64);
     };
     label(card, game::TextKeys::FlagLevels, 220.0f, 720.0f, 80, content::ArtStyle::ink);
     label(card, game::TextKeys::FlagInvitation, 40.0f, 720.0f, 46, content::ArtStyle::ink);

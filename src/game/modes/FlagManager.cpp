@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "game/core/Strings.h"
-#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {

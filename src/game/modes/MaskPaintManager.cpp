@@ -188,7 +188,8 @@ void MaskPaintManager::ShiftCameraToNextItem() {
     engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
     d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+        engine::Tween::Move(camera->transform(),
+                            camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
                             Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
 }

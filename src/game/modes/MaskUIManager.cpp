@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/core/Strings.h"
-#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
@@ -11,11 +9,13 @@
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/RemoteLevelOrder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 

@@ -11,12 +11,12 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/StoreKeys.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
 #include "game/ui/Vibration.h"
-#include "game/core/StoreKeys.h"
 
 namespace game {
 

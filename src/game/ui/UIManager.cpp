@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/core/Strings.h"
-#include "game/ui/LocalizedText.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -11,10 +9,12 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SkinShop.h"
