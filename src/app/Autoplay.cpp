@@ -7,6 +7,7 @@
 
 #include "app/FlagAutoplay.h"
 #include "app/MagicAutoplay.h"
+#include "app/MegaAutoplay.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -170,7 +171,7 @@ void Autoplay::Update() {
 }
 
 void Autoplay::Play() {
-    if (PressAfterReading(FirstOf(kButtonsToPress)) || PickColour()) return;
+    if (PressAfterReading(ListedButton()) || PickColour()) return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -222,6 +223,8 @@ std::string Autoplay::ProgressSignature() const {
         if (button->IsInteractable()) out << " [" << button->gameObject().name() << ']';
     return out.str();
 }
+
+engine::Button* Autoplay::ListedButton() { return FirstOf(kButtonsToPress); }
 
 engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
@@ -336,8 +339,7 @@ void StartAutoplay(int levels, AutoplayMode mode) {
             object.AddComponent<FlagAutoplay>().levelsToPlay = levels;
             break;
         case AutoplayMode::Mega:
-            engine::Debug::LogError("Autoplay: no player for this mode");
-            engine::Application::Quit(2);
+            object.AddComponent<MegaAutoplay>().levelsToPlay = levels;
             break;
     }
     engine::DontDestroyOnLoad(object);

@@ -46,6 +46,8 @@ class Autoplay : public engine::Behaviour {
     // Anything a player would see move.
     virtual std::string ProgressSignature() const;
     bool Stalled();
+    // The most urgent button on screen that moves play on (closing pop-ups, tick, next), if any.
+    static engine::Button* ListedButton();
     // The first interactable button with one of these names, in the order of the names.
     static engine::Button* FirstOf(std::span<const char* const> names);
     // Taps this button once it has been looked at for a moment and has come to rest; true while there

@@ -33,7 +33,8 @@ class Reader {
     void ReadPicture(const json& root) {
         if (!json_.ExpectObject(root, ""))
             return;
-        json_.CheckKeys(root, "", {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic"});
+        json_.CheckKeys(root, "",
+                        {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic", "parts"});
         if (!ReadSize(root))
             return;
         ReadShapes(root);
@@ -43,8 +44,17 @@ class Reader {
                  [&](const json& item, const std::string& field) { ReadStroke(item, field); });
         ReadList(root, "regions", true,
                  [&](const json& item, const std::string& field) { ReadRegion(item, field); });
-        ReadList(root, "groups", !magic,
-                 [&](const json& item, const std::string& field) { ReadGroup(item, field); });
+        // A picture is coloured either by groups with palettes or, as a mega picture, by parts; a magic
+        // picture is revealed whole and needs neither.
+        const bool mega = root.contains("parts");
+        if (mega && root.contains("groups"))
+            json_.Fault("parts", "a picture has either \"groups\" or \"parts\", not both");
+        if (mega)
+            ReadList(root, "parts", true,
+                     [&](const json& item, const std::string& field) { ReadPart(item, field); });
+        else
+            ReadList(root, "groups", !magic,
+                     [&](const json& item, const std::string& field) { ReadGroup(item, field); });
         ReadList(root, "decorations", false,
                  [&](const json& item, const std::string& field) { ReadDecoration(item, field); });
         if (magic)
@@ -307,13 +317,33 @@ class Reader {
     void ReadGroup(const json& item, const std::string& field) {
         json_.CheckKeys(item, field, {"regions", "palette"});
         ColorGroup group;
-        bool regionsValid = ReadGroupRegions(item, field, group);
+        bool regionsValid = ReadGroupRegions(item, field, group.regions);
         bool paletteValid = ReadPalette(item, field, group);
         if (regionsValid && paletteValid)
             picture_.groups.push_back(std::move(group));
     }
 
-    bool ReadGroupRegions(const json& item, const std::string& field, ColorGroup& group) {
+    // Every region of a part shows the part's colour, so the thumbnails and the game agree.
+    void ReadPart(const json& item, const std::string& field) {
+        json_.CheckKeys(item, field, {"regions", "color"});
+        Part part;
+        bool regionsValid = ReadGroupRegions(item, field, part.regions);
+        const json* colour = json_.Member(item, field, "color");
+        std::optional<engine::Color> color =
+            colour ? json_.Colour(*colour, JsonReader::Field(field, "color")) : std::nullopt;
+        if (!regionsValid || !color)
+            return;
+        for (int index : part.regions) {
+            const Region& region = picture_.regions[static_cast<std::size_t>(index)];
+            if (!(region.trueColor == *color))
+                json_.Fault(JsonReader::Field(field, "color"),
+                            "region \"" + region.name + "\" has another colour than its part");
+        }
+        part.color = *color;
+        picture_.parts.push_back(std::move(part));
+    }
+
+    bool ReadGroupRegions(const json& item, const std::string& field, std::vector<int>& regions) {
         const json* list = json_.Member(item, field, "regions");
         std::string listField = JsonReader::Field(field, "regions");
         if (!list || !json_.ExpectArray(*list, listField))
@@ -335,7 +365,7 @@ class Reader {
             }
             valid = valid && index >= 0;
             if (index >= 0)
-                group.regions.push_back(index);
+                regions.push_back(index);
         }
         return valid;
     }

@@ -28,6 +28,8 @@ public:
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     static Scene GetActiveScene();
+    // Whether a scene of that name can be loaded.
+    static bool Exists(const std::string& name);
 
     // Load requested for the end of this frame, if any.
     const std::optional<int>& pending() const { return pending_; }

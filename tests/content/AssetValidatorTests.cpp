@@ -103,6 +103,16 @@ TEST_F(BrokenAssets, TheFlagTableNeedsAFlagForEveryButtonOfTheSelection) {
     EXPECT_FALSE(HasLine(report.faults, "tables.json: flag[0]"));
 }
 
+TEST_F(BrokenAssets, TheMegaTableNeedsPicturesOfEightToFourteenParts) {
+    Write("tables.json", R"({"mask": ["simple"], "main": ["simple"], "mega": ["simple", "ghost"]})");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: mega[0]: \"simple\" has 0 parts (expected 8 to 14)"));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: mega[1]: picture \"ghost\" does not exist"));
+    Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");
+    EXPECT_TRUE(
+        HasLine(ValidateAssets(dir_).faults, "tables.json: mega: has 0 entries (expected at least 1)"));
+}
+
 TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     Write("pictures/broken.json", R"({"size": [5, 5]})");
     Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");

@@ -59,14 +59,23 @@ void ScreenFlow::ModeOffer(engine::GameObject& screen) {
 }
 
 void ScreenFlow::ShowCompletion(const LevelScreenPanels& screen) {
-    SetActive(screen.completePanel, true);
-    if (screen.sp)
-        screen.sp->SetColor(screen._color);
-    SetActive(screen.flasheffect, true);
-    SetActive(screen.uiPanel, false);
+    ShowCompletion(screen.completePanel, screen.sp, screen._color, screen.flasheffect, screen.uiPanel,
+                   screen.particles);
+}
+
+void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
+                                const engine::Ref<engine::Image>& tinted, engine::Color tint,
+                                const engine::Ref<engine::GameObject>& flash,
+                                const engine::Ref<engine::GameObject>& uiPanel,
+                                const engine::Ref<engine::GameObject>& particles) {
+    SetActive(completePanel, true);
+    if (tinted)
+        tinted->SetColor(tint);
+    SetActive(flash, true);
+    SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    Celebrate(screen.particles);
+    Celebrate(particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
