@@ -22,6 +22,10 @@ constexpr float kEdgeAllowance = 0.25f;
 constexpr float kMinStrokeWidth = 0.01f;
 constexpr float kMaxStrokeWidth = 0.5f;
 constexpr float kMaxAngle = 360.0f;
+// Our pictures stay below 60 segments a shape and 80 a picture; far more would keep the rasteriser
+// busy for minutes.
+constexpr std::size_t kMaxSegmentsPerShape = 1000;
+constexpr std::size_t kMaxSegmentsPerPicture = 10000;
 constexpr float kMaxCheckCount = 10000.0f;
 constexpr float kMinFinalScale = 0.1f;
 constexpr float kMaxFinalScale = 4.0f;
@@ -109,14 +113,31 @@ class Reader {
         const json* shapes = json_.Member(root, "", "shapes");
         if (!shapes || !json_.ExpectObject(*shapes, "shapes"))
             return;
+        std::size_t segments = 0;
         for (auto it = shapes->begin(); it != shapes->end(); ++it) {
             std::string field = JsonReader::Field("shapes", it.key());
             if (!json_.ExpectObject(it.value(), field))
                 continue;
             std::optional<ShapePath> path = ReadShape(it.value(), field);
-            if (path)
-                picture_.shapes[it.key()] = std::move(*path);
+            if (!path)
+                continue;
+            segments += path->segments.size();
+            if (segments > kMaxSegmentsPerPicture) {
+                json_.Fault("shapes", "more than the " + std::to_string(kMaxSegmentsPerPicture) +
+                                          " segments a picture may have");
+                return;
+            }
+            picture_.shapes[it.key()] = std::move(*path);
         }
+    }
+
+    // A list of points or segments within what one shape may hold.
+    bool WithinShapeLimit(const json& list, const std::string& field, const char* what) {
+        if (list.size() <= kMaxSegmentsPerShape)
+            return true;
+        json_.Fault(field, std::to_string(list.size()) + " " + what + " are more than the " +
+                               std::to_string(kMaxSegmentsPerShape) + " a shape may have");
+        return false;
     }
 
     std::optional<ShapePath> ReadShape(const json& shape, const std::string& field) {
@@ -195,6 +216,8 @@ class Reader {
         std::string listField = JsonReader::Field(field, "points");
         if (!list || !json_.ExpectArray(*list, listField))
             return std::nullopt;
+        if (!WithinShapeLimit(*list, listField, "points"))
+            return std::nullopt;
         if (list->size() < 3) {
             json_.Fault(listField,
                         "a polygon needs at least 3 points, found " + std::to_string(list->size()));
@@ -220,7 +243,8 @@ class Reader {
         std::optional<bool> closed = json_.BoolOr(shape, field, "closed", false);
         const json* list = json_.Member(shape, field, "segments");
         std::string listField = JsonReader::Field(field, "segments");
-        if (!start || !closed || !list || !json_.ExpectArray(*list, listField))
+        if (!start || !closed || !list || !json_.ExpectArray(*list, listField) ||
+            !WithinShapeLimit(*list, listField, "segments"))
             return std::nullopt;
         ShapePath path;
         path.start = *start;

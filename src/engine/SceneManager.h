@@ -10,6 +10,8 @@ namespace engine {
 struct Scene {
     std::string name;
     int buildIndex = -1;
+    // Counts every load of the process, so a scene loaded again is told from the one before.
+    int loadNumber = 0;
     bool IsValid() const { return buildIndex >= 0; }
 };
 

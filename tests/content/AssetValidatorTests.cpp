@@ -122,6 +122,22 @@ TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     EXPECT_EQ(report.pictures, 2);
 }
 
+// What once passed and then held the rasteriser for minutes, and a folder where a picture belongs.
+TEST_F(BrokenAssets, OversizedPictureAndPictureFolderAreFaults) {
+    std::string curves;
+    for (int i = 0; i < 200000; ++i)
+        curves += std::string(i ? ", " : "") + "[[0, 1], [1, 1], [1, 0]]";
+    Write("pictures/huge.json",
+          R"({"size": [5, 5], "shapes": {"a": {"kind": "path", "start": [0, 0], "segments": [)" + curves +
+              "]}}}");
+    fs::create_directories(dir_ / "pictures" / "folder.json");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults,
+                        "huge.json: shapes.a.segments: 200000 segments are more than the 1000 a "
+                        "shape may have"));
+    EXPECT_TRUE(HasLine(report.faults, "folder.json: (file): is a folder, not a file"));
+}
+
 TEST_F(BrokenAssets, MagicTableHoldsSixMagicPicturesEachInsideItsArea) {
     const std::string setup =
         R"(, "magic": {"area": "AREA", "checkCount": 40, "finalPosition": [0, 0], "finalScale": 0.8})";

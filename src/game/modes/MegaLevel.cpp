@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/Camera.h"
-#include "engine/SingleInstance.h"
 #include "engine/Debug.h"
+#include "engine/Mathf.h"
+#include "engine/SingleInstance.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -53,7 +54,8 @@ void MegaLevel::Start() {
         marker = pointer->gameObject().GetComponent<Marker>();
     }
     // A stored index below -1 can only come from a damaged store; it starts the picture afresh.
-    index = std::max(0, Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex) + 1);
+    index = std::max(
+        0, engine::Mathf::SaturatingAdd(Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex), 1));
     for (int part = 0; part < index && part < PartCount(); ++part)
         ShowFinishedPart(part);
     if (isCustomCameraSetting)

@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "game/core/Accessibility.h"
@@ -42,8 +43,8 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
 }
 
 void ScreenFlow::ModeOffer(engine::GameObject& screen) {
-    bool qualifies =
-        (Preferences::Level() + 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
+    bool qualifies = engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 4 == 0 &&
+                     RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
     if (qualifies) {
         if (engine::PlayerPrefs::GetInt(kOfferKey) != 0)
             return;
@@ -79,11 +80,11 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
 }
 
 bool ScreenFlow::IsThirdLevel() {
-    return (Preferences::Level() + 1) % 3 == 0;
+    return engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 3 == 0;
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
-    Preferences::SetLevelNumber(Preferences::LevelNumber() + 1);
+    Preferences::SetLevelNumber(engine::Mathf::SaturatingAdd(Preferences::LevelNumber(), 1));
     if (Preferences::Level() >= levelCount)
         return false;
     Static::GA_LevelCompleteEvent(Preferences::Level() + 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -162,14 +163,18 @@ TEST(MegaLevelTest, ThePenultimateSaveResumesWithTheLastPartAndAFinishedPictureO
         EXPECT_EQ(scene.level->index, 3);
         EXPECT_TRUE(scene.level->isChecking);
     }
-    testsupport::TestWorld tw;
-    Preferences::SetMegaLevelDrawIndex(kPicture, 3);
-    MegaScene scene(tw, 4);
-    scene.Prepare();
-    EXPECT_FALSE(scene.level->isChecking);
-    EXPECT_TRUE(scene.finished->activeSelf());
-    EXPECT_FALSE(scene.manager->completePanel->activeSelf());
-    EXPECT_FALSE(scene.level->pointer->gameObject().activeSelf());
+    // The last part saved, or a stored index at the top of the range, which stays there.
+    for (int saved : {3, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(saved);
+        testsupport::TestWorld tw;
+        Preferences::SetMegaLevelDrawIndex(kPicture, saved);
+        MegaScene scene(tw, 4);
+        scene.Prepare();
+        EXPECT_FALSE(scene.level->isChecking);
+        EXPECT_TRUE(scene.finished->activeSelf());
+        EXPECT_FALSE(scene.manager->completePanel->activeSelf());
+        EXPECT_FALSE(scene.level->pointer->gameObject().activeSelf());
+    }
 }
 
 TEST(MegaLevelTest, TheTickComesAsTheSummedValueDropsBelowTheThresholdButNeverAtExactlyZero) {
