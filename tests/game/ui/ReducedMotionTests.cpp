@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
@@ -7,6 +8,7 @@
 #include "game/core/Accessibility.h"
 #include "game/level/CameraFocus.h"
 #include "game/level/DrawArea.h"
+#include "game/modes/CameraSetting.h"
 #include "game/ui/ScreenFlow.h"
 #include "support/TestWorld.h"
 
@@ -45,6 +47,24 @@ TEST_P(ReducedMotionTest, TheCameraCutsToTheFocusedStrokeInsteadOfGliding) {
     } else {
         EXPECT_GT(at.x, 0.0f);
         EXPECT_LT(at.x, target.x * 0.5f) << "a glide moves part of the way each frame";
+    }
+}
+
+TEST_P(ReducedMotionTest, TheMegaCameraCutsToItsTargetInsteadOfEasing) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5.0f);
+    auto& setting = object.AddComponent<game::CameraSetting>();
+    setting.SetCameraSetting({9.0f, {2.0f, -1.0f, -10.0f}});
+    tw.Frames(1);
+    if (reduced()) {
+        EXPECT_FLOAT_EQ(camera.orthographicSize(), 9.0f);
+        EXPECT_FLOAT_EQ(object.transform().position().x, 2.0f);
+        EXPECT_FALSE(setting.setting) << "arrived, the target is let go";
+    } else {
+        EXPECT_LT(camera.orthographicSize(), 6.0f);
+        EXPECT_LT(object.transform().position().x, 1.0f);
     }
 }
 
