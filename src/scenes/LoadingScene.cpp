@@ -23,6 +23,7 @@
 #include "game/services/TestIDs.h"
 #include "game/services/UmpManager.h"
 #include "scenes/GameScreen.h"
+#include "scenes/StartupPreparation.h"
 
 namespace scenes {
 
@@ -137,6 +138,7 @@ void BuildLoadingScene() {
     consent.AddComponent<game::UmpManager>();
     engine::DontDestroyOnLoad(consent);
     BuildLoadingScreen();
+    PrepareLevelScreens();
 }
 
 }  // namespace scenes

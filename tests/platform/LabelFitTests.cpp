@@ -14,7 +14,9 @@
 #include "game/core/Accessibility.h"
 #include "game/core/Preferences.h"
 #include "game/core/Strings.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "platform/FontLocator.h"
 #include "platform/TextCache.h"
 #include "support/ScreenTour.h"
@@ -105,6 +107,29 @@ TEST_F(LabelFit, EveryLabelOfEveryScreenComesFromTheTablesAndFitsItsBoxInEachLan
             labels->EndFrame();
         }
         EXPECT_GT(checked, 100);
+    }
+}
+
+// The notices that cover a screen when something went wrong speak the player's language too, follow a
+// change of it at once, and fit.
+TEST_F(LabelFit, TheFaultNoticesFitTheirBoxesInEachLanguage) {
+    testsupport::ScreenTour tour;
+    game::UnloadedPictureNotice::Show([] {});
+    // Shown once a process, while the store keeps values in memory as the test world's does.
+    game::UnsavedProgressNotice::ShowOnceIfUnsaved();
+    for (Language language : {Language::Chinese, Language::English, Language::Chinese}) {
+        game::Accessibility::SetLanguage(language);
+        int checked = 0;
+        for (engine::Text* text : tour.All<engine::Text>()) {
+            const std::string fault = Fault(*text, language);
+            EXPECT_TRUE(fault.empty()) << "language " << static_cast<int>(language) << ": " << fault;
+            if (auto* localized = text->gameObject().GetComponent<game::LocalizedText>()) {
+                EXPECT_EQ(text->text(), game::Strings::Get(localized->key, language)) << "follows the change";
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 2) << "the unloaded picture's message and button";
+        labels->EndFrame();
     }
 }
 

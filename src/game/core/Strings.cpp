@@ -43,6 +43,8 @@ const Strings::Table kChinese = {
     {K::MagicOffer, "神奇的图画！"},
     {K::TakeALook, "去看看"},
     {K::UnlockWithAdvert, "看广告解锁"},
+    {K::UnsavedProgress, "无法保存进度，关闭游戏后本次进度将丢失"},
+    {K::UnloadedPicture, "这幅图画无法加载"},
     // The start-up screen has always greeted in English.
     {K::Title, "Tracetint"},
     {K::Tagline, "trace the lines, colour the picture"},
@@ -100,6 +102,8 @@ const Strings::Table kEnglish = {
     {K::MagicOffer, "A magic picture!"},
     {K::TakeALook, "Take a look"},
     {K::UnlockWithAdvert, "Watch to unlock"},
+    {K::UnsavedProgress, "Progress cannot be saved: it is lost when the game closes"},
+    {K::UnloadedPicture, "This picture could not be loaded"},
     {K::Title, "Tracetint"},
     {K::Tagline, "trace the lines, colour the picture"},
     {K::StartingUp, "Loading..."},

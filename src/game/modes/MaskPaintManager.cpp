@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "game/core/Accessibility.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
@@ -92,7 +93,7 @@ void MaskPaintManager::SetCardInactive() {
 
 void MaskPaintManager::SendColorsToButtons() {
     if (currentIndex >= static_cast<int>(colorHolders.size())) {
-        engine::Debug::Log("Color Holders are less than card index");
+        engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
     if (colorManager) colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);

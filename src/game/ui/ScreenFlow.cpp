@@ -14,6 +14,7 @@
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
 #include "game/services/AMAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
@@ -24,7 +25,7 @@ namespace game {
 namespace {
 
 constexpr const char* kOfferKey = StoreKeys::Ispressed;
-constexpr const char* kPlacementEvent = "RewardedAdPlacement";
+constexpr const char* kPlacementEvent = AnalyticsEvents::RewardedAdPlacement;
 
 }  // namespace
 

@@ -8,11 +8,14 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
@@ -103,7 +106,7 @@ void UIManager::SkipLevel() {
 
 void UIManager::RewardForSkipLevel() {
     if (ScreenFlow::AdvanceLevel(levelCount))
-        ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();
 }
 
@@ -118,7 +121,7 @@ void UIManager::FlyActive() {
             flynbtn_sp->SetSprite(skinShop->skinSprites[static_cast<std::size_t>(skin)]);
         index = skin;
         ScreenFlow::SetActive(flyBtn, true);
-        engine::Debug::Log("ColorActive");
+        engine::Debug::Log(LogLines::ColorActive);
         return;
     }
 }
@@ -135,7 +138,7 @@ void UIManager::Reward_UnlockFly() {
         skinShop->SlectForSingle(index);
     Preferences::SetMarkerSelectedIndex(index);
     Preferences::SetMarkerUnlock(index);
-    ScreenFlow::ReportPlacement("FlyingSkin");
+    ScreenFlow::ReportPlacement(AnalyticsEvents::FlyingSkin);
 }
 
 void UIManager::TickBtnPressed() {
@@ -179,7 +182,7 @@ void UIManager::PrivacyBtnFunc() {
 }
 
 void UIManager::MagicModeOpen() {
-    engine::SceneManager::LoadScene("GameMagic");
+    engine::SceneManager::LoadScene(SceneNames::GameMagic);
 }
 
 }  // namespace game
