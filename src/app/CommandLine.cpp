@@ -54,6 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->transform(CLI::CheckedTransformer(autoplayModes, CLI::ignore_case));
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
+    cli.add_option("--palette-sheet", options.paletteSheet,
+                   "Write a PNG of the palettes as colour-blind players see them; print the closest pairs");
     cli.add_option("--export-pictures", options.exportPictures,
                    "Copy every kept picture's PNG into this folder");
     std::vector<std::string> timelapse;

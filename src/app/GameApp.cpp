@@ -34,8 +34,8 @@
 #include "platform/GameWindow.h"
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
+#include "platform/LateAudioBackend.h"
 #include "platform/OffscreenFrame.h"
-#include "platform/SdlAudioBackend.h"
 #include "platform/SdlHaptics.h"
 #include "platform/SoftwarePictureCapture.h"
 #include "platform/UrlOpener.h"
@@ -132,7 +132,8 @@ int GameApp::Play() {
             return 2;
         }
         window->SetIcon(*content::AppIcon(64).ToTexture());
-        platform::SdlAudioBackend::Install();
+        // The device opens meanwhile: the first frame does not wait for it.
+        platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }

@@ -189,8 +189,9 @@ void PictureAlbum::Collect() {
         }
         if (const std::string error = it->error.get(); !error.empty()) {
             Debug::LogError("Picture \"" + it->record.name + "\" not kept: " + error);
-        } else if (PictureStore::Add(it->record)) {
-            Debug::Log("Picture kept: " + it->record.file);
+        } else {
+            // Listed once written; a row that cannot be added is logged by the store.
+            PictureStore::Add(it->record);
         }
         it = writes.erase(it);
     }

@@ -16,6 +16,7 @@ World* current = nullptr;
 
 World::World() : previous_(current) {
     current = this;
+    StructureChanged();
     Time::Reset();
     Input::Reset();
 }
@@ -30,6 +31,7 @@ World::~World() {
         if (entry.handle) entry.handle.destroy();
     }
     current = previous_;
+    StructureChanged();
 }
 
 World& World::Current() {
@@ -53,6 +55,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent, std::un
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& component) {
+    StructureChanged();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
     behaviour->createdFrame_ = Time::frameCount();
@@ -124,6 +127,7 @@ void World::PropagateActivation(GameObject& object, bool active) {
 void World::SetBehaviourEnabled(Behaviour& behaviour, bool enabled) {
     if (behaviour.enabled_ == enabled) return;
     behaviour.enabled_ = enabled;
+    StructureChanged();
     if (behaviour.deferredAwake_ || !behaviour.gameObject().activeInHierarchy()) return;
     if (enabled) {
         Wake(behaviour);
@@ -311,6 +315,7 @@ void World::Destroy(Object& target, float delay) {
         return;
     }
     target.MarkDestroyPending();
+    StructureChanged();
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
         std::vector<GameObject*> subtree;
         CollectSubtree(*object, subtree);

@@ -13,6 +13,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Vector2.h"
 #include "platform/DrawList.h"
+#include "platform/PictureFraming.h"
 #include "platform/FontLocator.h"
 #include "platform/SpriteMaskCompositor.h"
 #include "platform/SurfaceCompositor.h"
@@ -44,18 +45,13 @@ class SceneDrawer {
     // Records the current frame: the game screen (Screen's size, origin bottom left) is stretched over
     // viewport, given in the renderer's output pixels (origin top left).
     void Record(DrawList& list, SDL_Rect viewport);
-    // A picture of part of the world instead of the screen: only the world renderers keep accepts, no
-    // canvas, with area stretched over the viewport, on background.
-    struct Framing {
-        std::function<bool(const engine::Renderer&)> keep;
-        engine::Bounds area;
-        engine::Color background;
-    };
-    void Record(DrawList& list, SDL_Rect viewport, const Framing& framing);
+    // Records a picture of part of the world instead, stretched over viewport.
+    void Record(DrawList& list, SDL_Rect viewport, const PictureFraming& framing);
     // Takes the mask changes drawn this frame and frees textures nothing drew.
     void EndFrame();
 
     SurfaceCompositor& surfaces() { return surfaces_; }
+    DrawnTextureCache& drawn() { return drawn_; }
     TextCache& labels() { return labels_; }
 
   private:
@@ -74,7 +70,7 @@ class SceneDrawer {
 
     SDL_FPoint ToOutput(engine::Vector2 screen) const;
     SDL_FPoint WorldToOutput(engine::Vector3 world) const;
-    void Begin(DrawList& list, SDL_Rect viewport, const Framing* framing);
+    void Begin(DrawList& list, SDL_Rect viewport, const PictureFraming* framing);
     void DrawRenderer(engine::Renderer& renderer);
     void DrawSprite(const engine::SpriteRenderer& sprite);
     void DrawLine(const engine::LineRenderer& line);
@@ -96,11 +92,12 @@ class SceneDrawer {
     SurfaceCompositor surfaces_;
     SpriteMaskCompositor cuts_;
     TextCache labels_;
+    DrawnTextureCache drawn_;
     engine::Texture2DPtr disc_;  // the shape of a particle
 
     DrawList* list_ = nullptr;
     const engine::Camera* camera_ = nullptr;
-    const Framing* framing_ = nullptr;
+    const PictureFraming* framing_ = nullptr;
     SDL_Rect viewport_{0, 0, 0, 0};
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

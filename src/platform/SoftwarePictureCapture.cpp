@@ -37,7 +37,7 @@ engine::Texture2DPtr SoftwarePictureCapture::Capture(const engine::Transform& ro
         engine::Debug::LogError("Picture cannot be drawn: " + error);
         return nullptr;
     }
-    SceneDrawer::Framing framing;
+    PictureFraming framing;
     framing.keep = [&root](const engine::Renderer& renderer) { return renderer.transform().IsChildOf(root); };
     framing.area = area;
     framing.background = background;

@@ -2,6 +2,7 @@
 
 #include "content/ArtStyle.h"
 #include "engine/UiBuilder.h"
+#include "game/core/Strings.h"
 #include "game/ui/MyPictures.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ScreenArt.h"
@@ -32,7 +33,9 @@ constexpr float kFooterHeight = 60.0f;
 constexpr float kOpenerSize = 150.0f;
 const Vector2 kOpenerPosition{670.0f, -310.0f};
 const Vector2 kActionSize{300.0f, 130.0f};
-const Vector2 kVideoSize{420.0f, 100.0f};
+const Vector2 kVideoSize{420.0f, 130.0f};
+// A label sits inside its button, so all it shows can be hit.
+const Vector2 kLabelInset{20.0f, 20.0f};
 const Vector2 kBarSize{700.0f, 40.0f};
 
 // A full-screen rectangle of backdrop that catches the pointer.
@@ -59,7 +62,7 @@ void BuildGrid(game::MyPictures& pictures, GameObject& panel) {
         Place::At(kTop, {0.0f, 0.0f}, {game::MyPictures::kColumns * game::MyPictures::kCellStep, 0.0f}));
     content.GetComponent<engine::RectTransform>()->SetPivot(kTop);
     GameObject& empty = UiBuilder::Node("Empty", window.transform(), Place::Fill());
-    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}), "还没有画好的画",
+    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}), game::TextKeys::NoPicturesYet,
           54, ArtStyle::slate);
     pictures.window = window.GetComponent<engine::RectTransform>();
     pictures.content = content.GetComponent<engine::RectTransform>();
@@ -73,7 +76,7 @@ engine::Button& ActionButton(const std::string& name, Transform& parent, float x
     GameObject& button = UiBuilder::Node(name, parent, Place::At(kBottom, {x, 150.0f}, kActionSize));
     engine::Button& face = UiBuilder::AddButton(
         button, ScreenArt::Pill(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y), color));
-    Label("Text", button.transform(), Place::Fill(), text, 50, ArtStyle::paper);
+    Label("Text", button.transform(), Place::At(kMiddle, {}, kActionSize - kLabelInset), text, 46, ArtStyle::paper);
     return face;
 }
 
@@ -84,7 +87,8 @@ void BuildVideoControls(game::MyPictures& pictures, Transform& viewer) {
     UiBuilder::AddButton(button, ScreenArt::Pill(static_cast<int>(kVideoSize.x),
                                                  static_cast<int>(kVideoSize.y), ArtStyle::grape))
         .onClick.Add(CallOn(pictures, &game::MyPictures::SaveVideo));
-    Label("Text", button.transform(), Place::Fill(), "保存视频", 44, ArtStyle::paper);
+    Label("Text", button.transform(), Place::At(kMiddle, {}, kVideoSize - kLabelInset), game::TextKeys::SaveVideo, 44,
+          ArtStyle::paper);
     GameObject& bar = UiBuilder::Node("Video Progress", viewer, Place::At(kBottom, {0.0f, 335.0f}, kBarSize));
     UiBuilder::AddImage(
         bar, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y),
@@ -110,18 +114,17 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
     picture.SetPreserveAspect(true);
     pictures.viewer = &viewer;
     pictures.viewerImage = &picture;
-    pictures.viewerCaption =
-        &Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 110.0f}), "", 70,
-               ArtStyle::ink);
-    pictures.viewerStatus =
-        &Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 50.0f}), "", 30,
-               ArtStyle::slate, false);
+    // The caption and the status are written by the screen as it shows a picture.
+    pictures.viewerCaption = &UiBuilder::Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 140.0f}),
+                                               std::string(), 70, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    pictures.viewerStatus = &UiBuilder::Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 60.0f}),
+                                              std::string(), 30, ArtStyle::slate);
     BuildVideoControls(pictures, viewer.transform());
-    ActionButton("Save", viewer.transform(), -330.0f, "保存", ArtStyle::mint)
+    ActionButton("Save", viewer.transform(), -330.0f, game::TextKeys::Save, ArtStyle::mint)
         .onClick.Add(CallOn(pictures, &game::MyPictures::Save));
-    ActionButton("Colour Again", viewer.transform(), 0.0f, "再画一次", ArtStyle::coral)
+    ActionButton("Colour Again", viewer.transform(), 0.0f, game::TextKeys::ColourAgain, ArtStyle::coral)
         .onClick.Add(CallOn(pictures, &game::MyPictures::ColourAgain));
-    engine::Button& watch = ActionButton("Watch", viewer.transform(), 330.0f, "观看", ArtStyle::sky);
+    engine::Button& watch = ActionButton("Watch", viewer.transform(), 330.0f, game::TextKeys::Watch, ArtStyle::sky);
     watch.onClick.Add(CallOn(pictures, &game::MyPictures::Watch));
     pictures.watchButton = &watch.gameObject();
     IconButton("Back", viewer.transform(), kTopLeft, {110.0f, -150.0f}, 130.0f, Icon::Back)
@@ -135,7 +138,7 @@ void BuildOpener(GameObject& panel, Transform& ui) {
         .onClick.Add(Toggle(panel, true));
     Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
             content::IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), "我的画", 34,
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), game::TextKeys::MyPicturesOpener, 34,
           ArtStyle::paper);
 }
 
@@ -147,7 +150,7 @@ GameObject& BuildMyPictures(Transform& canvas, Transform& ui) {
     auto& pictures = panel.AddComponent<game::MyPictures>();
     BuildGrid(pictures, panel);
     GameObject& header = Bar("Header", panel.transform(), kTop, kHeaderHeight);
-    Label("Title", header.transform(), Place::At(kMiddle, {0.0f, -20.0f}, {600.0f, 110.0f}), "我的画", 76,
+    Label("Title", header.transform(), Place::At(kMiddle, {0.0f, -20.0f}, {600.0f, 110.0f}), game::TextKeys::MyPictures, 76,
           ArtStyle::ink);
     IconButton("Close", header.transform(), kTopRight, {-110.0f, -130.0f}, 130.0f, Icon::Close)
         .onClick.Add(Toggle(panel, false));

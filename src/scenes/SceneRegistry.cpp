@@ -1,7 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "game/core/PictureKeeping.h"
-
+#include "game/core/SceneNames.h"
 #include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
@@ -23,12 +23,12 @@ void Register(engine::SceneManager& manager, int index, const std::string& name,
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& manager) {
-    Register(manager, 0, "Loading", BuildLoadingScene);
-    Register(manager, 1, "GameMask", BuildGameMaskScene);
-    Register(manager, 2, "Game", BuildGameScene);
-    Register(manager, 3, "MegaGame", BuildMegaGameScene);
-    Register(manager, 4, "GameMagic", BuildGameMagicScene);
-    Register(manager, 5, "FlagGame", BuildFlagGameScene);
+    Register(manager, 0, game::SceneNames::Loading, BuildLoadingScene);
+    Register(manager, 1, game::SceneNames::GameMask, BuildGameMaskScene);
+    Register(manager, 2, game::SceneNames::Game, BuildGameScene);
+    Register(manager, 3, game::SceneNames::MegaGame, BuildMegaGameScene);
+    Register(manager, 4, game::SceneNames::GameMagic, BuildGameMagicScene);
+    Register(manager, 5, game::SceneNames::FlagGame, BuildFlagGameScene);
 }
 
 }  // namespace scenes

@@ -133,7 +133,7 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pipeFds[0]);
-        PlayerPrefs::Open(path);
+        if (!PlayerPrefs::Open(path)) ::_exit(1);
         for (int i = 0;; ++i) {
             PlayerPrefs::SetInt(SlotKey(i), i);
             if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);

@@ -9,6 +9,8 @@
 #include "engine/Tape.h"
 #include "engine/Transform.h"
 
+#include "engine/Event.h"
+
 namespace game {
 
 /// The one home of what the process carries from scene to scene without storing it: the flags and
@@ -47,6 +49,9 @@ struct RunState {
     bool usePopup = true;
     bool useFlagPopup = true;
     bool allPopups = true;
+
+    // Told when the player changes the language or an access aid, so what is shown follows at once.
+    engine::Event<> accessChanged;
 
     static RunState& Current();
     static void Reset();

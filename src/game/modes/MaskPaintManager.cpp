@@ -4,6 +4,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
@@ -91,7 +93,7 @@ void MaskPaintManager::SetCardInactive() {
 
 void MaskPaintManager::SendColorsToButtons() {
     if (currentIndex >= static_cast<int>(colorHolders.size())) {
-        engine::Debug::Log("Color Holders are less than card index");
+        engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
     if (colorManager) colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);
@@ -187,8 +189,9 @@ void MaskPaintManager::ShiftCameraToNextItem() {
     engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
     d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
-                            kGroupChangeSeconds);
+        engine::Tween::Move(camera->transform(),
+                            camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+                            Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
 }
 

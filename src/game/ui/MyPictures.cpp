@@ -12,6 +12,7 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/PictureKeeping.h"
+#include "game/core/Strings.h"
 #include "game/ui/ReplayWatch.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -153,7 +154,7 @@ void MyPictures::Open(int index) {
     if (viewerImage)
         viewerImage->SetSprite(SpriteOf(image));
     if (viewerCaption)
-        viewerCaption->SetText(record.name);
+        viewerCaption->SetText(Strings::Has(record.name) ? Strings::Get(record.name) : record.name);
     if (viewerStatus)
         viewerStatus->SetText(image ? std::string() : error);
     if (watchButton)
@@ -181,7 +182,7 @@ void MyPictures::Save() {
     else
         engine::Debug::Log("Picture saved to " + *path);
     if (viewerStatus)
-        viewerStatus->SetText(path ? "已保存到 " + *path : "保存失败：" + error);
+        viewerStatus->SetText(path ? Strings::Get(TextKeys::SavedTo) + *path : Strings::Get(TextKeys::NotSaved) + error);
 }
 
 void MyPictures::ColourAgain() {
@@ -199,7 +200,7 @@ void MyPictures::Watch() {
     if (!ReplayWatch::Begin(records_[static_cast<std::size_t>(open_)], error)) {
         engine::Debug::LogError("Picture cannot be watched: " + error);
         if (viewerStatus)
-            viewerStatus->SetText("无法回放：" + error);
+            viewerStatus->SetText(Strings::Get(TextKeys::CannotWatch) + error);
     }
 }
 
@@ -216,14 +217,14 @@ void MyPictures::SaveVideo() {
     if (!error.empty()) {
         engine::Debug::LogError("Video not saved: " + error);
         if (viewerStatus)
-            viewerStatus->SetText("保存失败：" + error);
+            viewerStatus->SetText(Strings::Get(TextKeys::NotSaved) + error);
         return;
     }
     videoPath_ = *path;
     if (videoProgressFill)
         videoProgressFill->SetFillAmount(0.0f);
     if (viewerStatus)
-        viewerStatus->SetText("正在保存视频…");
+        viewerStatus->SetText(Strings::Get(TextKeys::SavingVideo));
     ShowVideoControls(true);
 }
 
@@ -241,7 +242,8 @@ void MyPictures::FollowVideo() {
     else
         engine::Debug::LogError("Video not saved: " + *result);
     if (viewerStatus)
-        viewerStatus->SetText(result->empty() ? "视频已保存到 " + videoPath_ : "保存失败：" + *result);
+        viewerStatus->SetText(result->empty() ? Strings::Get(TextKeys::VideoSavedTo) + videoPath_
+                                              : Strings::Get(TextKeys::NotSaved) + *result);
     videoPath_.clear();
     ShowVideoControls(false);
 }

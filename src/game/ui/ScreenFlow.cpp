@@ -7,6 +7,7 @@
 #include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PictureKeeping.h"
@@ -14,6 +15,7 @@
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
 #include "game/services/AMAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
@@ -24,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr const char* kOfferKey = StoreKeys::Ispressed;
-constexpr const char* kPlacementEvent = "RewardedAdPlacement";
+constexpr const char* kPlacementEvent = AnalyticsEvents::RewardedAdPlacement;
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
     SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(particles, true);
+    Celebrate(particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
@@ -139,6 +141,11 @@ void ScreenFlow::ReloadActiveScene() {
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+void ScreenFlow::Celebrate(const engine::Ref<engine::GameObject>& particles) {
+    if (!Accessibility::ReducedMotion())
+        SetActive(particles, true);
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 
 namespace scenes {
 
-// Art shared by every level of a run, drawn once on first use (main thread).
+// Art shared by every level of a run, drawn once on first use (on any thread; the loading screen has
+// the loader's worker draw it).
 struct LevelKit {
     engine::Texture2DPtr strokeBrush;  // soft round brush for ink
     engine::Texture2DPtr paintBrush;   // softer, for colouring
@@ -21,6 +22,7 @@ struct LevelKit {
     engine::SpritePtr dot;        // end of a stroke
     engine::SpritePtr swatch;     // round palette button
     std::vector<engine::SpritePtr> praise;  // one of them pops up at a stroke's end
+    std::vector<engine::SpritePtr> marks;   // colour marks, one per palette place
 
     static const LevelKit& Get();
 };

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Debug.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/ColorHolder.h"
 #include "game/level/DrawArea.h"
 #include "game/level/Marker.h"
@@ -17,6 +20,7 @@
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
 #include "game/modes/MaskPaintManager.h"
+#include "scenes/templates/ColourMarks.h"
 #include "scenes/templates/LevelFrame.h"
 #include "scenes/templates/LevelParts.h"
 #include "scenes/templates/LevelTable.h"
@@ -88,7 +92,7 @@ SpriteRenderer& BuildLayer(Transform& item, const char* name, int order, engine:
     return renderer;
 }
 
-game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region) {
+game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region, int mark) {
     GameObject& object = GameObject::Create(region.name, &parent);
     object.transform().SetLocalPosition(region.fill.position);
     auto& item = object.AddComponent<game::MaskPaintItem>();
@@ -100,7 +104,7 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     // The hint is placed under the item, which already stands at the region's position.
     content::RegionArt centred = region;
     centred.fill.position = {0.0f, 0.0f};
-    hint.spriteObject = HintTemplate(centred);
+    hint.spriteObject = HintTemplate(centred, mark);
     hint.SetEnabled(false);
     return item;
 }
@@ -125,8 +129,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
         holder.boundingCollider = &BuildCollider(area, group.collider);
         holder.checkCount = CheckCount(group);
         largest = std::max(largest, holder.checkCount);
-        for (int region : group.regions) {
-            holder.items.push_back(&BuildItem(regions.transform(), art.regions[static_cast<std::size_t>(region)]));
+        for (int index : group.regions) {
+            const content::RegionArt& region = art.regions[static_cast<std::size_t>(index)];
+            holder.items.push_back(
+                &BuildItem(regions.transform(), region, ExpectedMark(region.trueColor, group.palette)));
         }
         paint.cardHolders.push_back(std::move(holder));
         paint.colorHolders.push_back(game::ColorHolder{group.palette});
@@ -146,19 +152,40 @@ std::string Joined(const std::vector<std::string>& errors) {
     return joined;
 }
 
-// The rasterised picture of a table entry, drawn for each level made from it, so that its art goes
-// when the level ends instead of staying for the run; null when it does not load.
+// Pictures rasterised ahead (by the loading screen), each held until the first level made from it.
+std::map<std::string, MaskLevelArt>& PreparedArt() {
+    static std::map<std::string, MaskLevelArt> prepared;
+    return prepared;
+}
+
+// The rasterised picture of a table entry, drawn for each level made from it (or taken from the one
+// drawn ahead), so that its art goes when the level ends instead of staying for the run; null when it
+// does not load.
 std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
-    auto picture = content::PictureParser::Load(PictureFile(name));
-    if (!picture.ok()) {
-        engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
-        return nullptr;
+    auto prepared = PreparedArt().find(name);
+    MaskLevelArt made;
+    if (prepared != PreparedArt().end()) {
+        made = std::move(prepared->second);
+        PreparedArt().erase(prepared);
+    } else {
+        made = RasterizeMaskLevel(name, PictureFile(name));
     }
-    return std::make_shared<const content::PictureArt>(
-        content::PictureRasterizer().Rasterize(*picture.value));
+    if (!made.art)
+        engine::Debug::LogError(made.fault);
+    return made.art;
 }
 
 }  // namespace
+
+MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::path& file) {
+    auto picture = content::PictureParser::Load(file);
+    if (!picture.ok()) return {nullptr, "Mask level \"" + name + "\" does not load: " + Joined(picture.errors)};
+    return {std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value)), {}};
+}
+
+void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
+    PreparedArt().emplace(name, made);
+}
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();
@@ -169,7 +196,7 @@ GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
         manager.paintController = &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(),
                                                       *frame.palette, *frame.strokes.markers.front());
     }
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
 }
 
