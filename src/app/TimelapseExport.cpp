@@ -117,9 +117,11 @@ int ExportTimelapse(int index, const std::string& path, const platform::FontFace
     }
     const engine::PictureRecord& record = records[static_cast<std::size_t>(index - 1)];
     platform::SoftwarePictureCapture::Install(font);
+    // Steps of a few percent move a progress bar smoothly enough without flooding a terminal.
+    constexpr int kProgressStep = 5;
     int shown = -1;
     const TimelapseExport::Result result = TimelapseExport::Write(record, path, [&](float share) {
-        const int percent = static_cast<int>(share * 100.0f);
+        const int percent = static_cast<int>(share * 100.0f) / kProgressStep * kProgressStep;
         if (percent == shown)
             return;
         shown = percent;
