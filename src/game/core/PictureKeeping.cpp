@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "game/core/RunState.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 
 namespace game {
@@ -23,11 +24,11 @@ namespace game {
 namespace {
 
 const std::map<std::string, std::string>& Scenes() {
-    static const std::map<std::string, std::string> scenes = {{PictureKeeping::kMask, "GameMask"},
-                                                              {PictureKeeping::kMain, "Game"},
-                                                              {PictureKeeping::kMega, "MegaGame"},
-                                                              {PictureKeeping::kMagic, "GameMagic"},
-                                                              {PictureKeeping::kFlag, "FlagGame"}};
+    static const std::map<std::string, std::string> scenes = {{PictureKeeping::kMask, SceneNames::GameMask},
+                                                              {PictureKeeping::kMain, SceneNames::Game},
+                                                              {PictureKeeping::kMega, SceneNames::MegaGame},
+                                                              {PictureKeeping::kMagic, SceneNames::GameMagic},
+                                                              {PictureKeeping::kFlag, SceneNames::FlagGame}};
     return scenes;
 }
 
