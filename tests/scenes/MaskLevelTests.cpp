@@ -110,7 +110,7 @@ float Coverage(const game::MaskPaint& stamps, const Collider2D& area) {
 
 // Strokes over the area in lanes `lane` apart, starting `offset` lanes in, along x or along y: each
 // lane is cut where it leaves the area, as a player lifts the finger there.
-std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, float offset, bool alongX) {
+std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, float offset, bool alongX, float step) {
     const Bounds box = area.bounds();
     const float length = alongX ? box.size().x : box.size().y;
     const float width = alongX ? box.size().y : box.size().x;
@@ -118,7 +118,7 @@ std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, floa
     bool forward = true;
     for (float side = std::fmod(offset, 1.0f) * lane; side <= width; side += lane, forward = !forward) {
         strokes.emplace_back();
-        for (float t = 0.0f; t <= length; t += 0.08f) {
+        for (float t = 0.0f; t <= length; t += step) {
             const float along = forward ? t : length - t;
             const Vector2 p = alongX ? Vector2(box.min().x + along, box.min().y + side)
                                      : Vector2(box.min().x + side, box.min().y + along);
@@ -141,9 +141,11 @@ void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, cons
     Transform& pointer = GameObject::Create("Pointer").transform();
     stamps.pointer = &pointer;
     auto* grow = stamps.maskPool[0]->GetComponent<game::MaskSprite>();
-    const float lane = grow->mask->gameObject().GetComponent<SpriteMask>()->sprite()->size().y * grow->final * 0.7f;
+    // In world units: the level scales its picture, stamps and laying distances included, to fit the screen.
+    const float scale = stamps.maskPool[0]->transform().lossyScale().x;
+    const float lane = grow->mask->gameObject().GetComponent<SpriteMask>()->sprite()->size().y * grow->final * scale * 0.7f;
     for (int pass = 0; pass < 8 && stamps.maskCounter < group.checkCount; ++pass) {
-        for (const auto& stroke : Lanes(*group.boundingCollider, lane, 0.5f + pass / 8.0f, pass % 2 == 0)) {
+        for (const auto& stroke : Lanes(*group.boundingCollider, lane, 0.5f + pass / 8.0f, pass % 2 == 0, 0.08f * scale)) {
             if (stamps.maskCounter >= group.checkCount) break;
             pointer.SetPosition(Vector3(stroke.front()));
             tw.Frames(1, 0.02f);

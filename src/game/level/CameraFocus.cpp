@@ -23,7 +23,11 @@ void CameraFocus::Awake() {
 
 void CameraFocus::SetFocusObject(engine::Transform& object) {
     focusObject = &object;
-    offset = object.position().normalized() * kFocusDistance;
+    offset = FocusTarget(object.position());
+}
+
+engine::Vector3 CameraFocus::FocusTarget(engine::Vector3 strokePosition) {
+    return strokePosition.normalized() * kFocusDistance;
 }
 
 void CameraFocus::LateUpdate() {

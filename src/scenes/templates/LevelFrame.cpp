@@ -55,11 +55,15 @@ game::ColorManager& BuildPalette(engine::Canvas& canvas, const LevelKit& kit) {
 
 }  // namespace
 
-LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, const LevelKit& kit) {
+LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, const LevelKit& kit,
+                           PictureFraming::Drift drift) {
     LevelFrame frame;
+    frame.framing = PictureFraming::For(art, drift);
     frame.level = &GameObject::Create("Level " + art.name, parent);
     frame.picture = &GameObject::Create("Picture", &frame.level->transform());
     Transform& picture = frame.picture->transform();
+    picture.SetPosition(engine::Vector3(frame.framing.centre));
+    picture.SetLocalScale(engine::Vector3::one() * frame.framing.scale);
     PlaceSprite(picture, "Paper", art.base, LevelLayers::kPaper);
     if (art.decorations) PlaceSprite(picture, "Decorations", *art.decorations, LevelLayers::kDecorations);
     frame.strokes = BuildStrokes(art, picture, frame.level->transform(), kit, LevelFrame::kParking);

@@ -36,7 +36,8 @@ namespace {
 
 // Stamps: a soft disc drawn at kStampPixels, kStampSize world units wide when grown, appearing at
 // kStampStart of that and growing at kStampSpeed.
-constexpr int kStampPixels = 64;
+// At least as fine as the coloured layer under it (100 px per unit), so the cut edge follows its pixels.
+constexpr int kStampPixels = 256;
 constexpr float kStampHardness = 0.6f;
 constexpr float kStampSize = 0.9f;
 constexpr float kStampStart = 0.35f;
@@ -51,9 +52,10 @@ constexpr float kAdvance = 0.15f;
 // its area: a player's strokes overlap and slide along the edges, so a bare 1.0 would leave gaps.
 constexpr float kCoverFactor = 1.8f;
 constexpr int kMinCheckCount = 2;
-// Spare stamps beyond the largest group's count, so every group can be confirmed.
-constexpr float kPoolShare = 1.25f;
-constexpr int kPoolSpare = 6;
+// Stamps beyond the largest group's count: a player who rubs one spot until the tick shows still has
+// enough to colour the whole group (its count again) before pressing it, and some to spare.
+constexpr float kPoolShare = 2.5f;
+constexpr int kPoolSpare = 12;
 // Drawing orders inside the colour layer: the uncoloured front, then the coloured back and final layers.
 constexpr int kFrontOrder = 0;
 constexpr int kColouredOrder = 1;
@@ -173,8 +175,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
     GameObject& object = GameObject::Create("Mask Paint", &level);
     auto& paint = object.AddComponent<game::MaskPaintManager>();
     auto& stamps = object.AddComponent<game::MaskPaint>();
-    stamps.maskDistance = kLayingDistance;
-    stamps.lineDiviser = kSpacing;
+    // Distances are in world units and the stamps in picture units: scale the one to the other.
+    const float scale = picture.lossyScale().x;
+    stamps.maskDistance = kLayingDistance * scale;
+    stamps.lineDiviser = kSpacing * scale;
     paint.maskPaint = &stamps;
     paint.colorManager = &palette;
     paint.pointer = &paintMarker.transform();
@@ -224,7 +228,7 @@ std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();
-    LevelFrame frame = BuildLevelFrame(art, parent, kit);
+    LevelFrame frame = BuildLevelFrame(art, parent, kit, PictureFraming::Drift::StrokesAndGroups);
     auto& manager = frame.level->AddComponent<game::MaskLevelManager>();
     WireStrokeController(manager, frame, art, kit);
     if (!frame.strokes.markers.empty()) {
