@@ -13,6 +13,7 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -340,10 +341,12 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
         if (manager)
             manager->SettingsPressedState(true);
     });
-    CloseButton(card, cardSize).onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
             manager->SettingsPressedState(false);
     });
+    screen.backKey->Add(panel, close);
     screen.settings = &settings;
     screen.settingsPanel = &panel;
     panel.SetActive(false);
@@ -406,7 +409,9 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     shop.buttonTemplate = SkinButtonTemplate();
     shop.skinSprites = SkinPictures();
     shop.adIndices = kAdvertSkins;
-    CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add(Toggle(panel, false));
+    screen.backKey->Add(panel, close);
 
     GameObject& opener =
         UiBuilder::Node("Skin Shop", ui, Place::At(kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton}));
@@ -533,6 +538,7 @@ LevelScreen BuildLevelScreen() {
     LevelScreen screen;
     GameObject& canvas = Canvas("Screen Canvas", kScreenSortingOrder);
     screen.canvas = canvas.GetComponent<engine::Canvas>();
+    screen.backKey = &canvas.AddComponent<game::BackKey>();
     GameObject& ui = UiBuilder::Node("UI Panel", canvas.transform(), Place::Fill());
     screen.uiPanel = &ui;
     engine::Button& settingsOpener =
@@ -545,6 +551,11 @@ LevelScreen BuildLevelScreen() {
     BuildSkinShopPanel(screen, canvas, ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
+    // The prompt draws over every panel, so the back key answers it first ("no thanks").
+    if (screen.rateUs->rateusPanel && screen.rateUs->nothanksgb) {
+        if (auto* noThanks = screen.rateUs->nothanksgb->gameObject().GetComponent<engine::Button>())
+            screen.backKey->panels.insert(screen.backKey->panels.begin(), {screen.rateUs->rateusPanel, noThanks});
+    }
     screen.lockBadge = LockBadge();
     return screen;
 }

@@ -11,6 +11,7 @@
 #include "game/level/LevelLoader.h"
 #include "game/modes/MaskLevelLoader.h"
 #include "game/modes/MaskUIManager.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/UIManager.h"
 #include "scenes/GameScreen.h"
@@ -59,8 +60,11 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui) {
         UiBuilder::Node("OK", card.transform(), Place::At(middle, {0.0f, -220.0f}, {460.0f, 150.0f}));
     UiBuilder::AddButton(ok, ScreenArt::Pill(460, 150, content::ArtStyle::mint)).onClick.Add(close);
     label(ok, "好的", 6.0f, 64, content::ArtStyle::paper);
-    CloseButton(card, cardSize).onClick.Add(close);
+    engine::Button& closeButton = CloseButton(card, cardSize);
+    closeButton.onClick.Add(close);
     popup.SetActive(false);
+    if (auto* back = canvas.GetComponent<game::BackKey>())
+        back->Add(popup, closeButton);
     return popup;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
@@ -167,6 +168,33 @@ TEST_F(GameScreenTest, TheLockBadgeSitsOnItsPaletteButton) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->transform().parent(), &swatch.transform());
     EXPECT_NE(badge->GetComponent<engine::Image>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenTest, TheBackKeyClosesTheTopmostOpenPanelAndOtherwiseDoesNothing) {
+    const auto back = [this] {
+        engine::Input::QueueBack();
+        tw.Frames(1);
+    };
+    back();
+    EXPECT_TRUE(ui->uiPanel->activeSelf());
+    EXPECT_EQ(builds, 1) << "nothing open: the level stays";
+
+    Press("Settings");
+    ui->rateUsPanel->rateusPanel->SetActive(true);
+    back();
+    EXPECT_FALSE(ui->rateUsPanel->rateusPanel->activeSelf()) << "the prompt draws over the panels";
+    EXPECT_TRUE(ui->settingsPanel->activeSelf());
+    back();
+    EXPECT_FALSE(ui->settingsPanel->activeSelf());
+
+    Press("Skin Shop");
+    back();
+    EXPECT_FALSE(ui->skinShopPanel->activeSelf());
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

@@ -374,6 +374,36 @@ TEST_F(PenInput, OpeningABlockingPanelStopsTheMarker) {
     EXPECT_FLOAT_EQ(marker.transform().position().x, stopped);
 }
 
+TEST_F(PenInput, APressOnAButtonIsTheButtonsAndDrawsNothing) {
+    LevelScene scene(tw);
+    tw.Seconds(1.3f);
+    GameObject& canvasObject = GameObject::Create<RectTransform>("Screen Canvas");
+    canvasObject.AddComponent<Canvas>();
+    GameObject& buttonObject = GameObject::Create<RectTransform>("Settings", &canvasObject.transform());
+    static_cast<RectTransform&>(buttonObject.transform()).SetSizeDelta({4000.0f, 4000.0f});
+    buttonObject.AddComponent<Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<Button>().onClick.Add([&clicks] { ++clicks; });
+    Marker& marker = scene.MarkerOf(0);
+    GameObject& hint = *scene.ui->holdTextObject;
+    for (int tap = 0; tap < 5; ++tap) {
+        scene.Press();
+        tw.Seconds(0.3f);
+        EXPECT_FALSE(marker.splineFollower->follow) << "tap " << tap;
+        scene.Release();
+        tw.Frames(2);
+    }
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(scene.level->currentStrokeIndex, 0);
+    EXPECT_TRUE(hint.activeSelf()) << "the hold hint waits for a press that draws";
+
+    buttonObject.SetActive(false);
+    scene.Press();
+    tw.Seconds(0.3f);
+    EXPECT_TRUE(marker.splineFollower->follow) << "a press beside the interface draws";
+    EXPECT_FALSE(hint.activeSelf());
+}
+
 TEST_F(PenInput, ObjectsToCheckBlockLikePanels) {
     LevelScene scene(tw);
     GameObject& popup = GameObject::Create("Popup");
