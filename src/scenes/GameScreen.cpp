@@ -171,9 +171,10 @@ GameObject& Canvas(const std::string& name, int sortingOrder) {
         .gameObject();
 }
 
+// A stored index outside the shop shows the default skin, as the markers do.
 const content::MarkerSkinArt& SkinArt(int index) {
     const auto& skins = LevelKit::Get().skins;
-    return skins[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(skins.size()) - 1))];
+    return skins[index >= 0 && index < static_cast<int>(skins.size()) ? static_cast<std::size_t>(index) : 0];
 }
 
 std::vector<engine::SpritePtr> SkinPictures() {
@@ -420,7 +421,9 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
     pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+    Image& worn = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
+    worn.SetPreserveAspect(true);
+    shop.wornSkinImage = &worn;
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
