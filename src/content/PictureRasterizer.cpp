@@ -139,14 +139,32 @@ RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index)
     art.name = region.name;
     art.trueColor = region.trueColor;
     art.collider = Outline(region.path);
+    // Regions listed later lie on top; cutting them out keeps each sprite to what shows of the region,
+    // whatever order the sprites end up drawn in.
+    const auto cutOutAbove = [&](const CairoCanvas& canvas) {
+        cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
+        for (std::size_t above = index + 1; above < picture.regions.size(); ++above)
+            canvas.FillPath(picture.regions[above].path, ArtStyle::paper);
+    };
     art.fill = DrawSprite(picture, settings_.pixelsPerUnit, region.path.Bounds(), "region/" + region.name,
                           [&](const CairoCanvas& canvas) {
                               canvas.FillPath(region.path, ArtStyle::paper);
-                              // Regions listed later lie on top; cutting them out keeps each fill to
-                              // what shows of it, whatever order the fills end up drawn in.
-                              cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
-                              for (std::size_t above = index + 1; above < picture.regions.size(); ++above)
-                                  canvas.FillPath(picture.regions[above].path, ArtStyle::paper);
+                              cutOutAbove(canvas);
+                          });
+    art.hint = DrawSprite(picture, settings_.pixelsPerUnit, region.path.Bounds(), "hint/" + region.name,
+                          [&](const CairoCanvas& canvas) {
+                              canvas.FillPath(region.path, ArtStyle::hintWash);
+                              cairo_save(canvas.context());
+                              cairo_new_path(canvas.context());
+                              canvas.AddPath(region.path);
+                              cairo_clip(canvas.context());
+                              double dashes[] = {ArtStyle::hintDash, ArtStyle::hintGap};
+                              cairo_set_dash(canvas.context(), dashes, 2, 0.0);
+                              // Square ends, or the wide line's round caps would close the gaps.
+                              cairo_set_line_cap(canvas.context(), CAIRO_LINE_CAP_BUTT);
+                              canvas.StrokePath(region.path, ArtStyle::hintLine, ArtStyle::hintLineWidth);
+                              cairo_restore(canvas.context());
+                              cutOutAbove(canvas);
                           });
     return art;
 }

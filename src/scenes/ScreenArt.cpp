@@ -136,6 +136,31 @@ engine::SpritePtr ScreenArt::Star(int size, bool filled) {
     return Finish(canvas, filled ? "Star" : "Star Empty");
 }
 
+engine::SpritePtr ScreenArt::Swatch(int size) {
+    content::CairoCanvas canvas(size, size);
+    cairo_t* cr = canvas.context();
+    const double c = size / 2.0;
+    const double outline = std::max(3.0, size * 0.06);
+    cairo_arc(cr, c, c, c - 1.0, 0, 2 * kPi);
+    Source(cr, content::ArtStyle::ink);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, c - 1.0 - outline, 0, 2 * kPi);
+    Source(cr, content::ArtStyle::paper);
+    cairo_fill(cr);
+    return Finish(canvas, "Swatch " + std::to_string(size));
+}
+
+engine::SpritePtr ScreenArt::Ring(int size, Color color, float thickness) {
+    content::CairoCanvas canvas(size, size);
+    cairo_t* cr = canvas.context();
+    const double c = size / 2.0;
+    cairo_arc(cr, c, c, c - thickness / 2.0 - 1.0, 0, 2 * kPi);
+    Source(cr, color);
+    cairo_set_line_width(cr, thickness);
+    cairo_stroke(cr);
+    return Finish(canvas, "Ring " + std::to_string(size));
+}
+
 engine::SpritePtr ScreenArt::Frame(int width, int height, Color color, float thickness) {
     content::CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();

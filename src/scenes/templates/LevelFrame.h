@@ -41,7 +41,7 @@ LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* pa
 using LevelBuilder = engine::GameObject& (*)(const content::PictureArt& art, engine::Transform* parent);
 engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build);
 
-// The pale copy of a region that blinks until the player starts colouring it.
+// The region's hint (a light wash inside a dashed edge); it pulses until the player starts colouring it.
 engine::Template HintTemplate(const content::RegionArt& region);
 
 engine::Transform& BuildPoint(engine::Transform& level, const std::string& name);

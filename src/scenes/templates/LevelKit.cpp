@@ -1,6 +1,7 @@
 #include "scenes/templates/LevelKit.h"
 
 #include "content/BrushTextures.h"
+#include "content/ArtStyle.h"
 #include "content/IconArt.h"
 #include "scenes/ScreenArt.h"
 
@@ -19,8 +20,8 @@ LevelKit Make() {
     kit.nibMid = markers.Nib(content::NibPose::Lifted);
     kit.cross = content::IconArt::StartPoint();
     kit.dot = content::IconArt::EndPoint();
-    // A nearly hard disc makes a clean round swatch.
-    kit.swatch = engine::Sprite::Create(content::BrushTextures::SoftRound(128, 0.94f), 100.0f);
+    kit.swatch = ScreenArt::Swatch(150);
+    kit.chosenRing = ScreenArt::Ring(196, content::ArtStyle::ink, 10.0f);
     kit.praise = {content::IconArt::Draw(content::Icon::Tick, 96), ScreenArt::Star(110, true)};
     return kit;
 }
