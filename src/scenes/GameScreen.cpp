@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/ui/BackKey.h"
+#include "game/ui/NoVideoNotice.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -530,6 +531,16 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     fly.SetActive(false);
 }
 
+// A short note over the screen when an offer has no advert to show; the offer's badge stays as it was.
+void BuildNoVideoNotice(GameObject& canvas) {
+    GameObject& note = UiBuilder::Node("No Video", canvas.transform(), Place::At(kMiddle, {0.0f, -420.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(note, ScreenArt::Card(760, 130, 65.0f, Color::white()), Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.88f});
+    Label("Text", note.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), "暂时没有视频，请稍后再试", 46,
+          ArtStyle::paper);
+    note.SetActive(false);
+    canvas.AddComponent<game::NoVideoNotice>().notice = &note;
+}
+
 }  // namespace
 
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
@@ -553,6 +564,7 @@ LevelScreen BuildLevelScreen() {
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
+    BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
     // The prompt draws over every panel, so the back key answers it first ("no thanks").
     if (screen.rateUs->rateusPanel && screen.rateUs->nothanksgb) {

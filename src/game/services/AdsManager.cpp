@@ -24,9 +24,17 @@ AdsManager::AdsManager() {
 }
 
 void AdsManager::Offer(const Rewarded& handler) {
-    if (Preferences::AdsStop() != 0) return;
-    if (!instance) return;
-    Services::Call([&] { instance->ShowRewardedAd(handler); });
+    bool shows = false;
+    if (Preferences::AdsStop() == 0 && instance) {
+        Services::Call([&] {
+            shows = instance->CanShowRewarded();
+            instance->ShowRewardedAd(handler);
+        });
+    }
+    if (!shows) {
+        engine::Debug::Log("No rewarded video to show");
+        noVideo.Invoke();
+    }
 }
 
 void AdsManager::Awake() {
@@ -119,6 +127,8 @@ void AdsManager::ShowRewardedAd(Rewarded _reward) {
 bool AdsManager::IsVideoLoaded() const { return initialised_ && Services::mediation().IsRewardedReady(RewardedAdUnitId); }
 
 bool AdsManager::getTheWatchVideo() const { return IsVideoLoaded(); }
+
+bool AdsManager::CanShowRewarded() const { return Preferences::MaxAdStop() == 0 && IsVideoLoaded(); }
 
 void AdsManager::RequestVideo() {
     if (initialised_ && !Services::mediation().IsRewardedReady(RewardedAdUnitId)) LoadRewardedAd();

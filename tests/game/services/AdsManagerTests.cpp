@@ -360,3 +360,28 @@ TEST_F(AdsManagerTest, OneWatchedAdvertWritesItsEventsToTheAnalyticsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, AnOfferThatShowsNoAdvertSaysSoAndOneThatShowsDoesNot) {
+    int notices = 0;
+    const int listener = AdsManager::noVideo.Add([&] { ++notices; });
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 1) << "no advert service";
+    auto network = Scripted();
+    Start();
+    tw.Frames(2);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 2) << "nothing loaded";
+    network->Loaded();
+    Preferences::SetAdsStop(1);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 3) << "adverts off by the memory switch";
+    Preferences::SetAdsStop(0);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(notices, 3);
+    AdsManager::noVideo.Remove(listener);
+}
+
+}  // namespace
