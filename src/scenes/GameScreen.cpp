@@ -212,7 +212,7 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.tickBtn->SetActive(false);
 
     engine::Button& reset =
-        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
+        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::ClearColour);
     AdvertMark(reset.gameObject(), 140.0f);
     screen.colorResetButton = &reset;
     screen.colorResetBtn = &reset.gameObject();
@@ -417,7 +417,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
 
     GameObject& opener =
         UiBuilder::Node("Skin Shop", ui, Place::At(kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
+    // The same face as the other top-bar buttons, with the worn skin as its glyph.
+    UiBuilder::AddButton(opener, IconArt::Face(ArtStyle::grape, static_cast<int>(kBarButton)))
         .onClick.Add(Toggle(panel, true));
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
@@ -522,7 +523,8 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
     UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "免费", 38,
+    // The skin is free of charge but not of an advert: say what it takes.
+    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "看视频", 38,
           ArtStyle::paper);
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);

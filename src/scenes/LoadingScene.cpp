@@ -86,10 +86,10 @@ void BuildLoadingScreen() {
     UiBuilder::AddImage(background, nullptr, {0.957f, 0.945f, 0.980f});
     engine::Transform& screen = background.transform();
     Confetti(screen);
-    UiBuilder::Label("Title", screen, Place::At({0.5f, 0.62f}, {}, {1000, 200}), "Tracetint", 150,
+    UiBuilder::Label("Title", screen, Place::At({0.5f, 0.62f}, {}, {1000, 200}), "描线涂色", 150,
                      content::ArtStyle::ink, engine::Text::FontStyle::Bold);
     UiBuilder::Label("Tagline", screen, Place::At({0.5f, 0.62f}, {0, -140}, {1000, 80}),
-                     "trace the lines, colour the picture", 46, content::ArtStyle::slate);
+                     "描出线条，再给图画涂上颜色", 46, content::ArtStyle::slate);
     GameObject& track = UiBuilder::Node("Bar", screen, Place::At({0.5f, 0.36f}, {}, kTrackSize));
     UiBuilder::AddImage(
         track, content::LoadingArt::Track(static_cast<int>(kTrackSize.x), static_cast<int>(kTrackSize.y)));
@@ -103,14 +103,15 @@ void BuildLoadingScreen() {
     fill.SetFillOrigin(engine::Image::Left);
     fill.SetFillAmount(0.0f);
     RectTransform& pen = Pen(track.transform());
-    UiBuilder::Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), "Loading...", 40,
+    UiBuilder::Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), "加载中…", 40,
                      content::ArtStyle::slate);
 
     auto& filler = root.AddComponent<game::LoadingFiller>();
     filler.fillTime = kFillTime;
     filler.fillImg = &fill;
     filler.pen = &pen;
-    filler.finalX = kTrackSize.x * 0.5f - kFillInset;
+    // The pen stops where the fill stands when it arrives, so its tip stays on the fill's end.
+    filler.finalX = -kTrackSize.x * 0.5f + kFillInset + fillSize.x * game::LoadingFiller::kPenShareOfFill;
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ void AdsManager::ShowRewardedAd(Rewarded _reward) {
         if (Preferences::MaxAdStop() != 0) return;
         rewarded = std::move(_reward);
         if (!IsVideoLoaded()) return;
+        // The settings may have changed since the advert loaded.
+        MuteAudio();
         adType = GameStatisticsService::Reward;
         Services::mediation().ShowRewarded(RewardedAdUnitId);
         Static::GA_RewardedEventMediation("");
@@ -135,7 +137,9 @@ void AdsManager::RequestVideo() {
 }
 
 void AdsManager::MuteAudio() {
-    const bool muted = Preferences::Audio() == 0;
+    // "Audio" is never written by the settings, so the player's own switches count too: with sound
+    // and music both off the advert is silent as well.
+    const bool muted = Preferences::Audio() == 0 || (Preferences::SoundState() == 0 && Preferences::MusicState() == 0);
     Services::Call([muted] { Services::mediation().SetMuted(muted); });
 }
 

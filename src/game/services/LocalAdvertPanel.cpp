@@ -45,17 +45,17 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
 
     engine::Image& badge =
         LocalPanelBuilder::Panel("Badge", screen, Place::At({0.0f, 1.0f}, {115.0f, -90.0f}, {150.0f, 80.0f}), kBadge);
-    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), "AD", 48, kDark,
+    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), "广告", 44, kDark,
                              engine::Text::FontStyle::Bold);
 
     engine::Image& stage =
         LocalPanelBuilder::Panel("Stage", screen, Place::At({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 900.0f}), kStage);
     engine::UiBuilder::Label("Title", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, 150.0f}, {860.0f, 160.0f}),
-                             "ADVERT", 120, engine::Color::white(), engine::Text::FontStyle::Bold);
+                             "广告", 120, engine::Color::white(), engine::Text::FontStyle::Bold);
     engine::UiBuilder::Label("Network", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -10.0f}, {860.0f, 80.0f}),
-                             "Rewarded video from " + network, 44, engine::Color::white());
+                             "来自 " + network + " 的激励视频", 44, engine::Color::white());
     engine::UiBuilder::Label("Sound", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -110.0f}, {860.0f, 70.0f}),
-                             muted ? "Sound off" : "Sound on", 36, engine::Color::white());
+                             muted ? "已静音" : "有声音", 36, engine::Color::white());
 
     countdown_ = &engine::UiBuilder::Label("Countdown", screen,
                                           Place::At({0.5f, 0.0f}, {0.0f, 380.0f}, {1000.0f, 90.0f}),
@@ -79,9 +79,11 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     closeButton_->gameObject().SetActive(!earned_);
 }
 
+// Tenths of a second, so the number and the bar under it always agree.
 std::string LocalAdvertPanel::CountdownText() const {
-    if (finished_) return "Reward earned";
-    return "Advert ends in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s";
+    if (finished_) return "已获得奖励";
+    const int tenths = static_cast<int>(std::ceil(remaining_ * 10.0f));
+    return "广告 " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " 秒后结束";
 }
 
 void LocalAdvertPanel::Update() {

@@ -36,16 +36,15 @@ void LocalConsentPanel::Build() {
         LocalPanelBuilder::Panel("Card", dim.transform(), Place::At({0.5f, 0.5f}, {}, {900.0f, 760.0f}), kCard);
     engine::Transform& body = card.transform();
     engine::UiBuilder::Label("Title", body, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 110.0f}),
-                             "Your privacy", 64, kInk, engine::Text::FontStyle::Bold);
+                             "您的隐私", 64, kInk, engine::Text::FontStyle::Bold);
     engine::UiBuilder::Label("Message", body, Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 300.0f}),
-                             "We and our partners use data from this device to personalise the adverts you see. "
-                             "You can agree or decline.",
+                             "我们和合作伙伴会使用本设备的数据，为您推荐更合适的广告。您可以同意或拒绝。",
                              40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
     agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 120.0f}), "Agree", kAgree,
+                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 120.0f}), "同意", kAgree,
                                         engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 120.0f}), "Decline",
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 120.0f}), "拒绝",
                                           kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {

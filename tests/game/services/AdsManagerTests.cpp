@@ -282,6 +282,12 @@ TEST_F(AdsManagerTest, AdvertSoundFollowsTheSoundSetting) {
     engine::PlayerPrefs::SetInt("Audio", 1);
     ads.MuteAudio();
     EXPECT_FALSE(network->muted());
+    Preferences::SetSoundState(0);
+    ads.MuteAudio();
+    EXPECT_FALSE(network->muted()) << "music still plays";
+    Preferences::SetMusicState(0);
+    ads.MuteAudio();
+    EXPECT_TRUE(network->muted()) << "the player switched every sound off";
 }
 
 TEST_F(AdsManagerTest, RewardMethodThatThrowsIsContained) {

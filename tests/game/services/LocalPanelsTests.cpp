@@ -63,17 +63,17 @@ TEST_F(LocalPanelsTest, RewardedAdvertCoversTheScreenAndCanBeClosedOnlyOnceEarne
     LocalAdvertPanel& panel =
         LocalAdvertPanel::Show("LocalMediation", true, [&] { ++earned; }, [&] { ++closed; });
     engine::Ref<engine::GameObject> object = &panel.gameObject();
-    tw.Seconds(1.5f);
+    tw.Seconds(1.45f);
     EXPECT_EQ(TopCanvas(), panel.GetComponent<engine::Canvas>());
-    EXPECT_TRUE(Shows(panel, "ADVERT"));
-    EXPECT_TRUE(Shows(panel, "Sound off"));
-    EXPECT_TRUE(Shows(panel, "Advert ends in 2 s"));
+    EXPECT_TRUE(Shows(panel, "广告"));
+    EXPECT_TRUE(Shows(panel, "已静音"));
+    EXPECT_TRUE(Shows(panel, "广告 1.6 秒后结束"));
     ASSERT_NE(panel.closeButton(), nullptr);
     EXPECT_FALSE(panel.closeButton()->gameObject().activeInHierarchy());
     tw.Seconds(2.0f);
     EXPECT_EQ(earned, 1);
     EXPECT_EQ(closed, 0);
-    EXPECT_TRUE(Shows(panel, "Reward earned"));
+    EXPECT_TRUE(Shows(panel, "已获得奖励"));
     ASSERT_TRUE(panel.closeButton()->gameObject().activeInHierarchy());
     EXPECT_EQ(panel.closeButton()->gameObject().name(), LocalAdvertPanel::kCloseButtonName);
     tw.Seconds(5.0f);
