@@ -74,8 +74,8 @@ const Vector2 kSkinStep{215.0f, 340.0f};
 const std::vector<int> kAdvertSkins{5, 7};
 
 const Color kDim{0.12f, 0.10f, 0.18f, 0.55f};
+const Color kLightDim{0.12f, 0.10f, 0.18f, 0.25f};
 const Color kCardColor = ArtStyle::paper;
-const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
@@ -147,9 +147,9 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
 
 // A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
 // of pieces, since one texture of its size is more than the software renderer draws reliably.
-GameObject& ModalCard(GameObject& panel, Vector2 size) {
-    UiBuilder::AddImage(panel, nullptr, kDim, true);
-    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
+GameObject& ModalCard(GameObject& panel, Vector2 size, Vector2 position = {}, Color dim = kDim) {
+    UiBuilder::AddImage(panel, nullptr, dim, true);
+    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, position, size));
     constexpr float kRadius = 56.0f;
     CardLayer("Shadow", card.transform(), size, kRadius,
               Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
@@ -443,25 +443,22 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     panel.SetActive(false);
 }
 
-// The prompt lives on its own canvas above the screens and survives scene loads.
+// The prompt lives on its own canvas above the screens and survives scene loads. It is a compact card
+// low on the screen over a light dim, so the finished picture stays in view above it.
 game::RateUsPanel& BuildRatingPrompt() {
     GameObject& root = Canvas("Rate Us", kPromptSortingOrder);
     auto& prompt = root.AddComponent<game::RateUsPanel>();
-    const Vector2 cardSize{860.0f, 860.0f};
+    const Vector2 cardSize{940.0f, 470.0f};
     GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
-    GameObject& card = ModalCard(panel, cardSize);
-    Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
-            ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), "喜欢这个游戏吗？",
-          64, ArtStyle::ink);
-    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
-          "给我们打个分吧！", 44, kSubtle, false);
-    auto emptyStar = ScreenArt::Star(130, false);
-    auto filledStar = ScreenArt::Star(130, true);
+    GameObject& card = ModalCard(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 150.0f}, {860.0f, 100.0f}), "喜欢这个游戏吗？给个评分吧！",
+          54, ArtStyle::ink);
+    auto emptyStar = ScreenArt::Star(120, false);
+    auto filledStar = ScreenArt::Star(120, true);
     for (int i = 0; i < 5; ++i) {
         GameObject& star = UiBuilder::Node(
             "Star " + std::to_string(i + 1), card.transform(),
-            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f}));
+            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 145.0f, 15.0f}, {120.0f, 120.0f}));
         UiBuilder::AddButton(star, emptyStar)
             .onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
                 game::ScreenFlow::PlayClick();
@@ -474,27 +471,35 @@ game::RateUsPanel& BuildRatingPrompt() {
         prompt.starImages.emplace_back(&filled);
     }
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
-    UiBuilder::AddButton(noThanks, nullptr, Color::clear())
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -150.0f}, {420.0f, 100.0f}));
+    UiBuilder::AddButton(noThanks, ScreenArt::Pill(420, 100, ArtStyle::slate))
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), "不用了，谢谢",
-          46, kSubtle, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {400.0f, 90.0f}), "不用了，谢谢", 44,
+          ArtStyle::paper);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
     clip.length = 1.4f;
     clip.loop = true;
     for (auto property : {engine::AnimationClip::Property::ScaleX, engine::AnimationClip::Property::ScaleY}) {
-        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
+        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.04f}, {1.4f, 1.0f}}});
     }
     breathe.AddState(clip);
     GameObject& review = GameObject::Create("Review Manager", &root.transform());
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);
 
+    GameObject& thanks = UiBuilder::Node("Thanks", root.transform(),
+                                         Place::At(kBottom, {0.0f, 290.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(thanks, ScreenArt::Card(760, 130, 65.0f, Color::white()), kCaptionCard);
+    Label("Text", thanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), "谢谢你的评分！", 50,
+          ArtStyle::ink);
+    thanks.SetActive(false);
+
     prompt.rateusPanel = &panel;
     prompt.nothanksgb = &breathe;
     prompt.reviewManager = &review;
+    prompt.thanks = &thanks;
     panel.SetActive(false);
     return prompt;
 }
