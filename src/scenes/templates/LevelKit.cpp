@@ -9,11 +9,15 @@ namespace scenes {
 
 namespace {
 
+constexpr float kMarkerPixelsPerUnit = 240.0f;
+
 LevelKit Make() {
     LevelKit kit;
     kit.strokeBrush = content::BrushTextures::SoftRound(content::BrushTextures::kDefaultSize, 0.6f);
     kit.paintBrush = content::BrushTextures::SoftRound(content::BrushTextures::kDefaultSize, 0.5f);
-    content::MarkerArt markers;
+    // Drawn finer than the screen shows it (about 190 px per unit at 1080 x 1920), so the tilted
+    // marker is sampled down rather than blown up and its edges stay smooth.
+    content::MarkerArt markers(kMarkerPixelsPerUnit);
     for (int i = 0; i < content::MarkerArt::kSkinCount; ++i) kit.skins[static_cast<std::size_t>(i)] = markers.Skin(i);
     kit.nibLeft = markers.Nib(content::NibPose::Left);
     kit.nibRight = markers.Nib(content::NibPose::Right);
