@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -133,32 +134,50 @@ std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, floa
     return strokes;
 }
 
-// Lays stamps as a careful player would: strokes over the group in lanes a little narrower than a
-// stamp, across and then along, each pass a little offset, until the group's count is reached (or
-// after eight passes, far beyond what any group needs).
-void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group) {
-    stamps.ResetPool();
+// The stamp painter's pointer, following a finger held down along `path`.
+void Drag(testsupport::TestWorld& tw, Transform& pointer, const std::vector<Vector2>& path,
+          const std::function<bool()>& done) {
+    pointer.SetPosition(Vector3(path.front()));
+    tw.Frames(1, 0.02f);
+    Input::QueuePointer({PointerAction::Press, {5.0f, 5.0f}});
+    for (Vector2 p : path) {
+        pointer.SetPosition(Vector3(p));
+        tw.Frames(1, 0.02f);
+        if (done()) break;
+    }
+    Input::QueuePointer({PointerAction::Release, {5.0f, 5.0f}});
+    tw.Frames(1, 0.02f);
+}
+
+// In world units: the level scales its picture, stamps and laying distances included, to fit the screen.
+float WorldScale(const game::MaskPaint& stamps) { return stamps.maskPool[0]->transform().lossyScale().x; }
+
+Transform& PointerOf(game::MaskPaint& stamps) {
     Transform& pointer = GameObject::Create("Pointer").transform();
     stamps.pointer = &pointer;
+    return pointer;
+}
+
+// Lays stamps as a careful player would: strokes over the group in lanes a little narrower than a
+// stamp, across and then along, each pass a little offset, until `count` stamps are down (or after
+// eight passes, far beyond what any group needs).
+void SweepUntil(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group, int count) {
+    Transform& pointer = PointerOf(stamps);
     auto* grow = stamps.maskPool[0]->GetComponent<game::MaskSprite>();
-    // In world units: the level scales its picture, stamps and laying distances included, to fit the screen.
-    const float scale = stamps.maskPool[0]->transform().lossyScale().x;
+    const float scale = WorldScale(stamps);
     const float lane = grow->mask->gameObject().GetComponent<SpriteMask>()->sprite()->size().y * grow->final * scale * 0.7f;
-    for (int pass = 0; pass < 8 && stamps.maskCounter < group.checkCount; ++pass) {
+    const auto done = [&] { return stamps.maskCounter >= count; };
+    for (int pass = 0; pass < 8 && !done(); ++pass) {
         for (const auto& stroke : Lanes(*group.boundingCollider, lane, 0.5f + pass / 8.0f, pass % 2 == 0, 0.08f * scale)) {
-            if (stamps.maskCounter >= group.checkCount) break;
-            pointer.SetPosition(Vector3(stroke.front()));
-            tw.Frames(1, 0.02f);
-            Input::QueuePointer({PointerAction::Press, {5.0f, 5.0f}});
-            for (Vector2 p : stroke) {
-                pointer.SetPosition(Vector3(p));
-                tw.Frames(1, 0.02f);
-                if (stamps.maskCounter >= group.checkCount) break;
-            }
-            Input::QueuePointer({PointerAction::Release, {5.0f, 5.0f}});
-            tw.Frames(1, 0.02f);
+            if (done()) break;
+            Drag(tw, pointer, stroke, done);
         }
     }
+}
+
+void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group) {
+    stamps.ResetPool();
+    SweepUntil(tw, stamps, group, group.checkCount);
 }
 
 TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
@@ -179,6 +198,38 @@ TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
             const float coverage = Coverage(*paint.maskPaint, *paint.cardHolders[g].boundingCollider);
             EXPECT_GE(coverage, 0.9f) << name << " group " << g;
             EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount) << name << " group " << g;
+        }
+        Destroy(*level);
+        tw.Frames(1);
+    }
+    Input::Reset();
+}
+
+TEST(MaskLevelTemplateTest, AGroupRubbedInOneSpotUntilTheTickCanStillBeColouredWhole) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
+    game::Static::isMarkerAllowed = true;
+    for (const std::string& name : scenes::PictureNames("mask")) {
+        GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
+        auto& manager = *level->GetComponent<game::MaskLevelManager>();
+        manager.SetEnabled(false);
+        for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
+        auto& paint = *manager.paintController;
+        paint.SetEnabled(false);
+        paint.gameObject().SetActive(true);
+        game::MaskPaint& stamps = *paint.maskPaint;
+        for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
+            const game::CardHolderMask& group = paint.cardHolders[g];
+            stamps.ResetPool();
+            // Back and forth over one spot, each move just long enough to lay a stamp.
+            const Vector2 spot = group.boundingCollider->ClosestPoint(Vector2(group.items[0]->transform().position()));
+            const Vector2 step{stamps.maskDistance * 1.2f, 0.0f};
+            std::vector<Vector2> rub;
+            for (int i = 0; i < 4 * group.checkCount; ++i) rub.push_back(i % 2 == 0 ? spot : spot + step);
+            Drag(tw, PointerOf(stamps), rub, [&] { return stamps.maskCounter >= group.checkCount; });
+            ASSERT_GE(stamps.maskCounter, group.checkCount) << name << " group " << g << ": the tick shows";
+            SweepUntil(tw, stamps, group, static_cast<int>(stamps.maskPool.size()));
+            EXPECT_GE(Coverage(stamps, *group.boundingCollider), 0.9f) << name << " group " << g;
         }
         Destroy(*level);
         tw.Frames(1);
