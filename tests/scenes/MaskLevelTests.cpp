@@ -180,19 +180,24 @@ void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, cons
     SweepUntil(tw, stamps, group, group.checkCount);
 }
 
+// Only the stamp painter of the level runs: no stroke is drawn and no group is started.
+game::MaskPaintManager& PaintOnly(GameObject& level) {
+    auto& manager = *level.GetComponent<game::MaskLevelManager>();
+    manager.SetEnabled(false);
+    for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
+    auto& paint = *manager.paintController;
+    paint.SetEnabled(false);
+    paint.gameObject().SetActive(true);
+    return paint;
+}
+
 TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
     testsupport::TestWorld tw;
     Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
     game::Static::isMarkerAllowed = true;
     for (const std::string& name : scenes::PictureNames("mask")) {
         GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
-        // Only the stamp painter runs: no stroke is drawn and no group is started.
-        auto& manager = *level->GetComponent<game::MaskLevelManager>();
-        manager.SetEnabled(false);
-        for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
-        auto& paint = *manager.paintController;
-        paint.SetEnabled(false);
-        paint.gameObject().SetActive(true);
+        auto& paint = PaintOnly(*level);
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
             SweepToCheckCount(tw, *paint.maskPaint, paint.cardHolders[g]);
             const float coverage = Coverage(*paint.maskPaint, *paint.cardHolders[g].boundingCollider);
@@ -211,12 +216,7 @@ TEST(MaskLevelTemplateTest, AGroupRubbedInOneSpotUntilTheTickCanStillBeColouredW
     game::Static::isMarkerAllowed = true;
     for (const std::string& name : scenes::PictureNames("mask")) {
         GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
-        auto& manager = *level->GetComponent<game::MaskLevelManager>();
-        manager.SetEnabled(false);
-        for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
-        auto& paint = *manager.paintController;
-        paint.SetEnabled(false);
-        paint.gameObject().SetActive(true);
+        auto& paint = PaintOnly(*level);
         game::MaskPaint& stamps = *paint.maskPaint;
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
             const game::CardHolderMask& group = paint.cardHolders[g];
