@@ -24,6 +24,8 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/FlagSelectionPanel.h"
+#include "scenes/MagicGalleryPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -79,6 +81,8 @@ const Color kCardColor = ArtStyle::paper;
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
+}  // namespace
+
 Image& Picture(const std::string& name, Transform& parent, const Place& place, engine::SpritePtr sprite) {
     Image& image = UiBuilder::AddImage(UiBuilder::Node(name, parent, place), std::move(sprite));
     image.SetPreserveAspect(true);
@@ -86,7 +90,7 @@ Image& Picture(const std::string& name, Transform& parent, const Place& place, e
 }
 
 Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
-            Color color, bool bold = true, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+            Color color, bool bold, engine::TextAnchor alignment) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
     place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
     return UiBuilder::Label(name, parent, place, text, fontSize, color,
@@ -108,6 +112,8 @@ engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 a
     return UiBuilder::AddButton(UiBuilder::Node(name, parent, Place::At(anchor, position, {size, size})),
                                 IconArt::Draw(icon, static_cast<int>(size)));
 }
+
+namespace {
 
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
@@ -145,9 +151,9 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     }
 }
 
-// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
-// of pieces, since one texture of its size is more than the software renderer draws reliably.
-GameObject& ModalCard(GameObject& panel, Vector2 size, Vector2 position = {}, Color dim = kDim) {
+// A panel dimmed with `dim` and a white card at `position` from its middle; returns the card. The card
+// is laid out of pieces, since one texture of its size is more than the software renderer draws reliably.
+GameObject& CardOnDim(GameObject& panel, Vector2 size, Vector2 position, Color dim) {
     UiBuilder::AddImage(panel, nullptr, dim, true);
     GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, position, size));
     constexpr float kRadius = 56.0f;
@@ -156,6 +162,10 @@ GameObject& ModalCard(GameObject& panel, Vector2 size, Vector2 position = {}, Co
     CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
     return card;
 }
+
+}  // namespace
+
+GameObject& ModalCard(GameObject& panel, Vector2 size) { return CardOnDim(panel, size, {}, kDim); }
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
@@ -171,6 +181,8 @@ GameObject& Canvas(const std::string& name, int sortingOrder) {
                                    0.0f, sortingOrder)
         .gameObject();
 }
+
+namespace {
 
 // A stored index outside the shop shows the default skin, as the markers do.
 const content::MarkerSkinArt& SkinArt(int index) {
@@ -227,6 +239,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.holdText = &hint;
     hint.SetActive(false);
 }
+
+}  // namespace
 
 void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& panel = UiBuilder::Node("Complete Panel", root, Place::Fill());
@@ -290,6 +304,8 @@ void BuildParticles(LevelScreen& screen) {
     screen.particles = &root;
     root.SetActive(false);
 }
+
+namespace {
 
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
     const Vector2 cardSize{820.0f, 1000.0f};
@@ -450,7 +466,7 @@ game::RateUsPanel& BuildRatingPrompt() {
     auto& prompt = root.AddComponent<game::RateUsPanel>();
     const Vector2 cardSize{940.0f, 470.0f};
     GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
-    GameObject& card = ModalCard(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
+    GameObject& card = CardOnDim(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
     Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 150.0f}, {860.0f, 100.0f}), "喜欢这个游戏吗？给个评分吧！",
           54, ArtStyle::ink);
     auto emptyStar = ScreenArt::Star(120, false);
@@ -570,6 +586,7 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
+    screen.magicGallery = &BuildMagicGallery(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
@@ -588,6 +605,7 @@ game::UIManager& BuildGameScreen() {
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
+    BuildFlagSelection(screen, ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

@@ -25,10 +25,12 @@
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/MaskSprite.h"
 #include "game/modes/MaskUIManager.h"
+#include "game/ui/RateUsPanel.h"
 #include "game/services/RemoteConfigManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
+#include "StampSweep.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -86,100 +88,6 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
     }
 }
 
-// The share of the group's area (sampled on a fine grid) that the laid stamps cover once grown.
-float Coverage(const game::MaskPaint& stamps, const Collider2D& area) {
-    std::vector<const SpriteMask*> masks;
-    for (const auto& stamp : stamps.maskPool) {
-        if (!stamp->activeSelf()) continue;
-        auto* grow = stamp->GetComponent<game::MaskSprite>();
-        grow->mask->SetLocalScale(Vector3::one() * grow->final);
-        masks.push_back(grow->mask->gameObject().GetComponent<SpriteMask>());
-    }
-    const Bounds box = area.bounds();
-    int inside = 0;
-    int covered = 0;
-    for (float y = box.min().y; y <= box.max().y; y += 0.04f) {
-        for (float x = box.min().x; x <= box.max().x; x += 0.04f) {
-            if (!area.OverlapPoint({x, y})) continue;
-            ++inside;
-            if (std::any_of(masks.begin(), masks.end(), [&](const SpriteMask* m) { return m->Covers({x, y, 0.0f}); }))
-                ++covered;
-        }
-    }
-    return inside == 0 ? 1.0f : static_cast<float>(covered) / static_cast<float>(inside);
-}
-
-// Strokes over the area in lanes `lane` apart, starting `offset` lanes in, along x or along y: each
-// lane is cut where it leaves the area, as a player lifts the finger there.
-std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, float offset, bool alongX, float step) {
-    const Bounds box = area.bounds();
-    const float length = alongX ? box.size().x : box.size().y;
-    const float width = alongX ? box.size().y : box.size().x;
-    std::vector<std::vector<Vector2>> strokes;
-    bool forward = true;
-    for (float side = std::fmod(offset, 1.0f) * lane; side <= width; side += lane, forward = !forward) {
-        strokes.emplace_back();
-        for (float t = 0.0f; t <= length; t += step) {
-            const float along = forward ? t : length - t;
-            const Vector2 p = alongX ? Vector2(box.min().x + along, box.min().y + side)
-                                     : Vector2(box.min().x + side, box.min().y + along);
-            if (area.OverlapPoint(p)) {
-                strokes.back().push_back(p);
-            } else if (!strokes.back().empty()) {
-                strokes.emplace_back();
-            }
-        }
-    }
-    std::erase_if(strokes, [](const std::vector<Vector2>& stroke) { return stroke.empty(); });
-    return strokes;
-}
-
-// The stamp painter's pointer, following a finger held down along `path`.
-void Drag(testsupport::TestWorld& tw, Transform& pointer, const std::vector<Vector2>& path,
-          const std::function<bool()>& done) {
-    pointer.SetPosition(Vector3(path.front()));
-    tw.Frames(1, 0.02f);
-    Input::QueuePointer({PointerAction::Press, {5.0f, 5.0f}});
-    for (Vector2 p : path) {
-        pointer.SetPosition(Vector3(p));
-        tw.Frames(1, 0.02f);
-        if (done()) break;
-    }
-    Input::QueuePointer({PointerAction::Release, {5.0f, 5.0f}});
-    tw.Frames(1, 0.02f);
-}
-
-// In world units: the level scales its picture, stamps and laying distances included, to fit the screen.
-float WorldScale(const game::MaskPaint& stamps) { return stamps.maskPool[0]->transform().lossyScale().x; }
-
-Transform& PointerOf(game::MaskPaint& stamps) {
-    Transform& pointer = GameObject::Create("Pointer").transform();
-    stamps.pointer = &pointer;
-    return pointer;
-}
-
-// Lays stamps as a careful player would: strokes over the group in lanes a little narrower than a
-// stamp, across and then along, each pass a little offset, until `count` stamps are down (or after
-// eight passes, far beyond what any group needs).
-void SweepUntil(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group, int count) {
-    Transform& pointer = PointerOf(stamps);
-    auto* grow = stamps.maskPool[0]->GetComponent<game::MaskSprite>();
-    const float scale = WorldScale(stamps);
-    const float lane = grow->mask->gameObject().GetComponent<SpriteMask>()->sprite()->size().y * grow->final * scale * 0.7f;
-    const auto done = [&] { return stamps.maskCounter >= count; };
-    for (int pass = 0; pass < 8 && !done(); ++pass) {
-        for (const auto& stroke : Lanes(*group.boundingCollider, lane, 0.5f + pass / 8.0f, pass % 2 == 0, 0.08f * scale)) {
-            if (done()) break;
-            Drag(tw, pointer, stroke, done);
-        }
-    }
-}
-
-void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group) {
-    stamps.ResetPool();
-    SweepUntil(tw, stamps, group, group.checkCount);
-}
-
 // Only the stamp painter of the level runs: no stroke is drawn and no group is started.
 game::MaskPaintManager& PaintOnly(GameObject& level) {
     auto& manager = *level.GetComponent<game::MaskLevelManager>();
@@ -199,8 +107,10 @@ TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
         GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
         auto& paint = PaintOnly(*level);
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
-            SweepToCheckCount(tw, *paint.maskPaint, paint.cardHolders[g]);
-            const float coverage = Coverage(*paint.maskPaint, *paint.cardHolders[g].boundingCollider);
+            const Collider2D& area = *paint.cardHolders[g].boundingCollider;
+            testsupport::SweepToCheckCount(tw, *paint.maskPaint, area, paint.cardHolders[g].checkCount);
+            const float coverage = testsupport::StampCoverage(*paint.maskPaint, area.bounds(),
+                                                              [&area](Vector2 p) { return area.OverlapPoint(p); });
             EXPECT_GE(coverage, 0.9f) << name << " group " << g;
             EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount) << name << " group " << g;
         }
@@ -226,10 +136,14 @@ TEST(MaskLevelTemplateTest, AGroupRubbedInOneSpotUntilTheTickCanStillBeColouredW
             const Vector2 step{stamps.maskDistance * 1.2f, 0.0f};
             std::vector<Vector2> rub;
             for (int i = 0; i < 4 * group.checkCount; ++i) rub.push_back(i % 2 == 0 ? spot : spot + step);
-            Drag(tw, PointerOf(stamps), rub, [&] { return stamps.maskCounter >= group.checkCount; });
+            testsupport::StampDrag(tw, testsupport::StampPointer(stamps), rub,
+                                   [&] { return stamps.maskCounter >= group.checkCount; });
             ASSERT_GE(stamps.maskCounter, group.checkCount) << name << " group " << g << ": the tick shows";
-            SweepUntil(tw, stamps, group, static_cast<int>(stamps.maskPool.size()));
-            EXPECT_GE(Coverage(stamps, *group.boundingCollider), 0.9f) << name << " group " << g;
+            const Collider2D& area = *group.boundingCollider;
+            testsupport::SweepUntil(tw, stamps, area, static_cast<int>(stamps.maskPool.size()));
+            EXPECT_GE(testsupport::StampCoverage(stamps, area.bounds(), [&area](Vector2 p) { return area.OverlapPoint(p); }),
+                      0.9f)
+                << name << " group " << g;
         }
         Destroy(*level);
         tw.Frames(1);
@@ -278,7 +192,17 @@ TEST_F(GameMaskSceneTest, TheScreenShowsTheLevelItsNumberAndPicture) {
     EXPECT_EQ(ui.levelImage->sprite(), scenes::LevelThumbnails("mask")[2]);
     ASSERT_TRUE(ui.flagPopup);
     EXPECT_FALSE(ui.flagPopup->activeSelf());
-    EXPECT_TRUE(ui.tickBtn && ui.ColorResetbtn && ui.completePanel && ui.loadingPanel && ui.rateUsPanel);
+    const std::pair<const Ref<GameObject>*, const char*> links[] = {{&ui.tickBtn, "Tick"},
+                                                                     {&ui.ColorResetbtn, "Colour Reset"},
+                                                                     {&ui.completePanel, "Complete Panel"},
+                                                                     {&ui.loadingPanel, "Loading Panel"},
+                                                                     {&ui.holdTextObject, "Hold To Draw"}};
+    for (auto [link, name] : links) {
+        ASSERT_TRUE(*link) << name;
+        EXPECT_EQ((*link)->name(), name);
+    }
+    ASSERT_TRUE(ui.rateUsPanel);
+    EXPECT_EQ(ui.rateUsPanel.get(), game::RateUsPanel::inst.get());
 }
 
 TEST_F(GameMaskSceneTest, TheFlagInvitationOnTheFifthLevelClosesForGood) {

@@ -21,6 +21,8 @@ class BackKey : public engine::Behaviour {
     std::vector<Closable> panels;
 
     void Add(engine::GameObject& panel, engine::Button& close);
+    // Adds the panel to the back key `holder` carries, when it carries one (a screen canvas does).
+    static void AddTo(engine::GameObject& holder, engine::GameObject& panel, engine::Button& close);
     void Update() override;
     // Closes the topmost open panel; false when none is open.
     bool CloseTopmost();
