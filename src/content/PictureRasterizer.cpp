@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "content/ArtStyle.h"
 #include "content/CairoCanvas.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Pixels of antialiasing room kept around every sprite's contents.
 constexpr float kPaddingPixels = 2.0f;
+// World units a stroke's line may stray from its curve when judging where other strokes end on it.
+constexpr float kJoinTolerance = 0.005f;
 
 Rect Union(Rect a, Rect b) {
     float xMin = std::min(a.xMin(), b.xMin()), yMin = std::min(a.yMin(), b.yMin());
@@ -74,6 +77,52 @@ ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
     for (std::size_t i = points.size(); i-- > 0;)
         band.push_back(points[i] - normals[i] * halfWidth);
     return band;
+}
+
+float DistanceToPolyline(Vector2 p, const std::vector<Vector2>& line) {
+    float nearest = line.empty() ? std::numeric_limits<float>::infinity() : Vector2::Distance(p, line.front());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vector2 a = line[i - 1];
+        const Vector2 ab = line[i] - a;
+        const float length2 = Vector2::Dot(ab, ab);
+        const float t = length2 > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, Vector2::Distance(p, a + ab * t));
+    }
+    return nearest;
+}
+
+// Whether `end` lands on the line of another stroke, away from that stroke's own open ends (a T-join).
+bool LandsOnAnotherStroke(const Picture& picture, const Stroke& stroke, Vector2 end) {
+    for (const Stroke& other : picture.strokes) {
+        if (&other == &stroke)
+            continue;
+        const bool nearItsEnd = !other.path.closed && (Vector2::Distance(end, other.path.start) < other.width ||
+                                                       Vector2::Distance(end, other.path.EndPoint()) < other.width);
+        if (!nearItsEnd && DistanceToPolyline(end, other.path.Flatten(kJoinTolerance)) <= other.width * 0.5f)
+            return true;
+    }
+    return false;
+}
+
+// A stroke's ink. An open end that lands on another stroke's line is cut square: a round end there
+// would bulge past that line's far edge, and the joins would look lumpy. Other ends stay round.
+void DrawInk(const CairoCanvas& canvas, const Picture& picture, const Stroke& stroke) {
+    if (stroke.path.closed) {
+        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+        return;
+    }
+    cairo_t* cr = canvas.context();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    canvas.SetColor(ArtStyle::ink);
+    for (Vector2 end : {stroke.path.start, stroke.path.EndPoint()}) {
+        if (LandsOnAnotherStroke(picture, stroke, end))
+            continue;
+        cairo_new_path(cr);
+        cairo_arc(cr, end.x, end.y, stroke.width * 0.5, 0.0, 2.0 * M_PI);
+        cairo_fill(cr);
+    }
 }
 
 void DrawDecoration(const CairoCanvas& canvas, const Decoration& decoration, bool coloured) {
@@ -139,9 +188,8 @@ StrokeArt PictureRasterizer::StrokeOf(const Picture& picture, const Stroke& stro
     Rect bounds = Grown(stroke.path.Bounds(), stroke.width * 0.5f);
     std::string name = "stroke" + std::to_string(index);
     float ppu = settings_.pixelsPerUnit;
-    art.ink = DrawSprite(picture, ppu, bounds, name + "/ink", [&](const CairoCanvas& canvas) {
-        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
-    });
+    art.ink = DrawSprite(picture, ppu, bounds, name + "/ink",
+                         [&](const CairoCanvas& canvas) { DrawInk(canvas, picture, stroke); });
     art.guide = DrawSprite(picture, ppu, bounds, name + "/guide", [&](const CairoCanvas& canvas) {
         double dashes[] = {ArtStyle::guideDash, ArtStyle::guideGap};
         cairo_set_dash(canvas.context(), dashes, 2, 0.0);
@@ -230,7 +278,7 @@ void PictureRasterizer::DrawPicture(const CairoCanvas& canvas, const Picture& pi
     for (const Region& region : picture.regions)
         canvas.FillPath(region.path, coloured ? region.trueColor : ArtStyle::paper);
     for (const Stroke& stroke : picture.strokes)
-        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+        DrawInk(canvas, picture, stroke);
     for (const Decoration& decoration : picture.decorations)
         DrawDecoration(canvas, decoration, coloured);
 }
