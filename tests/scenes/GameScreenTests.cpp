@@ -216,10 +216,6 @@ TEST_F(GameScreenTest, TheLockBadgeSitsOnItsPaletteButton) {
     EXPECT_NE(badge->GetComponent<engine::Image>(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameScreenTest, TheBackKeyClosesTheTopmostOpenPanelAndOtherwiseDoesNothing) {
     const auto back = [this] {
         engine::Input::QueueBack();
@@ -237,9 +233,19 @@ TEST_F(GameScreenTest, TheBackKeyClosesTheTopmostOpenPanelAndOtherwiseDoesNothin
     back();
     EXPECT_FALSE(ui->settingsPanel->activeSelf());
 
-    Press("Skin Shop");
-    back();
-    EXPECT_FALSE(ui->skinShopPanel->activeSelf());
+    // Side panels opened from the screen, by their openers.
+    const std::pair<const char*, const char*> sidePanels[] = {
+        {"Skin Shop", "Skin Shop Panel"}, {"Magic Gallery", "Magic Gallery Panel"}, {"Flags", "Flag Selection"}};
+    for (const auto& [opener, name] : sidePanels) {
+        Press(opener, &ui->uiPanel->transform());
+        Transform* panel = nullptr;
+        for (GameObject* root : tw.world.RootObjects())
+            if (!panel) panel = FindNamed(root->transform(), name);
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_TRUE(panel->gameObject().activeSelf()) << name;
+        back();
+        EXPECT_FALSE(panel->gameObject().activeSelf()) << name;
+    }
     EXPECT_EQ(builds, 1);
 }
 
