@@ -370,10 +370,6 @@ TEST_F(Colouring, ResetOfferWithoutAdvertsLeavesTheGroupAsItIs) {
     EXPECT_TRUE(scene.paint->isChecking);
 }
 
-}  // namespace
-
-namespace {
-
 float PaletteX(const ColorButton& button) {
     return static_cast<const RectTransform&>(button.transform()).anchoredPosition().x;
 }

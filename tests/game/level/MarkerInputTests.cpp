@@ -648,10 +648,6 @@ TEST_F(Hint, OtherColourIsKeptAsAuthoredOnRemoval) {
     EXPECT_EQ(sprite->color(), Color(135.0f, 116.0f, 116.0f, 255.0f));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(MarkerLook, AStoredSkinOutsideTheShopFallsBackToTheDefaultAndIsLogged) {
     for (int stored : {3, -1, 99}) {
         game::Preferences::SetMarkerSelectedIndex(stored);

@@ -365,10 +365,6 @@ TEST_F(AdsManagerTest, OneWatchedAdvertWritesItsEventsToTheAnalyticsFile) {
     EXPECT_EQ(records[3]["revenue"].get<double>(), revenue);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(AdsManagerTest, AnOfferThatShowsNoAdvertSaysSoAndOneThatShowsDoesNot) {
     int notices = 0;
     const int listener = AdsManager::noVideo.Add([&] { ++notices; });

@@ -160,10 +160,6 @@ TEST_F(RateUsPanelTest, TheReviewRunsOncePerReviewObject) {
     EXPECT_EQ(review->requests, 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(RateUsPanelTest, ALowRatingIsThankedOnceThePromptHasClosedAndAHighOneGoesToTheStore) {
     for (int stars : {1, 3, 5}) {
         engine::PlayerPrefs::SetInt("RateUs", 0);

@@ -210,10 +210,6 @@ TEST_F(SkinShopTest, ASecondShopRemovesItself) {
     EXPECT_EQ(SkinShop::instance.get(), shop.get());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SkinShopTest, TheOpenerShowsTheSkinBeingWornAtOnce) {
     auto& image = GameObject::Create<engine::RectTransform>("Worn").AddComponent<engine::Image>();
     shop->wornSkinImage = &image;
