@@ -32,7 +32,8 @@ inline constexpr int kIconCount = static_cast<int>(Icon::AdvertBadge) + 1;
 // with white glyphs, in the same ink and colours as the pictures and markers.
 class IconArt {
   public:
-    // A square icon of `sizePixels`, centred pivot; shown at 100 pixels per world unit.
+    // A square icon of `sizePixels`, centred pivot; shown at 100 pixels per world unit. Drawn once a
+    // run for each icon and size, and shared.
     static engine::SpritePtr Draw(Icon icon, int sizePixels = 128);
     // The bare button disc of the icons, for a button whose glyph is a picture of its own.
     static engine::SpritePtr Face(engine::Color color, int sizePixels = 128);

@@ -26,6 +26,7 @@
 #include "game/ui/UIManager.h"
 #include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -586,7 +587,6 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
-    screen.magicGallery = &BuildMagicGallery(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
@@ -599,13 +599,20 @@ LevelScreen BuildLevelScreen() {
     return screen;
 }
 
-game::UIManager& BuildGameScreen() {
+LevelScreen BuildSideModeLevelScreen() {
     LevelScreen screen = BuildLevelScreen();
+    screen.magicGallery = &BuildMagicGallery(screen.canvas->transform(), screen.uiPanel->transform());
+    return screen;
+}
+
+game::UIManager& BuildGameScreen() {
+    LevelScreen screen = BuildSideModeLevelScreen();
     auto& ui = GameObject::Create("UIManager").AddComponent<game::UIManager>();
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
     BuildFlagSelection(screen, ui);
+    BuildChallengeMode(screen, ui.gameObject(), ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

@@ -22,6 +22,7 @@
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/TestIDs.h"
 #include "game/services/UmpManager.h"
+#include "scenes/StartupPreparation.h"
 
 namespace scenes {
 
@@ -147,6 +148,7 @@ void BuildLoadingScene() {
     consent.AddComponent<game::UmpManager>();
     engine::DontDestroyOnLoad(consent);
     BuildLoadingScreen();
+    PrepareLevelScreens();
 }
 
 }  // namespace scenes
