@@ -41,10 +41,10 @@ void LocalConsentPanel::Build() {
                              "我们和合作伙伴会使用本设备的数据，为您推荐更合适的广告。您可以同意或拒绝。",
                              40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
     agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 120.0f}), "同意", kAgree,
+                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}), "同意", kAgree,
                                         engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 120.0f}), "拒绝",
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}), "拒绝",
                                           kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {

@@ -41,8 +41,9 @@ LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* pa
 using LevelBuilder = engine::GameObject& (*)(const content::PictureArt& art, engine::Transform* parent);
 engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build);
 
-// The region's hint (a light wash inside a dashed edge); it pulses until the player starts colouring it.
-engine::Template HintTemplate(const content::RegionArt& region);
+// The region's hint (a light wash inside a dashed edge) that pulses until the player starts colouring
+// it, with the colour mark of the palette place the picture expects there.
+engine::Template HintTemplate(const content::RegionArt& region, int mark);
 
 engine::Transform& BuildPoint(engine::Transform& level, const std::string& name);
 // Praise at a stroke's end: pops up, fades and switches itself off.

@@ -4,6 +4,7 @@
 #include "content/ArtStyle.h"
 #include "content/IconArt.h"
 #include "scenes/ScreenArt.h"
+#include "scenes/templates/ColourMarks.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ LevelKit Make() {
     kit.dot = content::IconArt::EndPoint();
     kit.swatch = ScreenArt::Swatch(150);
     kit.chosenRing = ScreenArt::Ring(196, content::ArtStyle::ink, 10.0f);
+    kit.marks = ColourMarkSprites();
     kit.praise = {content::IconArt::Draw(content::Icon::Tick, 96), ScreenArt::Star(110, true)};
     return kit;
 }
