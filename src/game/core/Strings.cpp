@@ -50,6 +50,17 @@ const Strings::Table kChinese = {
     {K::Title, "描线涂色"},
     {K::Tagline, "描出线条，再给图画涂上颜色"},
     {K::StartingUp, "加载中…"},
+    {K::AdvertBadge, "广告"},
+    {K::AdvertTitle, "广告"},
+    {K::AdvertFrom, "来自 {} 的激励视频"},
+    {K::AdvertMuted, "已静音"},
+    {K::AdvertSound, "有声音"},
+    {K::AdvertEndsIn, "广告 {} 秒后结束"},
+    {K::AdvertRewarded, "已获得奖励"},
+    {K::ConsentTitle, "您的隐私"},
+    {K::ConsentMessage, "我们和合作伙伴会使用本设备的数据，为您推荐更合适的广告。您可以同意或拒绝。"},
+    {K::Agree, "同意"},
+    {K::Decline, "拒绝"},
     {"flag-france", "法国"},
     {"flag-japan", "日本"},
     {"flag-germany", "德国"},
@@ -110,6 +121,18 @@ const Strings::Table kEnglish = {
     {K::Title, "Tracetint"},
     {K::Tagline, "trace the lines, colour the picture"},
     {K::StartingUp, "Loading..."},
+    {K::AdvertBadge, "AD"},
+    {K::AdvertTitle, "ADVERT"},
+    {K::AdvertFrom, "Rewarded video from {}"},
+    {K::AdvertMuted, "Muted"},
+    {K::AdvertSound, "Sound on"},
+    {K::AdvertEndsIn, "Advert ends in {} s"},
+    {K::AdvertRewarded, "Reward earned"},
+    {K::ConsentTitle, "Your privacy"},
+    {K::ConsentMessage,
+     "We and our partners use data from this device to personalise the adverts you see. You can agree or decline."},
+    {K::Agree, "Agree"},
+    {K::Decline, "Decline"},
     {"flag-france", "France"},
     {"flag-japan", "Japan"},
     {"flag-germany", "Germany"},
@@ -145,6 +168,13 @@ std::string Strings::Get(std::string_view key, Language language) {
     engine::Debug::LogError("No text for \"" + std::string(key) + "\" in language " +
                             std::to_string(static_cast<int>(language)));
     return std::string(key);
+}
+
+std::string Strings::Format(std::string_view key, std::string_view value) {
+    std::string text = Get(key);
+    if (const auto at = text.find("{}"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
 }
 
 bool Strings::Has(std::string_view key) {

@@ -13,6 +13,7 @@
 #include "engine/RenderQueue.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "game/core/Accessibility.h"
 #include "game/services/LocalAdvertPanel.h"
 #include "game/services/LocalConsentPanel.h"
 #include "game/services/UmpManager.h"
@@ -82,6 +83,34 @@ TEST_F(LocalPanelsTest, RewardedAdvertCoversTheScreenAndCanBeClosedOnlyOnceEarne
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(earned, 1);
     EXPECT_FALSE(object);
+}
+
+// The stand-in panels speak the language of the screens around them.
+TEST_F(LocalPanelsTest, TheAdvertPanelSpeaksThePlayersLanguage) {
+    struct Case {
+        Language language;
+        const char* from;
+        const char* sound;
+        const char* countdown;
+        const char* rewarded;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "来自 LocalFallback 的激励视频", "有声音", "广告 1.6 秒后结束", "已获得奖励"},
+        {Language::English, "Rewarded video from LocalFallback", "Sound on", "Advert ends in 1.6 s", "Reward earned"},
+    };
+    for (const Case& c : cases) {
+        Accessibility::SetLanguage(c.language);
+        LocalAdvertPanel& panel = LocalAdvertPanel::Show("LocalFallback", false, [] {}, [] {});
+        tw.Seconds(1.45f);
+        EXPECT_TRUE(Shows(panel, c.from)) << c.from;
+        EXPECT_TRUE(Shows(panel, c.sound)) << c.sound;
+        EXPECT_TRUE(Shows(panel, c.countdown)) << c.countdown;
+        tw.Seconds(2.0f);
+        EXPECT_TRUE(Shows(panel, c.rewarded)) << c.rewarded;
+        engine::Destroy(panel.gameObject());
+        tw.Frames(1);
+    }
+    Accessibility::SetLanguage(Language::Chinese);
 }
 
 TEST_F(LocalPanelsTest, TapsUnderTheAdvertDoNotReachTheGame) {
