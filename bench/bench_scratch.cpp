@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 
 #include "content/BrushTextures.h"
@@ -123,10 +124,11 @@ struct DeviceCard {
     }
     void Hole(Vector2 centre, float size) {
         Rect r = Square(centre, size);
-        quad->SetVertices({{r.xMin(), r.yMax(), 0},
-                           {r.xMax(), r.yMax(), 0},
-                           {r.xMax(), r.yMin(), 0},
-                           {r.xMin(), r.yMin(), 0}});
+        std::span<Vector3> corners = quad->EditVertices();
+        corners[0] = {r.xMin(), r.yMax(), 0};
+        corners[1] = {r.xMax(), r.yMax(), 0};
+        corners[2] = {r.xMax(), r.yMin(), 0};
+        corners[3] = {r.xMin(), r.yMin(), 0};
         Draw(mask, quad, brush);
     }
     float Measure() {
@@ -161,6 +163,47 @@ struct DeviceCard {
     std::shared_ptr<Mesh> quad, line;
     Texture2D readable;
     CommandBuffer buffer{"bench"};
+};
+
+// One card of the game, 512 × 512 with the 32-pixel brush, stamped through its own renderer and
+// measured through its own progress component, as a scratch step and a controller's request do.
+struct GameCard {
+    GameCard() {
+        game::AdCaller::ispaint = false;
+        game::AdCaller::isMegaLevel = false;
+        world.BeginBuild();
+        GameObject::Create("Main Camera").AddComponent<Camera>();
+        GameObject::Create("AdCaller").AddComponent<game::AdCaller>();
+        GameObject& object = GameObject::Create("Card");
+        GameObject& surface = GameObject::Create("Surface", &object.transform());
+        surface.AddComponent<SpriteRenderer>();
+        card = &object.AddComponent<game::ScratchCard>();
+        progress = &object.AddComponent<game::EraseProgress>();
+        progress->Card = card;
+        auto& manager = object.AddComponent<game::ScratchCardManager>();
+        manager.Card = card;
+        manager.Progress = progress;
+        manager.RenderType = game::ScratchCardManager::ScratchCardRenderType::SpriteRenderer;
+        manager.SpriteCard = &surface;
+        manager.ScratchSurfaceSprite = Sprite::Create(std::make_shared<Texture2D>(kMask, kMask), 128.0f);
+        manager.EraseTexture = DeviceCard::Brush();
+        manager.EraseTextureScale = {kBrushPixels / 64.0f, kBrushPixels / 64.0f};
+        manager.MaskShader = Shader::Find(MaskShaders::kSurface);
+        manager.BrushShader = Shader::Find(MaskShaders::kBrush);
+        manager.MaskProgressShader = Shader::Find(MaskShaders::kProgress);
+        manager.MaskProgressCutOffShader = Shader::Find(MaskShaders::kProgressCutOff);
+        world.EndBuild();
+        world.Step(1.0f / 60.0f);
+    }
+    game::ScratchCardRenderer& renderer() { return *card->GetCardrenderer(); }
+    float Measure() {
+        progress->UpdateProgress();
+        return progress->GetProgress();
+    }
+
+    World world;
+    game::ScratchCard* card = nullptr;
+    game::EraseProgress* progress = nullptr;
 };
 
 // Our kernels driven the way the reference design drives the device: one draw per stamp (a line is
@@ -230,9 +273,9 @@ void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, 
 // Each iteration stamps a hole and measures; the summary takes the hole's own time off.
 
 void BM_HoleAndProgress(benchmark::State& state) {
-    DeviceCard card;
+    GameCard card;
     TimedRun(state, "hole and progress, ours", 1, 1, [&](Vector2 at) {
-        card.Hole(at, kBrushPixels);
+        card.renderer().DefaultScratchHole1(at);
         benchmark::DoNotOptimize(card.Measure());
     });
 }
@@ -259,9 +302,9 @@ BENCHMARK(BM_FullReductionOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnl
 constexpr double kHolePixels = kBrushPixels * kBrushPixels;
 
 void BM_HolesOurs(benchmark::State& state) {
-    DeviceCard card;
+    GameCard card;
     Stamps(state, "hole, per touched pixel, ours", kHolePixels, 2,
-           [&](Vector2 at) { card.Hole(at, kBrushPixels); });
+           [&](Vector2 at) { card.renderer().DefaultScratchHole1(at); });
 }
 void BM_HolesReference(benchmark::State& state) {
     ReferenceCard card;
@@ -275,18 +318,17 @@ BENCHMARK(BM_HolesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(t
 constexpr int kLineQuads = 20;
 
 // A line of kLineQuads brush quads, one mask pixel apart.
-template <typename Card>
-void Lines(benchmark::State& state, const char* figure) {
-    Card card;
-    Stamps(state, figure, kLineQuads * kHolePixels, 3, [&](Vector2 from) {
-        card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
+void BM_LinesOurs(benchmark::State& state) {
+    GameCard card;
+    Stamps(state, "line, per touched pixel, ours", kLineQuads * kHolePixels, 3, [&](Vector2 from) {
+        card.renderer().ScratchLine1(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f});
     });
 }
-void BM_LinesOurs(benchmark::State& state) {
-    Lines<DeviceCard>(state, "line, per touched pixel, ours");
-}
 void BM_LinesReference(benchmark::State& state) {
-    Lines<ReferenceCard>(state, "line, per touched pixel, reference");
+    ReferenceCard card;
+    Stamps(state, "line, per touched pixel, reference", kLineQuads * kHolePixels, 3, [&](Vector2 from) {
+        card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
+    });
 }
 BENCHMARK(BM_LinesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_LinesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);

@@ -42,7 +42,8 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Mate
     const GL::Projection& view = GL::projection();
     const float sx = static_cast<float>(target.width()) / (view.right - view.left);
     const float sy = static_cast<float>(target.height()) / (view.top - view.bottom);
-    const bool identity = matrix.isIdentity();
+    static const Matrix4x4 kIdentity = Matrix4x4::identity();
+    const bool identity = matrix == kIdentity;
     auto& pixels = PixelVertices();
     pixels.clear();
     for (const Vector3& v : mesh.vertices()) {
@@ -74,8 +75,16 @@ void Graphics::Blit(const TexturePtr& source, const std::shared_ptr<RenderTextur
 }
 
 void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
-    std::shared_ptr<RenderTexture> target = RenderTexture::active();
+    // Commands run one after another on the main thread and none releases a target, so targets are
+    // used without taking a share; the active texture is looked up only when a command runs before the
+    // list sets its own target.
+    RenderTexture* target = nullptr;
+    bool targetSet = false;
     auto needTarget = [&]() {
+        if (!targetSet) {
+            target = RenderTexture::active().get();
+            targetSet = true;
+        }
         if (!target)
             Debug::LogError("CommandBuffer \"" + buffer.name + "\": no render target is set");
         return target != nullptr;
@@ -83,7 +92,8 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
     for (const CommandBuffer::Command& command : buffer.commands()) {
         std::visit(Overloaded{
                        [&](const CommandBuffer::SetTarget& c) {
-                           target = c.target.Resolve();
+                           target = c.target.Peek();
+                           targetSet = true;
                            needTarget();
                        },
                        [&](const CommandBuffer::ClearTarget& c) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 // A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
 // Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates.
 class Texture2D : public Texture {
@@ -28,6 +30,8 @@ class Texture2D : public Texture {
     // Copies a rectangle of the active render texture to (destX, destY); call Apply afterwards.
     // Pixels outside either texture are left alone; without an active render texture it logs an error.
     void ReadPixels(RectInt source, int destX, int destY);
+    // The same from a named target, leaving the active one as it is.
+    void ReadPixels(const RenderTexture& from, RectInt source, int destX, int destY);
 
     Color32* data() { return pixels_.data(); }
     const Color32* data() const { return pixels_.data(); }

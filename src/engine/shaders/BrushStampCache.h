@@ -5,25 +5,31 @@
 #include <vector>
 
 #include "engine/RectInt.h"
+#include "engine/Texture.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureVersion.h"
 
 namespace engine {
 
-// The brush resampled to a stamp size once, as 8-bit coverage rows, so that each stamp is a plain
-// blend of two byte blocks. Kept for the few sizes in use (a card's growing stamps use four).
+// The brush resampled to a stamp once, as 8-bit coverage rows, so that each stamp is a plain blend of
+// two byte blocks. A stamp's coverage depends only on its size in pixels, its texture coordinates and
+// its colour, never on where it lands. Kept for the few stamps in use (a card's growing stamps use
+// four sizes, each in at most two pixel widths).
 class BrushStampCache {
   public:
+    // Texture coordinates in steps of 1/65536 (BrushCoverage), an affine map over the stamp.
     struct Key {
         int width = 0;
         int height = 0;
-        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates at the stamp's left/bottom and right/top
-        float colorFactor = 1;
+        std::int64_t u = 0, uAcross = 0, uUp = 0;  // u at the lower-left corner, its change across and up
+        std::int64_t v = 0, vAcross = 0, vUp = 0;
+        std::int64_t colorFactor = 0;
         bool operator==(const Key&) const = default;
     };
 
-    // Rows of key.width bytes, bottom row first.
-    const std::vector<std::uint8_t>& Get(const std::shared_ptr<Texture2D>& brush, const Key& key);
+    // Rows of key.width bytes, bottom row first. owner is the brush's shared handle, taken only when
+    // the stamp is not kept yet.
+    const std::vector<std::uint8_t>& Get(const TexturePtr& owner, const Texture2D& brush, const Key& key);
 
     // The coverage of part of a stamp (part is relative to the stamp's lower-left pixel), for stamps
     // too large to keep.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/CommandBuffer.h"
@@ -8,6 +10,7 @@
 #include "engine/RenderTargetIdentifier.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 namespace game {
 
@@ -44,14 +47,26 @@ class ScratchCardRenderer {
     // The brush rectangle around an image position, in normalised mask coordinates; false without a brush.
     bool BrushRect(engine::Vector2 centre, float multiplier, engine::Rect& rect) const;
     void Draw(const engine::MeshPtr& mesh);
+    // Texture coordinates, colours and triangles for at least that many line quads; they are the same
+    // for every line.
+    void LayOutLineQuads(std::size_t quads);
 
     ScratchCard& scratchCard;
     engine::MeshPtr meshHole;
     engine::MeshPtr meshLine;
     engine::CommandBuffer commandBuffer;
+    // What the command list draws now (the list keeps both alive), or nothing when it holds other work.
+    struct Recorded {
+        const engine::Mesh* mesh = nullptr;
+        const engine::Material* material = nullptr;
+    } recorded;
     engine::RenderTargetIdentifier rti;
     engine::Bounds localBounds;
     engine::Vector2 imageSize;
+    std::vector<engine::Vector3> lineVertices;
+    std::vector<engine::Vector2> lineUv;
+    std::vector<engine::Color> lineColors;
+    std::vector<int> lineTriangles;
 };
 
 }  // namespace game
