@@ -272,12 +272,31 @@ void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, 
 // --- progress after one hole ---------------------------------------------------------------------
 // Each iteration stamps a hole and measures; the summary takes the hole's own time off.
 
+// Ours is small beside a hole, so holes with and without a measurement alternate in short runs and
+// the difference of the two is the measurement's time.
 void BM_HoleAndProgress(benchmark::State& state) {
     GameCard card;
-    TimedRun(state, "hole and progress, ours", 1, 1, [&](Vector2 at) {
-        card.renderer().DefaultScratchHole1(at);
-        benchmark::DoNotOptimize(card.Measure());
-    });
+    GL::LoadOrtho();
+    std::mt19937 random(1);
+    std::vector<Vector2> places(1024);
+    for (Vector2& at : places)
+        at = RandomInside(random);
+    constexpr std::size_t kRun = 256;
+    double measured = 0.0, holesOnly = 0.0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        for (std::size_t i = 0; i < kRun; ++i) {
+            card.renderer().DefaultScratchHole1(places[i]);
+            benchmark::DoNotOptimize(card.Measure());
+        }
+        const double middle = CpuSeconds();
+        for (std::size_t i = 0; i < kRun; ++i)
+            card.renderer().DefaultScratchHole1(places[kRun + i]);
+        holesOnly += CpuSeconds() - middle;
+        measured += middle - start;
+    }
+    const double runs = static_cast<double>(state.iterations() * kRun);
+    Record("progress, ours", measured + holesOnly, (measured - holesOnly) / runs);
 }
 BENCHMARK(BM_HoleAndProgress)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
@@ -457,7 +476,6 @@ void PrintSummary() {
         if (has(whole) && has(hole))
             f[result] = f[whole] - f[hole] * kHolePixels;
     };
-    less("progress, ours", "hole and progress, ours", "hole, per touched pixel, ours");
     less("progress, reference", "hole and progress, reference", "hole, per touched pixel, reference");
     row("progress after one hole (512x512; reference: full reduction)", "progress, ours",
         "progress, reference", 1e6, "us");
@@ -478,6 +496,27 @@ void PrintSummary() {
     row("colouring frame through the game's components", "colouring frame, 5 cards, game components",
         "colouring frame, 5 cards, reference", 1e6, "us",
         "one world step: input, lines, growing routines, progress");
+
+    // The figures with targets, through the game's own card, renderer and progress component.
+    std::printf("\n== scratch cards against their targets\n");
+    auto verdict = [](double value, double target, bool atLeast) {
+        static char text[48];
+        const bool met = atLeast ? value >= target : value <= target;
+        std::snprintf(text, sizeof text, met ? "met" : "misses by %.2fx",
+                      atLeast ? target / value : value / target);
+        return text;
+    };
+    if (has("progress, ours") && has("progress, reference")) {
+        const double r = ratio("progress, reference", "progress, ours");
+        std::printf("progress after one 32x32 stamp on a 512x512 mask vs a full reference reduction: %.0fx "
+                    "(target >= 3000x; %s)\n",
+                    r, verdict(r, 3000, true));
+    }
+    if (has("hole, per touched pixel, ours")) {
+        const double ns = f["hole, per touched pixel, ours"] * 1e9;
+        std::printf("one 32x32 stamp per touched mask pixel: %.3f ns (target <= 0.06 ns; %s)\n", ns,
+                    verdict(ns, 0.06, false));
+    }
 
     DeviceCard card;
     card.Hole({256, 256}, kBrushPixels);

@@ -71,7 +71,9 @@ ReferenceMask::Placed ReferenceMask::Place(const Corner& corner) const {
     };
     // Corners too far away to place (or not numbers) leave out their triangles.
     const bool near = IsNear(px) && IsNear(py);
-    return {near ? RoundHalfUp(px) : 0, near ? RoundHalfUp(py) : 0, fixed(corner.uv.x), fixed(corner.uv.y), near};
+    // To 1/256 pixel, then to the nearest pixel corner.
+    auto onGrid = [](float t) { return static_cast<long long>(Floor(RoundHalfUp(t * 256.0) + 128, 256)); };
+    return {near ? onGrid(px) : 0, near ? onGrid(py) : 0, fixed(corner.uv.x), fixed(corner.uv.y), near};
 }
 
 int ReferenceMask::ValueIn(const Texture2D& brush, const Placed& a, const Placed& b, const Placed& c, long long x,

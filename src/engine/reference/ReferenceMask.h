@@ -17,7 +17,7 @@ namespace engine {
 // models an 8-bit target (values kept in 1/255 steps) and is the yardstick the device's kernels are
 // checked and measured against. Its rules, stated once here:
 // - a quad's corners, in normalised mask coordinates, are taken to target pixels (x · width as a
-//   float) and rounded to the nearest pixel corner, halves up;
+//   float), rounded to 1/256 pixel and then to the nearest pixel corner, halves up;
 // - the quad is the triangles (top left, top right, bottom right) and (bottom right, bottom left, top
 //   left); a pixel belongs to the triangle holding its centre, a centre on an edge to the triangle
 //   that edge bounds on its left or top;

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// Where a draw's pixels go: vertex positions in target pixels snap to the nearest pixel corner (halves
-// up), and a pixel is drawn when its centre lies inside a triangle of snapped corners. All of it is
+// Where a draw's pixels go: vertex positions in target pixels are taken to 1/256 pixel (so that the
+// rounding errors of a transform, a turn by a right angle say, do not decide) and then to the nearest
+// pixel corner, halves up; a pixel is drawn when its centre lies inside a triangle of snapped corners. All of it is
 // exact integer arithmetic, so every path that places pixels by this rule places the same ones.
 struct PixelCorner {
     std::int64_t x = 0;
@@ -35,7 +36,11 @@ inline constexpr float kMaxPixelCoordinate = 1 << 24;
 inline std::optional<PixelCorner> SnapToPixelCorner(Vector2 pixel) {
     if (!(std::abs(pixel.x) <= kMaxPixelCoordinate && std::abs(pixel.y) <= kMaxPixelCoordinate))
         return std::nullopt;
-    return PixelCorner{RoundHalfUp(pixel.x), RoundHalfUp(pixel.y)};
+    auto snap = [](float v) {
+        const std::int64_t fine = RoundHalfUp(static_cast<double>(v) * 256.0);  // exact in double
+        return (fine + 128) >> 8;  // floor((fine + 128) / 256)
+    };
+    return PixelCorner{snap(pixel.x), snap(pixel.y)};
 }
 
 // An axis-aligned rectangle of snapped corners, drawn as a quad in the layout meshes are built with:
