@@ -508,9 +508,10 @@ void PrintSummary() {
     };
     if (has("progress, ours") && has("progress, reference")) {
         const double r = ratio("progress, reference", "progress, ours");
-        std::printf("progress after one 32x32 stamp on a 512x512 mask vs a full reference reduction: %.0fx "
-                    "(target >= 3000x; %s)\n",
-                    r, verdict(r, 3000, true));
+        std::printf(
+            "progress after one 32x32 stamp on a 512x512 mask vs a full reference reduction: %.0fx "
+            "(target >= 3000x; %s)\n",
+            r, verdict(r, 3000, true));
     }
     if (has("hole, per touched pixel, ours")) {
         const double ns = f["hole, per touched pixel, ours"] * 1e9;

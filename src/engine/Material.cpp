@@ -22,7 +22,8 @@ void Material::SetTexture(std::string_view property, TexturePtr texture) {
 }
 
 void Material::SetTexture(int id, TexturePtr texture) {
-    auto it = std::find_if(textures_.begin(), textures_.end(), [id](const TextureSlot& s) { return s.id == id; });
+    auto it =
+        std::find_if(textures_.begin(), textures_.end(), [id](const TextureSlot& s) { return s.id == id; });
     if (it == textures_.end())
         it = textures_.insert(textures_.end(), {id, nullptr, nullptr, nullptr});
     it->image = dynamic_cast<Texture2D*>(texture.get());

@@ -23,8 +23,8 @@ void RenderTexture::Create() {
     sum_ = 0;
     sumStale_ = false;
     covered_.clear();
-    tileChanged_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>((height_ + kTile - 1) / kTile),
-                        0);
+    tileChanged_.assign(
+        static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>((height_ + kTile - 1) / kTile), 0);
     changedTiles_.clear();
     ++version_;
     AddDirtyRect({0, 0, width_, height_});
@@ -205,8 +205,7 @@ std::uint64_t RenderTexture::FullSum() const {
 }
 
 std::size_t RenderTexture::bookkeepingBytes() const {
-    std::size_t bytes = tileChanged_.capacity() +
-                        changedTiles_.capacity() * sizeof(std::uint32_t) +
+    std::size_t bytes = tileChanged_.capacity() + changedTiles_.capacity() * sizeof(std::uint32_t) +
                         dirtyRects_.capacity() * sizeof(RectInt);
     for (const Covered& c : covered_)
         bytes += c.reduction.memoryBytes();

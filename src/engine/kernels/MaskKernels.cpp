@@ -16,8 +16,8 @@ namespace {
 // Each row loop is a plain byte loop so the compiler turns it into packed min/add/sub instructions;
 // the sum change rides along in the same pass.
 template <typename Op>
-std::int64_t BlendRows(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w,
-                       int h, Op op) {
+std::int64_t BlendRows(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w, int h,
+                       Op op) {
     std::int64_t change = 0;
     for (int y = 0; y < h; ++y) {
         std::uint8_t* __restrict d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
@@ -65,8 +65,8 @@ alignas(64) constexpr std::uint8_t kLastBytes[64] = {
 // previous vector receive the same values twice (and count once in the sum change). Rows of whole
 // vectors skip it. Each byte moves one way only (up when adding, down when subtracting), so the sum
 // change is the sum of absolute differences, sixteen bytes per instruction.
-std::int64_t BlendSaturatingSse2(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride, int w,
-                                 int h, bool add) {
+std::int64_t BlendSaturatingSse2(std::uint8_t* dst, int dstStride, const std::uint8_t* src, int srcStride,
+                                 int w, int h, bool add) {
     const __m128i tailMask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastBytes + 16 + w % 16));
     __m128i moved = _mm_setzero_si128();
     for (int y = 0; y < h; ++y) {
@@ -83,8 +83,8 @@ std::int64_t BlendSaturatingSse2(std::uint8_t* dst, int dstStride, const std::ui
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), r);
         }
         if (w % 16 != 0) {
-            moved = _mm_add_epi64(moved,
-                                  _mm_sad_epu8(_mm_and_si128(last, tailMask), _mm_and_si128(a, tailMask)));
+            moved =
+                _mm_add_epi64(moved, _mm_sad_epu8(_mm_and_si128(last, tailMask), _mm_and_si128(a, tailMask)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + w - 16), last);
         }
     }
@@ -104,8 +104,8 @@ __attribute__((target("avx2"))) __m256i Saturate(__m256i d, __m256i s) {
 
 template <bool add>
 __attribute__((target("avx2"))) std::int64_t BlendSaturatingAvx2(std::uint8_t* dst, int dstStride,
-                                                                 const std::uint8_t* src, int srcStride, int w,
-                                                                 int h) {
+                                                                 const std::uint8_t* src, int srcStride,
+                                                                 int w, int h) {
     const int whole = w - w % 32;
     const __m256i tailMask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLastBytes + w % 32));
     __m256i moved = _mm256_setzero_si256();
@@ -122,19 +122,21 @@ __attribute__((target("avx2"))) std::int64_t BlendSaturatingAvx2(std::uint8_t* d
             continue;
         }
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + w - 32));
-        const __m256i last = Saturate<add>(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + w - 32)));
+        const __m256i last =
+            Saturate<add>(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + w - 32)));
         for (int x = 0; x < whole; x += 32) {
             __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
             __m256i r = Saturate<add>(dv, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
             moved = _mm256_add_epi64(moved, _mm256_sad_epu8(r, dv));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), r);
         }
-        moved = _mm256_add_epi64(moved,
-                                 _mm256_sad_epu8(_mm256_and_si256(last, tailMask), _mm256_and_si256(a, tailMask)));
+        moved = _mm256_add_epi64(
+            moved, _mm256_sad_epu8(_mm256_and_si256(last, tailMask), _mm256_and_si256(a, tailMask)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + w - 32), last);
     }
     const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(moved), _mm256_extracti128_si256(moved, 1));
-    const std::int64_t total = _mm_cvtsi128_si64(halves) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves));
+    const std::int64_t total =
+        _mm_cvtsi128_si64(halves) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves));
     return add ? total : -total;
 }
 

@@ -67,7 +67,8 @@ ReferenceMask::Placed ReferenceMask::Place(const Corner& corner) const {
     const float px = corner.position.x * static_cast<float>(width_);
     const float py = corner.position.y * static_cast<float>(height_);
     auto fixed = [](float t) {
-        return std::isnan(t) ? 0 : RoundHalfUp(std::clamp(static_cast<double>(t), -32768.0, 32768.0) * 65536.0);
+        return std::isnan(t) ? 0
+                             : RoundHalfUp(std::clamp(static_cast<double>(t), -32768.0, 32768.0) * 65536.0);
     };
     // Corners too far away to place (or not numbers) leave out their triangles.
     const bool near = IsNear(px) && IsNear(py);
@@ -76,8 +77,8 @@ ReferenceMask::Placed ReferenceMask::Place(const Corner& corner) const {
     return {near ? onGrid(px) : 0, near ? onGrid(py) : 0, fixed(corner.uv.x), fixed(corner.uv.y), near};
 }
 
-int ReferenceMask::ValueIn(const Texture2D& brush, const Placed& a, const Placed& b, const Placed& c, long long x,
-                           long long y, long long factor) {
+int ReferenceMask::ValueIn(const Texture2D& brush, const Placed& a, const Placed& b, const Placed& c,
+                           long long x, long long y, long long factor) {
     // Doubled coordinates: the centre of pixel (x, y) is (2x + 1, 2y + 1).
     const long long cx = 2 * x + 1, cy = 2 * y + 1;
     const Placed* p[3] = {&a, &b, &c};
@@ -109,7 +110,8 @@ int ReferenceMask::ValueIn(const Texture2D& brush, const Placed& a, const Placed
         if (d < 0)
             n = -n, d = -d;
         // (coordinate · size − ½) · 256, rounded half up.
-        return static_cast<long long>(Floor(Exact{512} * n * size - Exact{65536} * 255 * d, Exact{131072} * d));
+        return static_cast<long long>(
+            Floor(Exact{512} * n * size - Exact{65536} * 255 * d, Exact{131072} * d));
     };
     const long long s = texel(a.u, b.u, c.u, brush.width()), t = texel(a.v, b.v, c.v, brush.height());
     const long long s0 = Floor(s, 256), t0 = Floor(t, 256);
@@ -120,15 +122,16 @@ int ReferenceMask::ValueIn(const Texture2D& brush, const Placed& a, const Placed
         return brush.GetPixel32(static_cast<int>(i), static_cast<int>(j)).a;
     };
     // Weights of the four texels in 1/65536.
-    const long long sampled = alphaAt(s0, t0) * (256 - fs) * (256 - ft) + alphaAt(s0 + 1, t0) * fs * (256 - ft) +
-                              alphaAt(s0, t0 + 1) * (256 - fs) * ft + alphaAt(s0 + 1, t0 + 1) * fs * ft;
+    const long long sampled = alphaAt(s0, t0) * (256 - fs) * (256 - ft) +
+                              alphaAt(s0 + 1, t0) * fs * (256 - ft) + alphaAt(s0, t0 + 1) * (256 - fs) * ft +
+                              alphaAt(s0 + 1, t0 + 1) * fs * ft;
     // sampled / (255 · 65536) · factor / 255² · 255, rounded half up.
     const Exact whole = Exact{65536} * 255 * 255;
     return static_cast<int>(Floor(2 * Exact{sampled} * factor + whole, 2 * whole));
 }
 
-void ReferenceMask::StampQuad(const Texture2D& brush, const std::array<Corner, 4>& corners, kernels::BlendOp op,
-                              Color color) {
+void ReferenceMask::StampQuad(const Texture2D& brush, const std::array<Corner, 4>& corners,
+                              kernels::BlendOp op, Color color) {
     if (brush.width() == 0 || brush.height() == 0)
         return;
     const Placed p[4] = {Place(corners[0]), Place(corners[1]), Place(corners[2]), Place(corners[3])};
@@ -176,10 +179,12 @@ void ReferenceMask::Hole(const Brush& brush, Vector2 centre, float multiplier, k
         Stamp(*brush.texture, rect, op);
 }
 
-void ReferenceMask::Line(const Brush& brush, Vector2 start, Vector2 end, float multiplier, kernels::BlendOp op) {
+void ReferenceMask::Line(const Brush& brush, Vector2 start, Vector2 end, float multiplier,
+                         kernels::BlendOp op) {
     const int quads = static_cast<int>((end - start).magnitude()) / brush.quality;
     for (int i = 0; i < quads; ++i)
-        Hole(brush, start + (end - start) / static_cast<float>(quads) * static_cast<float>(i), multiplier, op);
+        Hole(brush, start + (end - start) / static_cast<float>(quads) * static_cast<float>(i), multiplier,
+             op);
 }
 
 float ReferenceMask::ToStep(double mean) {

@@ -40,7 +40,8 @@ std::uint8_t BrushCoverage::ToByte(std::int64_t alpha, Wide factorNumerator, Wid
 
 std::uint8_t BrushCoverage::ToByte(std::int64_t alpha, std::int64_t factor) {
     constexpr std::int64_t denominator = std::int64_t{65536} * kFullFactor;
-    return static_cast<std::uint8_t>(std::clamp<std::int64_t>((2 * alpha * factor + denominator) / (2 * denominator), 0, 255));
+    return static_cast<std::uint8_t>(
+        std::clamp<std::int64_t>((2 * alpha * factor + denominator) / (2 * denominator), 0, 255));
 }
 
 }  // namespace engine

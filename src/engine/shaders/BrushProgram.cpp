@@ -170,8 +170,8 @@ void BrushProgram::StampRect(const DrawCall& call, const TexturePtr& owner, cons
     BrushStampCache::Key key = quad.key;
     const std::uint8_t* source = nullptr;
     int sourceStride = 0;
-    const RectInt part{static_cast<int>(place.x - quad.left), static_cast<int>(place.y - quad.bottom), place.width,
-                       place.height};
+    const RectInt part{static_cast<int>(place.x - quad.left), static_cast<int>(place.y - quad.bottom),
+                       place.width, place.height};
     if (width * height <= BrushStampCache::kMaxCachedPixels) {
         key.width = static_cast<int>(width);
         key.height = static_cast<int>(height);
@@ -187,9 +187,9 @@ void BrushProgram::StampRect(const DrawCall& call, const TexturePtr& owner, cons
         sourceStride = part.width;
         source = partCoverage.data();
     }
-    target.MarkChanged(place, kernels::BlendBlock(target.row(place.y) + place.x, target.stride(), source,
-                                                  sourceStride, place.width, place.height,
-                                                  static_cast<kernels::BlendOp>(op)));
+    target.MarkChanged(
+        place, kernels::BlendBlock(target.row(place.y) + place.x, target.stride(), source, sourceStride,
+                                   place.width, place.height, static_cast<kernels::BlendOp>(op)));
 }
 
 void BrushProgram::DrawTriangle(const DrawCall& call, const Texture2D& brush, const int* indices, int op) {
@@ -209,33 +209,34 @@ void BrushProgram::DrawTriangle(const DrawCall& call, const Texture2D& brush, co
         v[k] = BrushCoverage::FixedCoordinate(uv.y);
         factor[k] = BrushCoverage::ColorFactor(ColorOf(mesh, indices[k]));
     }
-    RasterizeTriangle(*corner[0], *corner[1], *corner[2], target.width(), target.height(),
-                      [&](const TriangleSpan& span) {
-                          auto& row = ScratchRow();
-                          row.resize(static_cast<std::size_t>(span.x1 - span.x0));
-                          std::int64_t e[3] = {span.edge[0], span.edge[1], span.edge[2]};
-                          for (auto& value : row) {
-                              auto mix = [&](const std::int64_t* of) {
-                                  return Wide{e[0]} * of[0] + Wide{e[1]} * of[1] + Wide{e[2]} * of[2];
-                              };
-                              const std::int64_t s = BrushCoverage::TexelPosition(mix(u), span.total, brush.width());
-                              const std::int64_t t = BrushCoverage::TexelPosition(mix(v), span.total, brush.height());
-                              value = BrushCoverage::ToByte(BrushCoverage::Alpha(brush, s, t), mix(factor), span.total);
-                              for (int k = 0; k < 3; ++k)
-                                  e[k] += span.step[k];
-                          }
-                          target.MarkChanged({span.x0, span.y, span.x1 - span.x0, 1},
-                                             kernels::BlendBlock(target.row(span.y) + span.x0, target.stride(),
-                                                                 row.data(), 0, span.x1 - span.x0, 1,
-                                                                 static_cast<kernels::BlendOp>(op)));
-                      });
+    RasterizeTriangle(
+        *corner[0], *corner[1], *corner[2], target.width(), target.height(), [&](const TriangleSpan& span) {
+            auto& row = ScratchRow();
+            row.resize(static_cast<std::size_t>(span.x1 - span.x0));
+            std::int64_t e[3] = {span.edge[0], span.edge[1], span.edge[2]};
+            for (auto& value : row) {
+                auto mix = [&](const std::int64_t* of) {
+                    return Wide{e[0]} * of[0] + Wide{e[1]} * of[1] + Wide{e[2]} * of[2];
+                };
+                const std::int64_t s = BrushCoverage::TexelPosition(mix(u), span.total, brush.width());
+                const std::int64_t t = BrushCoverage::TexelPosition(mix(v), span.total, brush.height());
+                value = BrushCoverage::ToByte(BrushCoverage::Alpha(brush, s, t), mix(factor), span.total);
+                for (int k = 0; k < 3; ++k)
+                    e[k] += span.step[k];
+            }
+            target.MarkChanged(
+                {span.x0, span.y, span.x1 - span.x0, 1},
+                kernels::BlendBlock(target.row(span.y) + span.x0, target.stride(), row.data(), 0,
+                                    span.x1 - span.x0, 1, static_cast<kernels::BlendOp>(op)));
+        });
 }
 
 void BrushProgram::Draw(const DrawCall& call) const {
     const TexturePtr& owner = call.material.GetTexture(Material::MainTexID());
     const Texture2D* brush = call.material.Texture2DAt(Material::MainTexID());
     if (!brush) {
-        Debug::LogError("Shader \"" + call.material.shader()->name() + "\": _MainTex is not set to a Texture2D");
+        Debug::LogError("Shader \"" + call.material.shader()->name() +
+                        "\": _MainTex is not set to a Texture2D");
         return;
     }
     int op = call.material.GetInt(BlendOpID());

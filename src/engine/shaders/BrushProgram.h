@@ -38,8 +38,8 @@ class BrushProgram : public ShaderProgram {
     // not uniform.
     bool ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const;
     static bool ReadKey(const LastStamp& stamp, BrushStampCache::Key& key);
-    void StampRect(const DrawCall& call, const TexturePtr& owner, const Texture2D& brush, const RectQuad& quad,
-                   int op) const;
+    void StampRect(const DrawCall& call, const TexturePtr& owner, const Texture2D& brush,
+                   const RectQuad& quad, int op) const;
     static void DrawTriangle(const DrawCall& call, const Texture2D& brush, const int* indices, int op);
 
     mutable BrushStampCache cache_;

@@ -22,7 +22,8 @@ const std::vector<std::uint8_t>& BrushStampCache::Get(const TexturePtr& owner, c
     } else {
         slot = entries_.emplace(entries_.end());
     }
-    *slot = {TextureVersion(std::shared_ptr<Texture2D>(owner, const_cast<Texture2D*>(&brush))), key, uses_, {}};
+    *slot = {
+        TextureVersion(std::shared_ptr<Texture2D>(owner, const_cast<Texture2D*>(&brush))), key, uses_, {}};
     Resample(brush, key, {0, 0, key.width, key.height}, slot->coverage);
     return slot->coverage;
 }
@@ -42,23 +43,25 @@ void BrushStampCache::Resample(const Texture2D& brush, const Key& key, RectInt p
     std::vector<std::int64_t> columnS, rowT;
     if (key.uUp == 0) {
         for (int i = part.xMin(); i < part.xMax(); ++i)
-            columnS.push_back(BrushCoverage::TexelPosition(at(key.u, key.uAcross, 0, i, 0), denominator, brush.width()));
+            columnS.push_back(
+                BrushCoverage::TexelPosition(at(key.u, key.uAcross, 0, i, 0), denominator, brush.width()));
     }
     if (key.vAcross == 0) {
         for (int j = part.yMin(); j < part.yMax(); ++j)
-            rowT.push_back(BrushCoverage::TexelPosition(at(key.v, 0, key.vUp, 0, j), denominator, brush.height()));
+            rowT.push_back(
+                BrushCoverage::TexelPosition(at(key.v, 0, key.vUp, 0, j), denominator, brush.height()));
     }
     std::uint8_t* value = out.data();
     for (int j = part.yMin(); j < part.yMax(); ++j) {
         for (int i = part.xMin(); i < part.xMax(); ++i) {
-            const std::int64_t s =
-                !columnS.empty() ? columnS[static_cast<std::size_t>(i - part.xMin())]
-                                 : BrushCoverage::TexelPosition(at(key.u, key.uAcross, key.uUp, i, j), denominator,
-                                                                brush.width());
-            const std::int64_t t =
-                !rowT.empty() ? rowT[static_cast<std::size_t>(j - part.yMin())]
-                              : BrushCoverage::TexelPosition(at(key.v, key.vAcross, key.vUp, i, j), denominator,
-                                                             brush.height());
+            const std::int64_t s = !columnS.empty()
+                                       ? columnS[static_cast<std::size_t>(i - part.xMin())]
+                                       : BrushCoverage::TexelPosition(at(key.u, key.uAcross, key.uUp, i, j),
+                                                                      denominator, brush.width());
+            const std::int64_t t = !rowT.empty()
+                                       ? rowT[static_cast<std::size_t>(j - part.yMin())]
+                                       : BrushCoverage::TexelPosition(at(key.v, key.vAcross, key.vUp, i, j),
+                                                                      denominator, brush.height());
             *value++ = BrushCoverage::ToByte(BrushCoverage::Alpha(brush, s, t), key.colorFactor);
         }
     }

@@ -17,7 +17,6 @@ std::uint8_t MeanByte(std::uint64_t sum, std::uint64_t count) {
     return count == 0 ? 0 : static_cast<std::uint8_t>((2 * sum + count) / (2 * count));
 }
 
-
 int SourceTexID() {
     static const int id = Shader::PropertyToID("_SourceTex");
     return id;

@@ -13,8 +13,8 @@ namespace engine {
 
 // Where a draw's pixels go: vertex positions in target pixels are taken to 1/256 pixel (so that the
 // rounding errors of a transform, a turn by a right angle say, do not decide) and then to the nearest
-// pixel corner, halves up; a pixel is drawn when its centre lies inside a triangle of snapped corners. All of it is
-// exact integer arithmetic, so every path that places pixels by this rule places the same ones.
+// pixel corner, halves up; a pixel is drawn when its centre lies inside a triangle of snapped corners. All of
+// it is exact integer arithmetic, so every path that places pixels by this rule places the same ones.
 struct PixelCorner {
     std::int64_t x = 0;
     std::int64_t y = 0;
@@ -38,7 +38,7 @@ inline std::optional<PixelCorner> SnapToPixelCorner(Vector2 pixel) {
         return std::nullopt;
     auto snap = [](float v) {
         const std::int64_t fine = RoundHalfUp(static_cast<double>(v) * 256.0);  // exact in double
-        return (fine + 128) >> 8;  // floor((fine + 128) / 256)
+        return (fine + 128) >> 8;                                               // floor((fine + 128) / 256)
     };
     return PixelCorner{snap(pixel.x), snap(pixel.y)};
 }
@@ -83,7 +83,8 @@ struct TriangleSpan {
 // on an edge belongs to the triangle only for its left and top edges, so two triangles sharing an edge
 // never both cover a pixel and never both miss it.
 template <typename VisitSpan>
-void RasterizeTriangle(PixelCorner a, PixelCorner b, PixelCorner c, int width, int height, VisitSpan&& visit) {
+void RasterizeTriangle(PixelCorner a, PixelCorner b, PixelCorner c, int width, int height,
+                       VisitSpan&& visit) {
     // Doubled coordinates put pixel centres on integers: centre of pixel (x, y) is (2x + 1, 2y + 1).
     PixelCorner v[3] = {{2 * a.x, 2 * a.y}, {2 * b.x, 2 * b.y}, {2 * c.x, 2 * c.y}};
     auto edge = [](PixelCorner from, PixelCorner to, std::int64_t px, std::int64_t py) {

@@ -120,7 +120,10 @@ void ScratchCardRenderer::DefaultScratchHole(Vector2 position, float multiplier)
     Rect rect;
     if (!meshHole || !BrushRect(position, multiplier, rect) || !IsInBounds(rect))
         return;
-    WriteCorners(meshHole->EditVertices().data(), rect);
+    std::span<Vector3> corners = meshHole->EditVertices();
+    if (corners.size() != 4)
+        return;  // someone emptied the quad through holeMesh()
+    WriteCorners(corners.data(), rect);
     Draw(meshHole);
 }
 
@@ -139,7 +142,8 @@ void ScratchCardRenderer::ScratchLine(Vector2 startPosition, Vector2 endPosition
         const Vector2 step = (endPosition - startPosition) / static_cast<float>(n);
         for (int i = 0; i < n; ++i) {
             Rect rect;
-            if (!BrushRect(startPosition + step * static_cast<float>(i), multiplier, rect) || !IsInBounds(rect))
+            if (!BrushRect(startPosition + step * static_cast<float>(i), multiplier, rect) ||
+                !IsInBounds(rect))
                 continue;
             lineVertices.resize(lineVertices.size() + 4);
             WriteCorners(lineVertices.data() + lineVertices.size() - 4, rect);

@@ -567,13 +567,17 @@ TEST_F(ScratchFixture, RendererStampsAgreeWithTheReferenceModel) {
         auto brush = std::make_shared<Texture2D>(24, 20);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 24; ++x)
-                brush->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random())});
-        Build({.imageWidth = c.width, .imageHeight = c.height, .quality = c.quality, .brush = brush,
+                brush->SetPixel32(
+                    x, y, {255, 255, 255, static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random())});
+        Build({.imageWidth = c.width,
+               .imageHeight = c.height,
+               .quality = c.quality,
+               .brush = brush,
                .brushScale = c.brushScale});
         const int q = static_cast<int>(c.quality);
         ReferenceMask reference(c.width / q, c.height / q);
-        const ReferenceMask::Brush model{brush.get(), c.brushScale,
-                                         {static_cast<float>(c.width), static_cast<float>(c.height)}, q};
+        const ReferenceMask::Brush model{
+            brush.get(), c.brushScale, {static_cast<float>(c.width), static_cast<float>(c.height)}, q};
         std::uniform_real_distribution<float> x(-20.0f, c.width + 20.0f), y(-20.0f, c.height + 20.0f),
             step(-30.0f, 30.0f);
         const float growth[] = {1.2f, 1.4f, 1.6f};
