@@ -98,7 +98,7 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
                        },
                        [&](const CommandBuffer::ClearTarget& c) {
                            if (c.clearColor && needTarget())
-                               target->Fill(Color32::From(c.color).r);
+                               target->Fill(c.stored.r);
                        },
                        [&](const CommandBuffer::DrawMeshCommand& c) {
                            if (!needTarget())

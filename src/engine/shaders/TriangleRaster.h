@@ -55,11 +55,20 @@ struct LaidOutRect {
         if (k < 0 || static_cast<std::size_t>(k) + 4 > pixels.size() || indices[1] != k + 1 ||
             indices[2] != k + 2 || indices[3] != k + 2 || indices[4] != k + 3 || indices[5] != k)
             return false;
+        const Vector2* p = pixels.data() + static_cast<std::ptrdiff_t>(k);
+        // Corners that already line up need only two of them snapped.
+        const bool lined = p[3].x == p[0].x && p[2].x == p[1].x && p[1].y == p[0].y && p[3].y == p[2].y;
         std::optional<PixelCorner> c[4];
         for (int i = 0; i < 4; ++i) {
-            c[i] = SnapToPixelCorner(pixels[static_cast<std::size_t>(k + i)]);
+            if (lined && (i == 1 || i == 3))
+                continue;
+            c[i] = SnapToPixelCorner(p[i]);
             if (!c[i])
                 return false;
+        }
+        if (lined) {
+            c[1] = PixelCorner{c[2]->x, c[0]->y};
+            c[3] = PixelCorner{c[0]->x, c[2]->y};
         }
         left = c[0]->x, right = c[1]->x, top = c[0]->y, bottom = c[2]->y;
         return c[3]->x == left && c[2]->x == right && c[1]->y == top && c[3]->y == bottom && left < right &&
