@@ -30,6 +30,11 @@ std::uint8_t SourceValue(const Texture& source, int x, int y) {
     return static_cast<const RenderTexture&>(source).value(x, y);
 }
 
+// Kept out of line so that the command loop stays small.
+[[gnu::noinline]] void ReportFault(const CommandBuffer& buffer, const char* fault) {
+    Debug::LogError("CommandBuffer \"" + buffer.name + "\": " + fault);
+}
+
 }  // namespace
 
 void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material,
@@ -86,7 +91,7 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
             targetSet = true;
         }
         if (!target)
-            Debug::LogError("CommandBuffer \"" + buffer.name + "\": no render target is set");
+            ReportFault(buffer, "no render target is set");
         return target != nullptr;
     };
     for (const CommandBuffer::Command& command : buffer.commands()) {
@@ -104,8 +109,7 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
                            if (!needTarget())
                                return;
                            if (!c.mesh || !c.material) {
-                               Debug::LogError("CommandBuffer \"" + buffer.name +
-                                               "\": DrawMesh without a mesh or material");
+                               ReportFault(buffer, "DrawMesh without a mesh or material");
                                return;
                            }
                            DrawMeshNow(*c.mesh, c.matrix, *c.material, *target);

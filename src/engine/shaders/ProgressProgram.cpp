@@ -14,7 +14,14 @@ namespace engine {
 namespace {
 // round(sum / (255 · count) × 255) in exact integers: halves round up.
 std::uint8_t MeanByte(std::uint64_t sum, std::uint64_t count) {
-    return count == 0 ? 0 : static_cast<std::uint8_t>((2 * sum + count) / (2 * count));
+    if (count == 0)
+        return 0;
+    const std::uint64_t numerator = 2 * sum + count, denominator = 2 * count;
+    // Masks of up to about eight million pixels fit the much quicker 32-bit division.
+    if (numerator <= UINT32_MAX)
+        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(numerator) /
+                                         static_cast<std::uint32_t>(denominator));
+    return static_cast<std::uint8_t>(numerator / denominator);
 }
 
 int SourceTexID() {

@@ -60,7 +60,7 @@ void EraseProgress::CalcProgress() {
     // Read from the 1 × 1 target by name, so the active target is never switched and restored.
     readable.ReadPixels(*percentRenderTexture, {0, 0, 1, 1}, 0, 0);
     readable.Apply();
-    currentProgress = readable.GetPixel(0, 0).r;
+    currentProgress = readable.GetPixel32(0, 0).r / 255.0f;  // the red channel as GetPixel gives it
     if (OnProgress.HasListeners())
         OnProgress.Invoke(currentProgress);
     if (OnCompleted.HasListeners()) {
