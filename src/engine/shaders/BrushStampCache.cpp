@@ -9,9 +9,16 @@ namespace engine {
 const std::vector<std::uint8_t>& BrushStampCache::Get(const TexturePtr& owner, const Texture2D& brush,
                                                       const Key& key) {
     ++uses_;
-    for (Entry& e : entries_) {
+    // A line's quads and a resting marker's holes ask for the same stamp again and again.
+    if (last_ < entries_.size() && entries_[last_].key == key && entries_[last_].brush.Matches(&brush)) {
+        entries_[last_].lastUse = uses_;
+        return entries_[last_].coverage;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         if (e.key == key && e.brush.Matches(&brush)) {
             e.lastUse = uses_;
+            last_ = i;
             return e.coverage;
         }
     }

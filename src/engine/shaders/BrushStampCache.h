@@ -13,8 +13,8 @@ namespace engine {
 
 // The brush resampled to a stamp once, as 8-bit coverage rows, so that each stamp is a plain blend of
 // two byte blocks. A stamp's coverage depends only on its size in pixels, its texture coordinates and
-// its colour, never on where it lands. Kept for the few stamps in use (a card's growing stamps use
-// four sizes, each in at most two pixel widths).
+// its colour, never on where it lands. Kept for the stamps in use: a card's growing stamps use four
+// sizes, and where a stamp lands on the pixel grid can make each a pixel wider or taller.
 class BrushStampCache {
   public:
     // Texture coordinates in steps of 1/65536 (BrushCoverage), an affine map over the stamp.
@@ -36,7 +36,7 @@ class BrushStampCache {
     static void Resample(const Texture2D& brush, const Key& key, RectInt part,
                          std::vector<std::uint8_t>& out);
 
-    static constexpr std::size_t kCapacity = 16;
+    static constexpr std::size_t kCapacity = 64;
     static constexpr long long kMaxCachedPixels = 1 << 20;
 
   private:
@@ -49,6 +49,7 @@ class BrushStampCache {
 
     std::vector<Entry> entries_;
     std::uint64_t uses_ = 0;
+    std::size_t last_ = 0;  // the entry found last
 };
 
 }  // namespace engine
