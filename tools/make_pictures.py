@@ -11,8 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from picturekit import (Pic, arc, band_below, circle, curve, ellipse, lines, mirror_x, poly, rect, rrect,  # noqa: E402
-                        smooth, star_points)
+from picturekit import (KAPPA, Pic, arc, band_below, circle, curve, ellipse, lines, mirror_x, poly, rect,  # noqa: E402
+                        rrect, smooth, star_points)
+from flag_pictures import FLAGS  # noqa: E402
 
 # One friendly palette for the whole set.
 RED, CHERRY, ORANGE, PEACH = "#F25C54", "#D7263D", "#FF9F43", "#FFC59E"
@@ -919,15 +920,207 @@ MAIN = [main_strawberry, main_pig, main_ladybug, main_snail, main_watermelon, ma
         main_lighthouse, main_owl, main_train, main_castle, main_teddy]
 
 
+# ---- magic pictures ---------------------------------------------------------------------------
+# A magic picture is a whole scene on a rounded card; the player reveals its colours with stamps.
+CARD = 2.3        # half the card's side
+CARD_R = 0.45     # its corner radius
+# The magic scene's stamps colour a band about STAMP_BAND wide and lie about STAMP_ADVANCE apart
+# along the marker's path; the count asks for COVER times the card's area, since a player's strokes
+# overlap and run along the edges (a careful sweep reveals the whole card at about 1.25 times).
+STAMP_BAND = 0.94
+STAMP_ADVANCE = 0.33
+COVER = 1.6
+# The finished picture settles between the completion ribbon and the next button.
+FINAL_POSITION = (0.0, -0.15)
+FINAL_SCALE = 0.85
+
+
+def card():
+    return rrect((0, 0), 2 * CARD, 2 * CARD, CARD_R)
+
+
+def ground(top, bottom=-CARD, r=CARD_R):
+    """Land along the card's bottom: a smooth top edge through `top` (left to right, from x = -CARD to
+    x = CARD) above the card's own rounded lower corners."""
+    edge = smooth(top, closed=False)
+    k = r * KAPPA
+    edge.segs += [('L', (CARD, bottom + r)), ('C', (CARD, bottom + r - k), (CARD - r + k, bottom), (CARD - r, bottom)),
+                  ('L', (-CARD + r, bottom)),
+                  ('C', (-CARD + r - k, bottom), (-CARD, bottom + r - k), (-CARD, bottom + r))]
+    edge.closed = True
+    return edge
+
+
+def blob(c, rx, ry, bumps=5, depth=0.18, start=0):
+    """A soft cloud or bush: an ellipse with `bumps` rounded bulges."""
+    pts = []
+    for i in range(bumps * 4):
+        a = math.radians(start + i * 360.0 / (bumps * 4))
+        k = 1.0 + depth * math.cos(i * math.pi / 2)
+        pts.append((c[0] + rx * k * math.cos(a), c[1] + ry * k * math.sin(a)))
+    return smooth(pts)
+
+
+def as_magic(p):
+    area = (2 * CARD) ** 2 - (4 - math.pi) * CARD_R ** 2
+    p.magic(rrect((0, 0), 2 * CARD + 0.2, 2 * CARD + 0.2, CARD_R + 0.1),
+            math.ceil(COVER * area / (STAMP_BAND * STAMP_ADVANCE)), FINAL_POSITION, FINAL_SCALE)
+    return p
+
+
+def magic_garden():
+    p = Pic("magic-garden")
+    p.region("sky", card(), "#BFE6FF")
+    p.region("sun-rays", poly(star_points((1.35, 1.35), 0.78, 0.55, 10)), ORANGE)
+    p.region("sun", circle((1.35, 1.35), 0.5), YELLOW)
+    p.region("cloud", blob((-1.0, 1.45), 0.72, 0.36), WHITE)
+    p.region("hill", ground([(-CARD, -0.2), (-1.2, 0.35), (0.2, -0.1), (1.4, 0.25), (CARD, -0.3)]), LEAF)
+    p.region("meadow", ground([(-CARD, -1.05), (-0.6, -0.75), (0.8, -1.0), (CARD, -0.8)]), GREEN)
+    p.region("trunk", rrect((-1.35, -0.45), 0.32, 1.1, 0.08), BROWN)
+    p.region("crown", blob((-1.35, 0.45), 0.62, 0.62, 6, 0.1), DKGREEN)
+    p.region("stem", rrect((0.75, -1.05), 0.12, 1.1, 0.06), DKGREEN)
+    p.region("petals", smooth(flower_points((0.75, -0.35), 6, 0.22, 0.5)), PINK)
+    p.region("heart", circle((0.75, -0.35), 0.2), YELLOW)
+    p.region("bush", blob((1.75, -1.3), 0.45, 0.32, 4, 0.12), MINT)
+    for i, (x, y) in enumerate([(-1.55, 0.55), (-1.1, 0.3), (-1.4, 0.8)]):
+        p.deco(f"apple{i}", circle((x, y), 0.09), fill=RED)
+    p.deco("bird", curve((-0.3, 1.9), ((-0.2, 2.0), (-0.1, 2.0), (0.0, 1.88)), ((0.1, 2.0), (0.2, 2.0), (0.3, 1.9))),
+           line=INK, width=0.05)
+    return as_magic(p)
+
+
+def magic_ocean():
+    p = Pic("magic-ocean")
+    p.region("water", card(), "#4FA8E8")
+    p.region("sand", ground([(-CARD, -1.4), (-0.9, -1.15), (0.6, -1.45), (CARD, -1.2)]), TAN)
+    p.region("weed-l", smooth([(-1.75, -1.3), (-1.95, -0.6), (-1.6, 0.0), (-1.8, 0.6), (-1.55, 0.65),
+                               (-1.35, 0.0), (-1.65, -0.6), (-1.5, -1.3)]), DKGREEN)
+    p.region("weed-r", smooth([(1.55, -1.35), (1.35, -0.8), (1.7, -0.3), (1.5, 0.2), (1.75, 0.2),
+                               (1.95, -0.3), (1.6, -0.8), (1.8, -1.35)]), GREEN)
+    p.region("tail", smooth([(0.85, 0.15), (1.55, 0.75), (1.45, 0.15), (1.55, -0.45)]), ORANGE)
+    p.region("fish", ellipse((0.05, 0.15), 0.95, 0.65), YELLOW)
+    p.region("fin", smooth([(-0.15, 0.75), (0.25, 1.15), (0.55, 0.95), (0.45, 0.7)]), ORANGE)
+    p.region("star", poly(star_points((-0.55, -1.6), 0.42, 0.2, 5, 100)), RED)
+    p.region("shell", smooth([(0.85, -1.75), (0.95, -1.3), (1.25, -1.2), (1.5, -1.35), (1.55, -1.75)]), PINK)
+    p.eye("eye", (-0.45, 0.3), 0.12)
+    p.line("gill", arc((-0.2, 0.15), 0.4, -50, 50), D, under="fish")
+    p.deco("stripe", arc((0.35, 0.15), 0.55, -55, 55), line=ORANGE, width=0.12)
+    for i, (x, y, r) in enumerate([(-1.0, 0.75, 0.12), (-1.2, 1.15, 0.16), (-0.95, 1.6, 0.1), (1.0, 1.85, 0.12)]):
+        p.deco(f"bubble{i}", circle((x, y), r), line=WHITE, width=0.05)
+    return as_magic(p)
+
+
+def magic_space():
+    p = Pic("magic-space")
+    p.region("night", card(), NAVY)
+    p.region("moon", circle((-1.4, 1.4), 0.5), LEMON)
+    p.region("ring-back", ellipse((1.05, 1.05), 0.95, 0.28, -15), GOLD)
+    p.region("planet", circle((1.05, 1.05), 0.6), PURPLE)
+    p.region("ring-front", curve((0.12, 1.05), ((0.2, 0.75), (1.2, 0.55), (1.95, 0.8)),
+                                 ((1.95, 0.9), (1.9, 0.95), (1.85, 0.95)),
+                                 ((1.2, 0.75), (0.35, 0.92), (0.27, 1.15)), closed=True), GOLD)
+    p.region("flame", smooth([(-0.35, -1.2), (0.0, -2.05), (0.35, -1.2)]), ORANGE)
+    p.region("fin-l", poly([(-0.42, -0.35), (-0.9, -1.25), (-0.42, -1.05)]), RED)
+    p.region("fin-r", poly([(0.42, -0.35), (0.9, -1.25), (0.42, -1.05)]), RED)
+    p.region("rocket", smooth([(0.0, 1.05), (0.4, 0.45), (0.45, -0.5), (0.35, -1.2), (-0.35, -1.2),
+                               (-0.45, -0.5), (-0.4, 0.45)]), WHITE)
+    p.region("window", circle((0.0, 0.0), 0.24), SKY)
+    p.region("nose", curve((-0.3, 0.62), ((-0.2, 0.85), (-0.1, 1.0), (0.0, 1.05)), ((0.1, 1.0), (0.2, 0.85), (0.3, 0.62)),
+                           ((0.1, 0.55), (-0.1, 0.55), (-0.3, 0.62)), closed=True), RED)
+    for i, (x, y, r) in enumerate([(-0.6, 1.9, 0.14), (0.2, 1.75, 0.1), (-1.8, 0.3, 0.12), (1.8, -0.3, 0.15),
+                                   (-1.3, -1.5, 0.1), (1.4, -1.7, 0.12), (-0.2, 2.0, 0.07)]):
+        p.deco(f"star{i}", poly(star_points((x, y), r, r * 0.45, 5)), fill=YELLOW)
+    p.deco("crater1", circle((-1.55, 1.5), 0.1), fill=GOLD)
+    p.deco("crater2", circle((-1.25, 1.2), 0.07), fill=GOLD)
+    return as_magic(p)
+
+
+def magic_cake():
+    p = Pic("magic-cake")
+    p.region("wall", card(), "#FFE1EC")
+    p.region("table", ground([(-CARD, -1.35), (0.0, -1.3), (CARD, -1.35)]), TAN)
+    p.region("plate", ellipse((0, -1.3), 1.75, 0.28), WHITE)
+    p.region("base", rrect((0, -0.75), 2.7, 1.1, 0.15), BROWN)
+    p.region("icing", smooth([(-1.35, -0.2), (-0.9, -0.55), (-0.45, -0.2), (0.0, -0.55), (0.45, -0.2),
+                              (0.9, -0.55), (1.35, -0.2), (1.35, 0.05), (-1.35, 0.05)]), ROSE)
+    p.region("top", rrect((0, 0.45), 1.8, 0.8, 0.12), CREAM)
+    p.region("drip", smooth([(-0.9, 0.75), (-0.55, 0.5), (-0.2, 0.75), (0.2, 0.5), (0.55, 0.75),
+                             (0.9, 0.5), (0.9, 0.85), (-0.9, 0.85)]), LILAC)
+    for i, (x, colour) in enumerate([(-0.5, SKY), (0.0, MINT), (0.5, YELLOW)]):
+        p.region(f"candle{i}", rrect((x, 1.2), 0.18, 0.7, 0.05), colour)
+        p.region(f"flame{i}", smooth([(x, 1.92), (x + 0.13, 1.65), (x, 1.55), (x - 0.13, 1.65)]), ORANGE)
+    for i in range(5):
+        x = -1.7 + i * 0.85
+        p.deco(f"flag{i}", poly([(x - 0.25, 2.05), (x + 0.25, 2.05), (x, 1.65)]),
+               fill=[RED, YELLOW, SKY, GREEN, PURPLE][i])
+    p.deco("garland", curve((-2.1, 2.1), ((-0.7, 1.95), (0.7, 1.95), (2.1, 2.1))), line=INK, width=0.04)
+    for i, (x, y) in enumerate([(-0.9, -0.8), (-0.3, -0.95), (0.4, -0.75), (1.0, -0.95)]):
+        p.deco(f"sprinkle{i}", rrect((x, y), 0.22, 0.07, 0.03, 30 * (i % 2 * 2 - 1)), fill=[YELLOW, MINT, SKY, WHITE][i])
+    return as_magic(p)
+
+
+def magic_rainbow():
+    p = Pic("magic-rainbow")
+    p.region("sky", card(), "#D2F0FF")
+    colours = [RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE]
+    for i, colour in enumerate(colours):
+        r = 2.05 - i * 0.27
+        p.region(f"band{i}", curve((-r, -0.4), ((-r, -0.4 + r * 1.33), (r, -0.4 + r * 1.33), (r, -0.4)), closed=True),
+                 colour)
+    r = 2.05 - len(colours) * 0.27
+    p.region("inner", curve((-r, -0.4), ((-r, -0.4 + r * 1.33), (r, -0.4 + r * 1.33), (r, -0.4)), closed=True),
+             "#D2F0FF")
+    p.region("cloud-l", blob((-1.55, -0.45), 0.6, 0.35, 5, 0.16), WHITE)
+    p.region("cloud-r", blob((1.55, -0.45), 0.6, 0.35, 5, 0.16, 20), WHITE)
+    p.region("hills", ground([(-CARD, -1.3), (-1.0, -0.95), (0.3, -1.35), (1.4, -1.0), (CARD, -1.2)]), GREEN)
+    p.region("sun", circle((1.65, 1.7), 0.38), YELLOW)
+    for i, (x, colour) in enumerate([(-1.2, PINK), (-0.3, YELLOW), (0.7, WHITE), (1.6, LILAC)]):
+        p.deco(f"flower{i}", smooth(flower_points((x, -1.75 + 0.1 * (i % 2)), 5, 0.07, 0.16)), fill=colour)
+        p.deco(f"flower{i}-heart", circle((x, -1.75 + 0.1 * (i % 2)), 0.06), fill=GOLD)
+    return as_magic(p)
+
+
+def magic_castle():
+    p = Pic("magic-castle")
+    p.region("sky", card(), PEACH)
+    p.region("sun", circle((-1.3, 1.2), 0.55), GOLD)
+    p.region("hill", ground([(-CARD, -0.9), (-1.0, -0.55), (0.0, -0.45), (1.0, -0.55), (CARD, -0.9)]), GREEN)
+    p.region("tower-l", rect((-1.05, -0.15), 0.7, 1.9), LILAC)
+    p.region("tower-r", rect((1.05, -0.15), 0.7, 1.9), LILAC)
+    p.region("wall", rect((0, -0.45), 1.4, 1.3), "#E6DAF7")
+    p.region("keep", rect((0, 0.5), 0.8, 1.1), LILAC)
+    p.region("roof-l", poly([(-1.5, 0.8), (-0.6, 0.8), (-1.05, 1.7)]), PURPLE)
+    p.region("roof-r", poly([(0.6, 0.8), (1.5, 0.8), (1.05, 1.7)]), PURPLE)
+    p.region("roof-m", poly([(-0.5, 1.05), (0.5, 1.05), (0.0, 2.0)]), ROSE)
+    p.region("door", curve((-0.3, -1.1), (-0.3, -0.6), ((-0.3, -0.35), (0.3, -0.35), (0.3, -0.6)), (0.3, -1.1),
+                           closed=True), BROWN)
+    p.region("flag", poly([(0.02, 2.0), (0.02, 2.22), (0.45, 2.11)]), RED)
+    p.region("path", poly([(-0.3, -1.1), (0.3, -1.1), (0.55, -2.3), (-0.55, -2.3)]), CREAM)
+    for i, (x, y) in enumerate([(-1.05, 0.2), (1.05, 0.2), (0.0, 0.55)]):
+        p.deco(f"window{i}", curve((x - 0.12, y - 0.2), (x - 0.12, y + 0.05), ((x - 0.12, y + 0.2), (x + 0.12, y + 0.2),
+                                   (x + 0.12, y + 0.05)), (x + 0.12, y - 0.2), closed=True), fill=NAVY)
+    p.deco("cloud", blob((1.3, 1.75), 0.45, 0.22, 4, 0.15), fill=WHITE)
+    return as_magic(p)
+
+
+MAGIC = [magic_garden, magic_ocean, magic_space, magic_cake, magic_rainbow, magic_castle]
+
+
+def save_all(makers, folder):
+    """Saves the picture each maker draws; their names in order."""
+    names = []
+    for make in makers:
+        picture = make()
+        picture.save(folder)
+        names.append(picture.name)
+    return names
+
+
 def main():
     root = os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(root, "pictures")
     os.makedirs(folder, exist_ok=True)
-    mask_names = []
-    for f in MASK:
-        picture = f()
-        picture.save(folder)
-        mask_names.append(picture.name)
+    mask_names = save_all(MASK, folder)
     # Main levels grow slowly in detail: fewest strokes and groups first.
     detail = []
     for i, f in enumerate(MAIN):
@@ -935,10 +1128,14 @@ def main():
         doc = picture.save(folder)
         detail.append((len(doc["strokes"]) + len(doc["groups"]), i, picture.name))
     main_names = list(mask_names) + [name for (_, _, name) in sorted(detail)]
+    magic_names = save_all(MAGIC, folder)
+    flag_names = save_all(FLAGS, folder)
     with open(os.path.join(root, "tables.json"), "w") as out:
         out.write("{\n")
         out.write('  "mask": ' + json.dumps(mask_names) + ",\n")
-        out.write('  "main": ' + json.dumps(main_names) + "\n")
+        out.write('  "main": ' + json.dumps(main_names) + ",\n")
+        out.write('  "magic": ' + json.dumps(magic_names) + ",\n")
+        out.write('  "flag": ' + json.dumps(flag_names) + "\n")
         out.write("}\n")
 
 

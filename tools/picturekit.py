@@ -383,6 +383,7 @@ class Pic:
         self.groups = []
         self.stroke_plan = []
         self.decos = []
+        self.magic_setup = None
 
     def _shape(self, sid, shape):
         if sid in self.shapes:
@@ -407,6 +408,10 @@ class Pic:
         """A detail stroke; `under` hides the parts covered by regions above that region."""
         self._shape(sid, shape)
         self.stroke_plan.append(('line', sid, width, under))
+
+    def trace(self, sid, width=0.07):
+        """Traces a shape already in the picture, whole, as the next stroke."""
+        self.stroke_plan.append(('line', sid, width, None))
 
     def group(self, regions, palette):
         self.groups.append((list(regions), list(palette)))
@@ -437,6 +442,14 @@ class Pic:
 
     def cheek(self, sid, c, rx=0.22, ry=0.14):
         self.deco(sid, ellipse(c, rx, ry), fill="#FF8FAB99")
+
+    def magic(self, area, check_count, final_position, final_scale):
+        """Makes this a magic picture: revealed whole while the marker is held inside the closed
+        shape `area` (not drawn), confirmable after `check_count` stamps, then gliding to
+        `final_position` at `final_scale`."""
+        self._shape("area", area)
+        self.magic_setup = {"area": "area", "checkCount": int(check_count), "finalPosition": pt(final_position),
+                            "finalScale": final_scale}
 
     def _covers_above(self, region_index):
         return [self.region_shape[n].flatten(24) for (n, _, _) in self.regions[region_index + 1:]]
@@ -471,10 +484,13 @@ class Pic:
             "shapes": {k: v.to_json() for k, v in self.shapes.items()},
             "strokes": strokes,
             "regions": [{"name": n, "shape": s, "color": c} for (n, s, c) in self.regions],
-            "groups": [{"regions": r, "palette": p} for (r, p) in self.groups],
         }
+        if self.groups or not self.magic_setup:
+            doc["groups"] = [{"regions": r, "palette": p} for (r, p) in self.groups]
         if self.decos:
             doc["decorations"] = self.decos
+        if self.magic_setup:
+            doc["magic"] = self.magic_setup
         return doc
 
     def save(self, folder):
@@ -493,11 +509,15 @@ def dumps(doc):
     for i, (k, v) in enumerate(items):
         lines.append(f'    {json.dumps(k)}: {json.dumps(v)}' + ("," if i + 1 < len(items) else ""))
     lines.append("  },")
-    keys = [k for k in ("strokes", "regions", "groups", "decorations") if k in doc]
+    keys = [k for k in ("strokes", "regions", "groups", "decorations", "magic") if k in doc]
     for ki, key in enumerate(keys):
+        comma = "," if ki + 1 < len(keys) else ""
+        if isinstance(doc[key], dict):
+            lines.append(f'  "{key}": {json.dumps(doc[key])}{comma}')
+            continue
         lines.append(f'  "{key}": [')
         for i, item in enumerate(doc[key]):
             lines.append("    " + json.dumps(item) + ("," if i + 1 < len(doc[key]) else ""))
-        lines.append("  ]" + ("," if ki + 1 < len(keys) else ""))
+        lines.append("  ]" + comma)
     lines.append("}")
     return "\n".join(lines)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/FlagAutoplay.h"
+#include "app/MagicAutoplay.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -60,6 +62,8 @@ Vector2 ScreenCentreOf(const engine::Button& button) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
     auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return {};
+    // A canvas seen by a camera is placed anew for the camera's current view, as before drawing.
+    canvas->rootCanvas().Layout();
     auto corners = rect->GetWorldCorners();
     Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return canvas->rootCanvas().WorldToScreen(centre);
@@ -152,7 +156,7 @@ std::optional<LevelView> CurrentLevel() {
 
 void Autoplay::Start() {
     startLevelNumber_ = game::Preferences::LevelNumber();
-    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " levels");
+    engine::Debug::Log("Autoplay: playing " + std::to_string(levelsToPlay) + " " + PlayedWhat());
 }
 
 void Autoplay::Update() {
@@ -162,7 +166,11 @@ void Autoplay::Update() {
         clickPending_ = false;
         return;
     }
-    if (PressListedButton() || PickColour()) return;
+    Play();
+}
+
+void Autoplay::Play() {
+    if (PressAfterReading(FirstOf(kButtonsToPress)) || PickColour()) return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -174,10 +182,12 @@ void Autoplay::Update() {
         Release();
 }
 
+int Autoplay::Played() const { return game::Preferences::LevelNumber() - startLevelNumber_; }
+
 bool Autoplay::Finished() {
-    const int played = game::Preferences::LevelNumber() - startLevelNumber_;
+    const int played = Played();
     if (played < levelsToPlay) return false;
-    engine::Debug::Log("Autoplay: " + std::to_string(played) + " levels played");
+    engine::Debug::Log("Autoplay: " + std::to_string(played) + " " + PlayedWhat() + " played");
     engine::Application::Quit(0);
     return true;
 }
@@ -213,23 +223,25 @@ std::string Autoplay::ProgressSignature() const {
     return out.str();
 }
 
-bool Autoplay::PressListedButton() {
-    engine::Button* wantedButton = nullptr;
+engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
-    for (const char* wanted : kButtonsToPress) {
+    for (const char* wanted : names) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) {
-                wantedButton = button;
-                break;
-            }
+            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
         }
-        if (wantedButton) break;
     }
-    // A player takes a moment to read what appeared before tapping it.
-    if (!wantedButton || wantedButton != lastWanted_.get()) {
+    return nullptr;
+}
+
+bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
+    if (!wantedButton) return false;
+    // A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
+    const Vector2 at = ScreenCentreOf(*wantedButton);
+    if (wantedButton != lastWanted_.get() || !(at == lastWantedAt_)) {
         lastWanted_ = wantedButton;
+        lastWantedAt_ = at;
         wantedFor_ = 0.0f;
-        return wantedButton != nullptr;
+        return true;
     }
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
@@ -243,10 +255,8 @@ bool Autoplay::PickColour() {
     if (!level || !level->palette) return false;
     for (const auto& swatch : level->palette->activeButtons) {
         if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
-        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable()) {
-            Click(*button);
-            return true;
-        }
+        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable())
+            return PressAfterReading(button);
     }
     return false;
 }
@@ -313,9 +323,23 @@ void Autoplay::Release() {
     holding_ = false;
 }
 
-void StartAutoplay(int levels) {
+void StartAutoplay(int levels, AutoplayMode mode) {
     engine::GameObject& object = engine::GameObject::Create("Autoplay");
-    object.AddComponent<Autoplay>().levelsToPlay = levels;
+    switch (mode) {
+        case AutoplayMode::Level:
+            object.AddComponent<Autoplay>().levelsToPlay = levels;
+            break;
+        case AutoplayMode::Magic:
+            object.AddComponent<MagicAutoplay>().levelsToPlay = levels;
+            break;
+        case AutoplayMode::Flag:
+            object.AddComponent<FlagAutoplay>().levelsToPlay = levels;
+            break;
+        case AutoplayMode::Mega:
+            engine::Debug::LogError("Autoplay: no player for this mode");
+            engine::Application::Quit(2);
+            break;
+    }
     engine::DontDestroyOnLoad(object);
 }
 

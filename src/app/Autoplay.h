@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
 #include "engine/Button.h"
@@ -27,7 +29,7 @@ class Autoplay : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
-  private:
+  protected:
     // What the screen asks of the player right now.
     struct Colouring {
         engine::Collider2D* area = nullptr;
@@ -35,10 +37,20 @@ class Autoplay : public engine::Behaviour {
         float row = 0.0f;        // sweep row spacing, world units
     };
 
-    bool Finished();
+    // One step of play, once a pending tap has been lifted.
+    virtual void Play();
+    // How many levels count as played so far, and what the log calls them.
+    virtual int Played() const;
+    virtual const char* PlayedWhat() const { return "levels"; }
+    virtual bool Finished();
+    // Anything a player would see move.
+    virtual std::string ProgressSignature() const;
     bool Stalled();
-    std::string ProgressSignature() const;
-    bool PressListedButton();
+    // The first interactable button with one of these names, in the order of the names.
+    static engine::Button* FirstOf(std::span<const char* const> names);
+    // Taps this button once it has been looked at for a moment and has come to rest; true while there
+    // is one. Called once a frame with the button the player wants now.
+    bool PressAfterReading(engine::Button* button);
     bool PickColour();
     std::optional<Colouring> CurrentColouring() const;
     bool StrokeDrawable() const;
@@ -61,11 +73,12 @@ class Autoplay : public engine::Behaviour {
     engine::Ref<engine::Collider2D> pathArea_;
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
+    engine::Vector2 lastWantedAt_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
 };
 
-// Puts the player on an object that survives scene loads.
-void StartAutoplay(int levels);
+// Puts the player of that mode on an object that survives scene loads.
+void StartAutoplay(int levels, AutoplayMode mode = AutoplayMode::Level);
 
 }  // namespace app

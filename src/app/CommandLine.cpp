@@ -30,6 +30,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", options.autoplay, "Play this many levels as a player would, then quit")
         ->check(CLI::PositiveNumber);
+    const std::map<std::string, AutoplayMode> autoplayModes = {{"level", AutoplayMode::Level},
+                                                               {"mega", AutoplayMode::Mega},
+                                                               {"magic", AutoplayMode::Magic},
+                                                               {"flag", AutoplayMode::Flag}};
+    cli.add_option("--autoplay-mode", options.autoplayMode,
+                   "What autoplay plays: level, mega, magic or flag pictures")
+        ->transform(CLI::CheckedTransformer(autoplayModes, CLI::ignore_case));
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
-#include "content/MarkerArt.h"
+#include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
 #include "engine/AudioBackend.h"
@@ -38,12 +38,19 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::uint32_t kHeadlessSeed = 20261223;
+const std::string kAssetsFromLog = "Assets from ";
 }  // namespace
 
 std::string AssetsDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "assets")) return (exe.parent_path() / "assets").string();
+    // Beside the binary (the build tree), then where an install puts them; the source tree only as a
+    // developer's fallback for a binary moved out of its build folder.
+    const fs::path exeFolder = platform::ExecutableFolder();
+    if (!exeFolder.empty()) {
+        for (const fs::path& candidate : {exeFolder / "assets", exeFolder / TRACETINT_INSTALLED_ASSETS}) {
+            std::error_code ec;
+            if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+        }
+    }
     return TRACETINT_SOURCE_ASSETS;
 }
 
@@ -56,6 +63,7 @@ std::string GameApp::Prepare() {
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
+    engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
@@ -97,7 +105,7 @@ int GameApp::Play() {
             std::cerr << "tracetint: " << error << '\n';
             return 2;
         }
-        window->SetIcon(*content::MarkerArt().Skin(0).body->texture());
+        window->SetIcon(*content::AppIcon(64).ToTexture());
         platform::SdlAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
@@ -123,7 +131,7 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay);
+    if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

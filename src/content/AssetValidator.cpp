@@ -5,6 +5,7 @@
 #include "content/JsonReader.h"
 #include "content/LevelTables.h"
 #include "content/PictureCatalog.h"
+#include "engine/Polygon2D.h"
 
 namespace content {
 
@@ -48,6 +49,32 @@ class TableChecker {
         }
     }
 
+    // Magic pictures are revealed whole inside their area; level tables hold only level pictures.
+    void CheckMagic(const std::string& table, const std::vector<std::string>& names, bool wanted) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto it = catalog_.pictures.find(names[i]);
+            if (it == catalog_.pictures.end())
+                continue;
+            const Picture& picture = it->second;
+            if (picture.magic.has_value() != wanted) {
+                Fault(table, i,
+                      "\"" + names[i] + (wanted ? "\" is not a magic picture" : "\" is a magic picture"));
+                continue;
+            }
+            if (wanted && !InsideArea(picture))
+                Fault(table, i,
+                      "\"" + names[i] + "\" has regions outside its magic area \"" + picture.magic->area +
+                          "\"");
+        }
+    }
+
+    // Tables whose every entry has its own place on a screen hold exactly that many.
+    void CheckCount(const std::string& table, const std::vector<std::string>& names, int expected) {
+        if (names.size() != static_cast<std::size_t>(expected))
+            Fault(table, "has " + std::to_string(names.size()) + " entries (expected " +
+                             std::to_string(expected) + ")");
+    }
+
     void Fault(const std::string& table, std::size_t index, const std::string& message) {
         report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
                                  message);
@@ -58,6 +85,16 @@ class TableChecker {
     }
 
   private:
+    static bool InsideArea(const Picture& picture) {
+        constexpr float kTolerance = 0.02f;
+        const std::vector<engine::Polygon2D::Path> area{picture.magic->areaPath.Flatten(kTolerance)};
+        for (const Region& region : picture.regions)
+            for (engine::Vector2 p : region.path.Flatten(kTolerance))
+                if (!engine::Polygon2D::Contains(area, p))
+                    return false;
+        return true;
+    }
+
     static std::string Count(const std::string& head, std::size_t n, const std::string& what, Range range) {
         return head + std::to_string(n) + what + " (expected " + std::to_string(range.min) + " to " +
                std::to_string(range.max) + ")";
@@ -74,9 +111,7 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         report.tables.emplace_back(name, static_cast<int>(entries.size()));
     }
     const std::vector<std::string>& mask = tables.Table("mask");
-    if (mask.size() != static_cast<std::size_t>(TableRules::maskLevels))
-        checker.Fault("mask", "has " + std::to_string(mask.size()) + " entries (expected " +
-                                  std::to_string(TableRules::maskLevels) + ")");
+    checker.CheckCount("mask", mask, TableRules::maskLevels);
     checker.CheckSizes("mask", mask, 0, {TableRules::maskMinStrokes, TableRules::maskMaxStrokes},
                        {TableRules::maskMinGroups, TableRules::maskMaxGroups});
     const std::vector<std::string>& main = tables.Table("main");
@@ -86,6 +121,11 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
     checker.CheckSizes("main", main, TableRules::mainFirstLevel,
                        {TableRules::mainMinStrokes, TableRules::mainMaxStrokes},
                        {TableRules::mainMinGroups, TableRules::mainMaxGroups});
+    const std::vector<std::string>& magic = tables.Table("magic");
+    checker.CheckCount("magic", magic, TableRules::magicPictures);
+    checker.CheckMagic("magic", magic, true);
+    checker.CheckMagic("mask", mask, false);
+    checker.CheckMagic("main", main, false);
     std::set<std::string> distinct;
     for (std::size_t i = TableRules::mainFirstLevel; i < main.size(); ++i)
         distinct.insert(main[i]);
@@ -93,6 +133,11 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
         checker.Fault("main", "main-mode entries show " + std::to_string(distinct.size()) +
                                   " distinct pictures (expected at least " +
                                   std::to_string(TableRules::mainMinDistinct) + ")");
+    const std::vector<std::string>& flag = tables.Table("flag");
+    checker.CheckCount("flag", flag, TableRules::flagLevels);
+    checker.CheckSizes("flag", flag, 0, {TableRules::flagMinStrokes, TableRules::flagMaxStrokes},
+                       {TableRules::flagMinGroups, TableRules::flagMaxGroups});
+    checker.CheckMagic("flag", flag, false);
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ struct TableRules {
     static constexpr int mainMinStrokes = 4, mainMaxStrokes = 10;
     static constexpr int mainMinGroups = 3, mainMaxGroups = 8;
     static constexpr int mainMinDistinct = 28;
+    static constexpr int magicPictures = 6;
+    static constexpr int flagLevels = 16;  // the flag selection has a button for each
+    static constexpr int flagMinStrokes = 2, flagMaxStrokes = 10;
+    static constexpr int flagMinGroups = 2, flagMaxGroups = 5;
 };
 
 // Checks every picture of assets/pictures and every table of assets/tables.json.

@@ -25,7 +25,8 @@ struct Entry {
     std::string where;  // "level 14", or which table lists it, or "in no table"
 };
 
-// Pictures in the order a player meets them: the mask levels, then the main levels, then the rest.
+// Pictures in the order a player meets them: the mask levels, then the main levels, then the flags,
+// then the rest.
 std::vector<Entry> Order(const PictureCatalog& catalog, const LevelTables& tables) {
     std::vector<Entry> entries;
     std::map<std::string, bool> placed;
@@ -41,6 +42,12 @@ std::vector<Entry> Order(const PictureCatalog& catalog, const LevelTables& table
     const std::vector<std::string>& main = tables.Table("main");
     for (std::size_t i = mask.size(); i < main.size(); ++i)
         add(main[i], "level " + std::to_string(i + 1));
+    const std::vector<std::string>& magic = tables.Table("magic");
+    for (std::size_t i = 0; i < magic.size(); ++i)
+        add(magic[i], "magic " + std::to_string(i + 1));
+    const std::vector<std::string>& flag = tables.Table("flag");
+    for (std::size_t i = 0; i < flag.size(); ++i)
+        add(flag[i], "flag " + std::to_string(i + 1));
     for (const auto& [table, names] : tables.tables)
         for (const std::string& name : names)
             add(name, table);
@@ -80,8 +87,10 @@ void DrawCell(const CairoCanvas& canvas, const Picture& picture, const Entry& en
     cairo_restore(cr);
     double center = x + kThumb * 0.5;
     Label(canvas, entry.name, center, y + kThumb + 16, 16, ArtStyle::ink);
-    std::string detail = entry.where + " · " + std::to_string(picture.strokes.size()) + " strokes · " +
-                         std::to_string(picture.groups.size()) + " groups";
+    std::string detail = picture.magic
+                             ? entry.where + " · " + std::to_string(picture.magic->checkCount) + " stamps"
+                             : entry.where + " · " + std::to_string(picture.strokes.size()) + " strokes · " +
+                                   std::to_string(picture.groups.size()) + " groups";
     Label(canvas, detail, center, y + kThumb + 33, 11, ArtStyle::slate);
 }
 

@@ -45,6 +45,16 @@ struct Decoration {
     ShapePath path;
 };
 
+// What a magic picture adds: the area the marker is held in while the picture is revealed, the
+// stamps it takes, and where the finished picture settles.
+struct MagicSetup {
+    std::string area;
+    ShapePath areaPath;
+    int checkCount = 0;
+    engine::Vector2 finalPosition;
+    float finalScale = 1.0f;
+};
+
 struct Picture {
     std::string name;
     engine::Vector2 size;
@@ -53,6 +63,8 @@ struct Picture {
     std::vector<Region> regions;
     std::vector<ColorGroup> groups;
     std::vector<Decoration> decorations;
+    // Present for magic pictures, which are revealed whole instead of traced and coloured in groups.
+    std::optional<MagicSetup> magic;
 
     // Index of the region of that name, or -1.
     int FindRegion(const std::string& regionName) const;

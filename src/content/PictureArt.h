@@ -61,4 +61,18 @@ struct PictureArt {
     engine::SpritePtr uncolouredThumbnail;  // white regions, grey decorations, ink outlines
 };
 
+// A magic picture ready to place: the uncoloured line picture the player starts from and the
+// coloured one the stamps reveal (both over the same rectangle), the area the marker is held in,
+// the stamps it takes and where the finished picture settles.
+struct MagicArt {
+    std::string name;
+    PlacedSprite front;
+    PlacedSprite sprite;
+    ColliderPath area;
+    int checkCount = 0;
+    engine::Vector2 finalPosition;
+    float finalScale = 1.0f;
+    engine::SpritePtr thumbnail;
+};
+
 }  // namespace content

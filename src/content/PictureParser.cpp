@@ -1,6 +1,7 @@
 #include "content/PictureParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,6 +22,9 @@ constexpr float kEdgeAllowance = 0.25f;
 constexpr float kMinStrokeWidth = 0.01f;
 constexpr float kMaxStrokeWidth = 0.5f;
 constexpr float kMaxAngle = 360.0f;
+constexpr float kMaxCheckCount = 10000.0f;
+constexpr float kMinFinalScale = 0.1f;
+constexpr float kMaxFinalScale = 4.0f;
 
 class Reader {
   public:
@@ -29,19 +33,24 @@ class Reader {
     void ReadPicture(const json& root) {
         if (!json_.ExpectObject(root, ""))
             return;
-        json_.CheckKeys(root, "", {"size", "shapes", "strokes", "regions", "groups", "decorations"});
+        json_.CheckKeys(root, "", {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic"});
         if (!ReadSize(root))
             return;
         ReadShapes(root);
+        // A magic picture is revealed whole, so it needs no colour groups.
+        const bool magic = root.contains("magic");
         ReadList(root, "strokes", true,
                  [&](const json& item, const std::string& field) { ReadStroke(item, field); });
         ReadList(root, "regions", true,
                  [&](const json& item, const std::string& field) { ReadRegion(item, field); });
-        ReadList(root, "groups", true,
+        ReadList(root, "groups", !magic,
                  [&](const json& item, const std::string& field) { ReadGroup(item, field); });
         ReadList(root, "decorations", false,
                  [&](const json& item, const std::string& field) { ReadDecoration(item, field); });
-        CheckEveryRegionGrouped();
+        if (magic)
+            ReadMagic(root["magic"]);
+        else
+            CheckEveryRegionGrouped();
     }
 
   private:
@@ -232,12 +241,13 @@ class Reader {
         return path;
     }
 
-    // A shape reference; `needsClosed` for regions, which must enclose an area.
-    const ShapePath* ShapeRef(const json& item, const std::string& field, bool needsClosed, std::string& id) {
-        const json* value = json_.Member(item, field, "shape");
+    // A shape reference under `key`; `needsClosed` for regions and areas, which must enclose an area.
+    const ShapePath* ShapeRef(const json& item, const std::string& field, bool needsClosed, std::string& id,
+                              const char* key = "shape") {
+        const json* value = json_.Member(item, field, key);
         if (!value)
             return nullptr;
-        std::string shapeField = JsonReader::Field(field, "shape");
+        std::string shapeField = JsonReader::Field(field, key);
         std::optional<std::string> name = json_.String(*value, shapeField);
         if (!name)
             return nullptr;
@@ -248,7 +258,7 @@ class Reader {
             return nullptr;
         }
         if (needsClosed && !it->second.closed) {
-            json_.Fault(shapeField, "shape \"" + *name + "\" is open; a region must be a closed shape");
+            json_.Fault(shapeField, "shape \"" + *name + "\" is open; it must enclose an area");
             return nullptr;
         }
         return &it->second;
@@ -389,6 +399,35 @@ class Reader {
         decoration.path = *path;
         decoration.lineWidth = *width;
         picture_.decorations.push_back(std::move(decoration));
+    }
+
+    void ReadMagic(const json& magic) {
+        const std::string field = "magic";
+        if (!json_.ExpectObject(magic, field))
+            return;
+        json_.CheckKeys(magic, field, {"area", "checkCount", "finalPosition", "finalScale"});
+        MagicSetup setup;
+        const ShapePath* area = ShapeRef(magic, field, true, setup.area, "area");
+        const json* count = json_.Member(magic, field, "checkCount");
+        std::optional<float> checkCount =
+            count ? json_.Number(*count, JsonReader::Field(field, "checkCount"), 1.0f, kMaxCheckCount)
+                  : std::nullopt;
+        const float stamps = checkCount.value_or(0.0f);
+        const bool whole = checkCount.has_value() && stamps == std::floor(stamps);
+        if (checkCount && !whole)
+            json_.Fault(JsonReader::Field(field, "checkCount"), "expected a whole number of stamps");
+        std::optional<Vector2> finalPosition = MemberPoint(magic, field, "finalPosition");
+        const json* scale = json_.Member(magic, field, "finalScale");
+        std::optional<float> finalScale = scale ? json_.Number(*scale, JsonReader::Field(field, "finalScale"),
+                                                               kMinFinalScale, kMaxFinalScale)
+                                                : std::nullopt;
+        if (!area || !whole || !finalPosition || !finalScale)
+            return;
+        setup.areaPath = *area;
+        setup.checkCount = static_cast<int>(stamps);
+        setup.finalPosition = *finalPosition;
+        setup.finalScale = *finalScale;
+        picture_.magic = std::move(setup);
     }
 
     void CheckEveryRegionGrouped() {

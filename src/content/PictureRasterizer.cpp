@@ -108,6 +108,31 @@ PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
     return art;
 }
 
+MagicArt PictureRasterizer::RasterizeMagic(const Picture& picture) const {
+    const MagicSetup& setup = picture.magic.value();
+    MagicArt art;
+    art.name = picture.name;
+    Rect bounds = picture.regions.front().path.Bounds();
+    for (const Region& region : picture.regions)
+        bounds = Union(bounds, region.path.Bounds());
+    for (const Stroke& stroke : picture.strokes)
+        bounds = Union(bounds, Grown(stroke.path.Bounds(), stroke.width * 0.5f));
+    for (const Decoration& d : picture.decorations)
+        bounds = Union(bounds, Grown(d.path.Bounds(), d.lineWidth));
+    auto whole = [&](bool coloured) {
+        return DrawSprite(picture, settings_.pixelsPerUnit, bounds, coloured ? "coloured" : "uncoloured",
+                          [&](const CairoCanvas& canvas) { DrawPicture(canvas, picture, coloured); });
+    };
+    art.front = whole(false);
+    art.sprite = whole(true);
+    art.area = Outline(setup.areaPath);
+    art.checkCount = setup.checkCount;
+    art.finalPosition = setup.finalPosition;
+    art.finalScale = setup.finalScale;
+    art.thumbnail = Thumbnail(picture, settings_.thumbnailSize, true);
+    return art;
+}
+
 StrokeArt PictureRasterizer::StrokeOf(const Picture& picture, const Stroke& stroke, std::size_t index) const {
     StrokeArt art;
     art.width = stroke.width;

@@ -21,6 +21,8 @@ class PictureRasterizer {
     explicit PictureRasterizer(RasterSettings settings = {}) : settings_(settings) {}
 
     PictureArt Rasterize(const Picture& picture) const;
+    // The sprites and area of a magic picture; the picture must carry its magic setup.
+    MagicArt RasterizeMagic(const Picture& picture) const;
     // A square thumbnail, `size` pixels wide, in true colours or left white.
     engine::SpritePtr Thumbnail(const Picture& picture, int size, bool coloured) const;
     // The whole picture as one image, in the canvas's current world mapping.

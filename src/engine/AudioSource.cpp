@@ -66,9 +66,6 @@ void AudioSource::Stop() {
     if (voice_)
         backend.Stop(voice_);
     voice_ = 0;
-    for (const OneShot& shot : oneShots_)
-        backend.Stop(shot.voice);
-    oneShots_.clear();
 }
 
 void AudioSource::PruneOneShots() {

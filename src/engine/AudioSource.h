@@ -9,9 +9,10 @@
 namespace engine {
 
 // Plays clips through the installed audio backend. Play starts the source's clip from the beginning
-// (replacing what Play started before); PlayOneShot layers a clip over it. Muting silences without
-// stopping. A source that is disabled or on an inactive object plays nothing: deactivation stops it
-// and Play is ignored until it is active again.
+// (replacing what Play started before); PlayOneShot layers a clip over it that plays once to its end:
+// stopping, disabling or deactivating the source stops its clip, never a one-shot already sounding.
+// Muting silences both without stopping. A source that is disabled or on an inactive object starts
+// nothing until it is active again.
 class AudioSource : public Behaviour {
   public:
     const AudioClipPtr& clip() const { return clip_; }
@@ -27,7 +28,7 @@ class AudioSource : public Behaviour {
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
     void Play();
-    // Stops the clip and every one-shot of this source.
+    // Stops the clip started with Play; one-shots play on.
     void Stop();
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
     // Whether the clip started with Play is still sounding (one-shots do not count).

@@ -4,12 +4,20 @@
 
 namespace platform {
 
-std::string DefaultDataFolder() {
-    char* path = SDL_GetPrefPath("Tracetint", "tracetint");
+namespace {
+
+// Takes over a path SDL allocated.
+std::string TakeSdlPath(char* path) {
     if (!path) return {};
     std::string folder(path);
     SDL_free(path);
     return folder;
 }
+
+}  // namespace
+
+std::string DefaultDataFolder() { return TakeSdlPath(SDL_GetPrefPath("Tracetint", "tracetint")); }
+
+std::string ExecutableFolder() { return TakeSdlPath(SDL_GetBasePath()); }
 
 }  // namespace platform

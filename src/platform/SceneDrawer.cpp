@@ -28,6 +28,9 @@ using engine::Vector3;
 
 namespace {
 
+// Output pixels; textured triangles wider or taller than this are split.
+constexpr float kLargestTexturedSpan = 256.0f;
+
 SDL_Color ToSdl(engine::Color c) {
     return ToSdlColor(c.r, c.g, c.b, c.a);
 }
@@ -346,12 +349,31 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
         return;
     vertices_.clear();
     indices_.clear();
-    for (const Vector2& f : fan) {
+    auto place = [&](Vector2 f) {
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
         vertices_.push_back(source.At(at, color, f.x, f.y));
-    }
-    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
-        indices_.insert(indices_.end(), {0, i, i + 1});
+        return static_cast<int>(vertices_.size()) - 1;
+    };
+    // SDL's software renderer samples outside the texture on large textured triangles, so those are
+    // drawn as smaller ones; texture coordinates are affine in the fan's fractions, so halving is exact.
+    auto add = [&](auto& self, Vector2 a, Vector2 b, Vector2 c) -> void {
+        const SDL_FPoint pa = Lerp(Lerp(quad[0], quad[3], a.x), Lerp(quad[1], quad[2], a.x), a.y);
+        const SDL_FPoint pb = Lerp(Lerp(quad[0], quad[3], b.x), Lerp(quad[1], quad[2], b.x), b.y);
+        const SDL_FPoint pc = Lerp(Lerp(quad[0], quad[3], c.x), Lerp(quad[1], quad[2], c.x), c.y);
+        const float span = std::max({std::fabs(pa.x - pb.x), std::fabs(pb.x - pc.x), std::fabs(pa.x - pc.x),
+                                     std::fabs(pa.y - pb.y), std::fabs(pb.y - pc.y), std::fabs(pa.y - pc.y)});
+        if (source.texture.texture && span > kLargestTexturedSpan) {
+            const Vector2 ab = (a + b) * 0.5f, bc = (b + c) * 0.5f, ca = (c + a) * 0.5f;
+            self(self, a, ab, ca);
+            self(self, ab, b, bc);
+            self(self, ca, bc, c);
+            self(self, ab, bc, ca);
+            return;
+        }
+        indices_.insert(indices_.end(), {place(a), place(b), place(c)});
+    };
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+        add(add, fan[0], fan[i], fan[i + 1]);
     list_->AddTriangles(source.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                         static_cast<int>(indices_.size()));
 }

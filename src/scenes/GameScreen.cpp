@@ -22,6 +22,8 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/FlagSelectionPanel.h"
+#include "scenes/MagicGalleryPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -77,6 +79,8 @@ const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
+}  // namespace
+
 Image& Picture(const std::string& name, Transform& parent, const Place& place, engine::SpritePtr sprite) {
     Image& image = UiBuilder::AddImage(UiBuilder::Node(name, parent, place), std::move(sprite));
     image.SetPreserveAspect(true);
@@ -84,7 +88,7 @@ Image& Picture(const std::string& name, Transform& parent, const Place& place, e
 }
 
 Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
-            Color color, bool bold = true, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+            Color color, bool bold, engine::TextAnchor alignment) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
     place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
     return UiBuilder::Label(name, parent, place, text, fontSize, color,
@@ -106,6 +110,8 @@ engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 a
     return UiBuilder::AddButton(UiBuilder::Node(name, parent, Place::At(anchor, position, {size, size})),
                                 IconArt::Draw(icon, static_cast<int>(size)));
 }
+
+namespace {
 
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
@@ -143,6 +149,8 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     }
 }
 
+}  // namespace
+
 // A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
 // of pieces, since one texture of its size is more than the software renderer draws reliably.
 GameObject& ModalCard(GameObject& panel, Vector2 size) {
@@ -169,6 +177,8 @@ GameObject& Canvas(const std::string& name, int sortingOrder) {
                                    0.0f, sortingOrder)
         .gameObject();
 }
+
+namespace {
 
 const content::MarkerSkinArt& SkinArt(int index) {
     const auto& skins = LevelKit::Get().skins;
@@ -224,6 +234,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.holdText = &hint;
     hint.SetActive(false);
 }
+
+}  // namespace
 
 void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& panel = UiBuilder::Node("Complete Panel", root, Place::Fill());
@@ -287,6 +299,8 @@ void BuildParticles(LevelScreen& screen) {
     screen.particles = &root;
     root.SetActive(false);
 }
+
+namespace {
 
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
     const Vector2 cardSize{820.0f, 1000.0f};
@@ -543,6 +557,7 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
+    screen.magicGallery = &BuildMagicGallery(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
     screen.lockBadge = LockBadge();
@@ -555,6 +570,7 @@ game::UIManager& BuildGameScreen() {
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
+    BuildFlagSelection(screen, ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

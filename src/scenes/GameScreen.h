@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "content/IconArt.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
@@ -10,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "engine/Vector2.h"
 
 namespace game {
@@ -45,6 +48,7 @@ struct LevelScreen {
     engine::GameObject* skinShopPanel = nullptr;
     game::SkinShop* skinShop = nullptr;
     game::RateUsPanel* rateUs = nullptr;
+    engine::GameObject* magicGallery = nullptr;
     // Lock badge for the palette's reward colour.
     engine::Template lockBadge;
     // Buttons bound to the screen controller by BindLevelScreen.
@@ -59,6 +63,26 @@ struct LevelScreen {
 // Builds the screen furniture in the current scene. The rating prompt survives scene loads, so it is
 // made once and reused by every later screen.
 LevelScreen BuildLevelScreen();
+
+// Pieces of the level screens that the side-mode screens and panels are made of too.
+engine::Image& Picture(const std::string& name, engine::Transform& parent,
+                       const engine::UiBuilder::Place& place, engine::SpritePtr sprite);
+engine::Text& Label(const std::string& name, engine::Transform& parent, engine::UiBuilder::Place place,
+                    const std::string& text, int fontSize, engine::Color color, bool bold = true,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Grows and shrinks for ever while shown, so the eye finds it.
+void Pulse(engine::GameObject& object, float scale, float seconds);
+engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                           engine::Vector2 position, float size, content::Icon icon);
+// A dimmed full-screen panel with a white card in the middle; returns the card.
+engine::GameObject& ModalCard(engine::GameObject& panel, engine::Vector2 size);
+// Shows or hides a panel with the click sound.
+std::function<void()> Toggle(engine::GameObject& panel, bool show);
+// A screen canvas scaled to the portrait design.
+engine::GameObject& Canvas(const std::string& name, int sortingOrder);
+// The completion panel with its next button and flash, and the confetti.
+void BuildCompletePanel(LevelScreen& screen, engine::Transform& root);
+void BuildParticles(LevelScreen& screen);
 
 // A close button in the upper right corner of a card of that size.
 engine::Button& CloseButton(engine::GameObject& card, engine::Vector2 cardSize);
@@ -91,6 +115,8 @@ void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
     controller.skinShopPanel = screen.skinShopPanel;
     controller.rateUsPanel = screen.rateUs;
     controller.lockObj = screen.lockBadge;
+    controller.magicGallery = screen.magicGallery;
+    controller.objectsToCheck.emplace_back(screen.magicGallery);
     screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
     screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));
     screen.skipButton->onClick.Add(CallOn(controller, &Controller::SkipLevel));

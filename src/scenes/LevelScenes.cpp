@@ -13,6 +13,7 @@
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/UIManager.h"
+#include "scenes/FlagSelectionPanel.h"
 #include "scenes/GameScreen.h"
 #include "scenes/LevelScreenBasics.h"
 #include "scenes/ScreenArt.h"
@@ -29,9 +30,9 @@ namespace {
 // Every screen where cards scratch needs the flag carrier.
 void AddAdCaller() { GameObject::Create("AdCaller").AddComponent<game::AdCaller>(); }
 
-// The invitation to the flag levels: a card over the dimmed screen. Until the flag selection exists
-// both of its buttons just close it, which records it as seen.
-GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui) {
+// The invitation to the flag levels: a card over the dimmed screen. Its button closes it, which
+// records it as seen, and opens the flag selection; the close button only closes it.
+GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game::FlagSelection& flags) {
     using engine::UiBuilder;
     using Place = UiBuilder::Place;
     const engine::Vector2 cardSize{820.0f, 760.0f};
@@ -55,9 +56,16 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui) {
         target->PlayClick();
         target->FlagPopup(false);
     };
+    auto open = [close, selection = engine::Ref<game::FlagSelection>(flags)] {
+        close();
+        if (!selection)
+            return;
+        selection->SetIsComingFlagPopup();
+        selection->FlagSelectionOpened();
+    };
     GameObject& ok =
         UiBuilder::Node("OK", card.transform(), Place::At(middle, {0.0f, -220.0f}, {460.0f, 150.0f}));
-    UiBuilder::AddButton(ok, ScreenArt::Pill(460, 150, content::ArtStyle::mint)).onClick.Add(close);
+    UiBuilder::AddButton(ok, ScreenArt::Pill(460, 150, content::ArtStyle::mint)).onClick.Add(open);
     label(ok, "好的", 6.0f, 64, content::ArtStyle::paper);
     CloseButton(card, cardSize).onClick.Add(close);
     popup.SetActive(false);
@@ -72,7 +80,7 @@ void BuildGameMaskScene() {
     auto& ui = GameObject::Create("MaskUIManager").AddComponent<game::MaskUIManager>();
     BindLevelScreen(screen, ui);
     ui.levelSprites = LevelThumbnails("mask");
-    ui.flagPopup = &BuildFlagPopup(*screen.canvas, ui);
+    ui.flagPopup = &BuildFlagPopup(*screen.canvas, ui, BuildFlagSelection(screen, ui));
     // The loader comes after the screen controller, which it hands the level count, pictures and level.
     GameObject::Create("MaskLevelLoader").AddComponent<game::MaskLevelLoader>().levels = MaskLevelTable();
 }
@@ -86,7 +94,5 @@ void BuildGameScene() {
 }
 
 void BuildMegaGameScene() { AddAdCaller(); }
-void BuildGameMagicScene() { AddAdCaller(); }
-void BuildFlagGameScene() { AddAdCaller(); }
 
 }  // namespace scenes

@@ -6,7 +6,5 @@ namespace scenes {
 void BuildGameMaskScene();
 void BuildGameScene();
 void BuildMegaGameScene();
-void BuildGameMagicScene();
-void BuildFlagGameScene();
 
 }  // namespace scenes

@@ -1,7 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
+#include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
+#include "scenes/MagicScene.h"
 
 namespace scenes {
 

@@ -19,27 +19,6 @@ void StoreLevel(const DataDir& dir, int level) {
                     std::to_string(level) + ");");
 }
 
-std::vector<json> Analytics(const DataDir& dir) {
-    std::vector<json> events;
-    for (const std::string& line : dir.Lines("analytics.jsonl")) events.push_back(json::parse(line));
-    return events;
-}
-
-// Progression events as "service status stage", e.g. "progression 1 Level14" or "statistics 0 Level14".
-std::vector<std::string> ProgressionEvents(const std::vector<json>& events) {
-    std::vector<std::string> found;
-    for (const json& event : events) {
-        if (event.value("event", "") != "progression") continue;
-        if (event["service"] == "progression")
-            found.push_back("progression " + std::to_string(event["status"].get<int>()) + " " +
-                            event["tier2"].get<std::string>());
-        else if (event["service"] == "statistics")
-            found.push_back("statistics " + std::to_string(event["type"].get<int>()) + " " +
-                            event["stage"].get<std::string>());
-    }
-    return found;
-}
-
 TEST(AutoplayTest, PlaysThreeMainLevelsAndReportsTheirProgressAndMilestone) {
     DataDir dir;
     StoreLevel(dir, 13);

@@ -18,7 +18,12 @@ static std::string Quote(const std::string& arg) {
 }
 
 RunResult RunGame(const std::vector<std::string>& args) {
-    std::string command = Quote(TRACETINT_BINARY);
+    return RunProgram(TRACETINT_BINARY, args, std::filesystem::current_path());
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingDir) {
+    std::string command = "cd " + Quote(workingDir.string()) + " && " + Quote(program);
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " 2>&1";
     RunResult result;
@@ -71,6 +76,28 @@ std::string Sqlite(const DataDir& dir, const std::string& sql) {
 int StoredPreference(const DataDir& dir, const std::string& key) {
     std::string value = Sqlite(dir, "SELECT value FROM prefs WHERE key = '" + key + "';");
     return value.empty() ? -1 : std::stoi(value);
+}
+
+std::vector<nlohmann::json> Analytics(const DataDir& dir) {
+    std::vector<nlohmann::json> events;
+    for (const std::string& line : dir.Lines("analytics.jsonl"))
+        events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<std::string> ProgressionEvents(const std::vector<nlohmann::json>& events) {
+    std::vector<std::string> found;
+    for (const nlohmann::json& event : events) {
+        if (event.value("event", "") != "progression")
+            continue;
+        if (event["service"] == "progression")
+            found.push_back("progression " + std::to_string(event["status"].get<int>()) + " " +
+                            event["tier2"].get<std::string>());
+        else if (event["service"] == "statistics")
+            found.push_back("statistics " + std::to_string(event["type"].get<int>()) + " " +
+                            event["stage"].get<std::string>());
+    }
+    return found;
 }
 
 }  // namespace acceptance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct RunResult {
 
 // Runs the real game binary with the given arguments and waits for it.
 RunResult RunGame(const std::vector<std::string>& args);
+// Runs any program from the folder `workingDir` and waits for it.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workingDir);
 
 // A fresh, empty data folder removed at the end of the test.
 class DataDir {
@@ -35,5 +39,11 @@ std::string Sqlite(const DataDir& dir, const std::string& sql);
 
 // The stored value of a preference key, or -1 when it is not stored.
 int StoredPreference(const DataDir& dir, const std::string& key);
+
+// The records of the folder's analytics.jsonl, in order.
+std::vector<nlohmann::json> Analytics(const DataDir& dir);
+
+// Progression events as "service status stage", e.g. "progression 1 Level14" or "statistics 0 Level14".
+std::vector<std::string> ProgressionEvents(const std::vector<nlohmann::json>& events);
 
 }  // namespace acceptance

@@ -51,13 +51,15 @@ TEST(MaskModeTest, AFreshInstallPlaysTheThirteenMaskLevelsThenTheMainMode) {
     }
 }
 
-// The last mask level's picture under a served level order.
+// The last mask level's picture under a served level order. A fetched order is played from the next
+// start, so a first run fetches it.
 std::string LastMaskPicture(const std::string& levelsnew) {
     DataDir dir;
     const std::string file = (dir.path() / "remote.json").string();
     std::ofstream(file) << json{{"levelsnew", levelsnew}, {"loading", "false"}, {"popup", "false"},
                                 {"flagpopup", "false"}, {"allpopup", "false"}}
                                .dump();
+    EXPECT_EQ(RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--seconds", "7"}).status, 0);
     RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--autoplay", "13"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> levels = LinesStartingWith(dir.Lines("log.txt"), "Level object");

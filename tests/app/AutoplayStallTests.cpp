@@ -25,7 +25,7 @@ TEST_F(AutoplayStallTest, AScreenThatNeverChangesEndsPlayAfterAMinuteOfGameTime)
     tw.Seconds(app::Autoplay::kStallSeconds - 1.0f);
     EXPECT_FALSE(engine::Application::quitRequested());
     tw.Seconds(2.0f);
-    EXPECT_EQ(engine::Application::quitRequested(), app::Autoplay::kStalledStatus);
+    EXPECT_EQ(engine::Application::quitRequested(), 3) << "the exit status of a stalled autoplay";
 }
 
 }  // namespace

@@ -91,6 +91,18 @@ TEST_F(BrokenAssets, TableFaultsNameTheTableAndEntry) {
         0u);
 }
 
+TEST_F(BrokenAssets, TheFlagTableNeedsAFlagForEveryButtonOfTheSelection) {
+    WritePicture("crowded", 11);
+    Write("tables.json",
+          R"({"mask": ["simple"], "main": ["simple"], "flag": ["simple", "crowded", "nowhere"]})");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: flag: has 3 entries (expected 16)"));
+    EXPECT_TRUE(
+        HasLine(report.faults, "tables.json: flag[1]: \"crowded\" has 11 strokes (expected 2 to 10)"));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: flag[2]: picture \"nowhere\" does not exist"));
+    EXPECT_FALSE(HasLine(report.faults, "tables.json: flag[0]"));
+}
+
 TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     Write("pictures/broken.json", R"({"size": [5, 5]})");
     Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");
@@ -98,6 +110,32 @@ TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     EXPECT_TRUE(HasLine(report.faults, "broken.json: shapes: missing"));
     EXPECT_TRUE(HasLine(report.faults, "tables.json: mask: has 1 entries (expected 13)"));
     EXPECT_EQ(report.pictures, 2);
+}
+
+TEST_F(BrokenAssets, MagicTableHoldsSixMagicPicturesEachInsideItsArea) {
+    const std::string setup =
+        R"(, "magic": {"area": "AREA", "checkCount": 40, "finalPosition": [0, 0], "finalScale": 0.8})";
+    auto magic = [&](const std::string& name, const std::string& area) {
+        std::string text =
+            R"({"size": [5, 5], "shapes": {"a": {"kind": "circle", "center": [0, 0], "radius": 1},
+                             "wide": {"kind": "circle", "center": [0, 0], "radius": 2},
+                             "small": {"kind": "circle", "center": [0.5, 0], "radius": 0.6}},
+                             "strokes": [{"shape": "a"}], "regions": [{"name": "a", "shape": "a", "color": "#FF0000"}])" +
+            setup + "}";
+        text.replace(text.find("AREA"), 4, area);
+        Write("pictures/" + name + ".json", text);
+    };
+    magic("fits", "wide");
+    magic("spills", "small");
+    Write("tables.json",
+          R"({"mask": ["fits"], "main": ["simple"], "magic": ["fits", "spills", "simple", "fits", "fits"]})");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: magic: has 5 entries (expected 6)"));
+    EXPECT_TRUE(HasLine(report.faults,
+                        "tables.json: magic[1]: \"spills\" has regions outside its magic area \"small\""));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: magic[2]: \"simple\" is not a magic picture"));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: mask[0]: \"fits\" is a magic picture"));
+    EXPECT_FALSE(HasLine(report.faults, "magic[0]"));
 }
 
 TEST_F(BrokenAssets, MissingTablesFileIsAFault) {

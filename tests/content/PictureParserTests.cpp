@@ -56,6 +56,31 @@ TEST(PictureParser, ReadsEveryShapeKindStrokeRegionGroupAndDecoration) {
     EXPECT_GT(p.decorations[1].lineWidth, 0.0f);
 }
 
+// A magic picture: the same format with a magic setup and no colour groups.
+std::string MagicPicture(const std::string& magic) {
+    return R"({"size": [5, 5], "shapes": {)" + kShapes +
+           R"(, "frame": {"kind": "rounded-rectangle", "center": [0, 0], "size": [4.8, 4.8], "radius": 0.5}},
+              "strokes": [)" +
+           kStrokes + R"(], "regions": [)" + kRegions + R"(], "magic": )" + magic + "}";
+}
+
+TEST(PictureParser, AMagicPictureNeedsNoGroupsAndCarriesItsSetup) {
+    LoadResult<content::Picture> result = PictureParser::Parse(
+        MagicPicture(R"({"area": "frame", "checkCount": 90, "finalPosition": [0, -0.2], "finalScale": 0.8})"),
+        "magic.json");
+    ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors.front());
+    const content::Picture& p = *result.value;
+    EXPECT_TRUE(p.groups.empty());
+    ASSERT_TRUE(p.magic.has_value());
+    EXPECT_EQ(p.magic->area, "frame");
+    EXPECT_TRUE(p.magic->areaPath.closed);
+    EXPECT_EQ(p.magic->checkCount, 90);
+    EXPECT_EQ(p.magic->finalPosition, engine::Vector2(0.0f, -0.2f));
+    EXPECT_FLOAT_EQ(p.magic->finalScale, 0.8f);
+    EXPECT_FALSE(
+        PictureParser::Parse(Picture(kShapes, kStrokes, kRegions, kGroups), "cat.json").value->magic);
+}
+
 TEST(PictureParser, CircleStartsAtTheTopAndClosesOnItself) {
     LoadResult<content::Picture> result =
         PictureParser::Parse(Picture(kShapes, kStrokes, kRegions, kGroups), "a.json");
@@ -133,6 +158,31 @@ std::vector<BrokenCase> BrokenPictures() {
          "bad.json: shapes.eye.radius: expected a number"},
         {"missing size", R"({"shapes": {}, "strokes": [], "regions": [], "groups": []})",
          "bad.json: size: missing"},
+        {"magic area that is open",
+         MagicPicture(R"({"area": "smile", "checkCount": 90, "finalPosition": [0, 0], "finalScale": 0.8})"),
+         "bad.json: magic.area: shape \"smile\" is open; it must enclose an area"},
+        {"magic area that does not exist",
+         MagicPicture(R"({"area": "sky", "checkCount": 90, "finalPosition": [0, 0], "finalScale": 0.8})"),
+         "bad.json: magic.area: shape \"sky\" does not exist"},
+        {"part of a stamp",
+         MagicPicture(R"({"area": "frame", "checkCount": 90.5, "finalPosition": [0, 0], "finalScale": 0.8})"),
+         "bad.json: magic.checkCount: expected a whole number of stamps"},
+        {"no stamps at all",
+         MagicPicture(R"({"area": "frame", "checkCount": 0, "finalPosition": [0, 0], "finalScale": 0.8})"),
+         "bad.json: magic.checkCount: 0 is out of range"},
+        {"final scale of nothing",
+         MagicPicture(R"({"area": "frame", "checkCount": 90, "finalPosition": [0, 0], "finalScale": 0})"),
+         "bad.json: magic.finalScale: 0 is out of range"},
+        {"final place off the picture",
+         MagicPicture(R"({"area": "frame", "checkCount": 90, "finalPosition": [0, 7], "finalScale": 0.8})"),
+         "bad.json: magic.finalPosition[1]: 7 is out of range"},
+        {"magic setup without its count",
+         MagicPicture(R"({"area": "frame", "finalPosition": [0, 0], "finalScale": 0.8})"),
+         "bad.json: magic.checkCount: missing"},
+        {"misspelt magic field",
+         MagicPicture(
+             R"({"area": "frame", "checkCount": 90, "finalPosition": [0, 0], "finalScale": 0.8, "speed": 1})"),
+         "bad.json: magic.speed: unknown field"},
         {"syntax error", "{\"size\": [5, 5],\n \"shapes\": {,}}", "bad.json: JSON: parse error at line 2"},
         {"not an object", "[1, 2]", "bad.json: (document): expected an object"},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/AudioSource.h"
@@ -66,7 +67,7 @@ TEST_F(AudioTest, LoopingAndMutedSourcesKeepPlaying) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioTest, OneShotsLayerOverThePlayedClipAndStopWithIt) {
+TEST_F(AudioTest, OneShotsLayerOverThePlayedClip) {
     source->SetClip(halfSecond);
     source->SetVolume(0.5f);
     source->PlayOneShot(tenth, 0.5f);
@@ -78,9 +79,34 @@ TEST_F(AudioTest, OneShotsLayerOverThePlayedClipAndStopWithIt) {
     for (const auto& [voice, state] : backend->voices())
         volumes.insert(state.volume);
     EXPECT_EQ(volumes, (std::multiset<float>{0.25f, 0.5f, 0.5f}));
-    source->Stop();
-    EXPECT_TRUE(backend->voices().empty());
-    EXPECT_FALSE(source->isPlaying());
+}
+
+// A stroke's "done" sound is followed at once by stopping and disabling the source, and a blocked
+// pen stops the source every frame: the one-shot must still sound to its end.
+TEST_F(AudioTest, StoppingDisablingOrDeactivatingTheSourceLetsItsOneShotsPlayOut) {
+    const std::function<void()> silencers[] = {
+        [&] { source->Stop(); },
+        [&] { source->SetEnabled(false); },
+        [&] { source->gameObject().SetActive(false); },
+    };
+    for (const auto& silence : silencers) {
+        source->SetClip(halfSecond);
+        source->Play();
+        source->PlayOneShot(tenth);
+        silence();
+        EXPECT_FALSE(source->isPlaying());
+        ASSERT_EQ(backend->voices().size(), 1u);
+        EXPECT_EQ(backend->voices().begin()->second.clip, tenth);
+        tw.Frames(5, 1.0f / 60.0f);
+        EXPECT_EQ(backend->voices().size(), 1u) << "cut before its 0.1 s";
+        source->SetMute(true);
+        EXPECT_FLOAT_EQ(backend->voices().begin()->second.volume, 0.0f) << "muting still reaches it";
+        tw.Frames(1, 1.0f / 60.0f);
+        EXPECT_TRUE(backend->voices().empty());
+        source->SetMute(false);
+        source->SetEnabled(true);
+        source->gameObject().SetActive(true);
+    }
 }
 
 TEST_F(AudioTest, InactiveSourcesStopAndIgnorePlay) {

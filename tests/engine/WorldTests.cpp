@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,22 @@ TEST_F(WorldTest, ComponentCreatedDuringFrameStartsNextFrame) {
     events.clear();
     tw.Frames(1);
     EXPECT_EQ(events, (Lines{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+// Button clicks and asset completions are delivered in the begin-frame phase, before the frame's
+// starts: what they create still starts in the next frame.
+TEST_F(WorldTest, ComponentCreatedInTheBeginFramePhaseStartsNextFrame) {
+    bool spawned = false;
+    tw.world.AddSystem(FramePhase::BeginFrame, [&] {
+        if (!spawned)
+            GameObject::Create("clicked").AddComponent<Recorder>();
+        spawned = true;
+    });
+    tw.Frames(1);
+    EXPECT_EQ(events, (Lines{"clicked:Awake", "clicked:OnEnable"}));
+    events.clear();
+    tw.Frames(1);
+    EXPECT_EQ(events, (Lines{"clicked:Start", "clicked:Update", "clicked:LateUpdate"}));
 }
 
 TEST_F(WorldTest, TemplateWakesTreeOnlyWhenComplete) {
@@ -268,8 +285,13 @@ public:
     Caller() {
         RegisterMethod("Ping", &Caller::Ping);
     }
-    void Ping() { times.push_back(Time::time()); }
+    void Ping() {
+        times.push_back(Time::time());
+        if (sink)
+            sink->push_back(gameObject().name());
+    }
     std::vector<float> times;
+    std::vector<std::string>* sink = nullptr;  // outlives the caller
 };
 
 TEST_F(WorldTest, InvokeRunsOnceAfterDelayAndSurvivesDeactivation) {
@@ -285,9 +307,14 @@ TEST_F(WorldTest, InvokeRunsOnceAfterDelayAndSurvivesDeactivation) {
 
 TEST_F(WorldTest, InvokeRepeatingAndCancel) {
     Caller& c = GameObject::Create("c").AddComponent<Caller>();
-    c.InvokeRepeating("Ping", 0.1f, 0.25f);
-    tw.Seconds(1.0f);
-    EXPECT_EQ(c.times.size(), 4u);  // 0.1, 0.35, 0.6, 0.85
+    c.InvokeRepeating("Ping", 0.12f, 0.27f);
+    // Due at 0.12, 0.39, 0.66 and 0.93, each call in the first 0.05 s frame at or after it. The next
+    // call is due a period after the last due time, not after the frame that made the call.
+    tw.Seconds(1.0f, 0.05f);
+    const std::vector<float> expected = {0.15f, 0.40f, 0.70f, 0.95f};
+    ASSERT_EQ(c.times.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(c.times[i], expected[i], 1e-3f) << i;
     c.CancelInvoke("Ping");
     tw.Seconds(1.0f);
     EXPECT_EQ(c.times.size(), 4u);
@@ -305,11 +332,19 @@ TEST_F(WorldTest, UnknownMethodNameIsLoggedNotCalled) {
 }
 
 TEST_F(WorldTest, InvokeDiesWithItsOwner) {
-    Caller& c = GameObject::Create("c").AddComponent<Caller>();
-    c.Invoke("Ping", 0.5f);
-    Destroy(c.gameObject());
-    tw.Seconds(1.0f);  // must not call into the freed component
-    SUCCEED();
+    std::vector<std::string> calls;
+    Caller& destroyed = GameObject::Create("destroyed").AddComponent<Caller>();
+    Caller& kept = GameObject::Create("kept").AddComponent<Caller>();
+    for (Caller* caller : {&destroyed, &kept}) {
+        caller->sink = &calls;
+        caller->Invoke("Ping", 0.5f);
+        caller->InvokeRepeating("Ping", 0.0f, 0.1f);
+    }
+    Destroy(destroyed.gameObject());
+    tw.Seconds(1.0f);
+    EXPECT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "destroyed"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "kept"), static_cast<long>(calls.size()));
 }
 
 // ---- scenes ----

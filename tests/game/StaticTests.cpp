@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/SettingsScope.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "game/core/GameSettings.h"
@@ -22,7 +23,6 @@ TEST(StaticTest, SceneRuleSplitsAtMaskLastIndex) {
         Preferences::SetLevel(level);
         EXPECT_EQ(Static::SceneForCurrentLevel(), scene) << level;
     }
-    EXPECT_EQ(Static::maskLastIndex, 12);
 }
 
 TEST(StaticTest, IsMaskLevelFollowsTheMaskScreenController) {
@@ -77,8 +77,9 @@ TEST(StaticTest, ProgressionEventsGoToBothServicesAndTheLog) {
 }
 
 TEST(StaticTest, RewardedEventsCarryConfiguredUnitWithoutLoggingIt) {
-    GameSettings::Set({{"ads", {{"mediation", {{"rewardedUnit", "unit-m"}, {"provider", "MedNet"}}},
-                                {"fallback", {{"rewardedUnit", "unit-f"}, {"provider", "FbNet"}}}}}});
+    const gametest::SettingsScope settings(nlohmann::json{
+        {"ads", {{"mediation", {{"rewardedUnit", "unit-m"}, {"provider", "MedNet"}}},
+                  {"fallback", {{"rewardedUnit", "unit-f"}, {"provider", "FbNet"}}}}}});
     AnalyticsCapture capture;
     engine::LogCapture log;
     Static::GA_RewardedEventMediation("");
@@ -89,7 +90,6 @@ TEST(StaticTest, RewardedEventsCarryConfiguredUnitWithoutLoggingIt) {
     EXPECT_EQ(capture.records()[0]["type"], 1);
     EXPECT_EQ(capture.records()[1]["unit"], "unit-f");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("unit-"), std::string::npos) << line;
-    GameSettings::Set({});
 }
 
 TEST(AMAnalyticsTest, SkipPlacementCarriesNewLevelAndFlushes) {
@@ -97,7 +97,7 @@ TEST(AMAnalyticsTest, SkipPlacementCarriesNewLevelAndFlushes) {
     auto& analytics = engine::GameObject::Create("analytics").AddComponent<AMAnalytics>();
     ASSERT_TRUE(AMAnalytics::inst);
     AnalyticsCapture capture;
-    analytics.ReportEvent("RewardedAdPlacement", "SkipLevel", std::to_string(5 + 1));
+    analytics.ReportEvent("RewardedAdPlacement", "SkipLevel", "6");
     analytics.ReportEvent("RewardedAdPlacement", "ColorReset");
     ASSERT_EQ(capture.records().size(), 4u);
     EXPECT_EQ(capture.records()[0], (ordered_json{{"service", "placement"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneSearch.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,10 @@
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
+#include "game/services/AdsManager.h"
+#include "game/services/RewardedVideoAdCaller.h"
 #include "game/ui/RateUsPanel.h"
+#include "game/ui/ScreenFixture.h"
 #include "game/ui/SettingsManager.h"
 #include "game/ui/SkinButton.h"
 #include "game/ui/SkinShop.h"
@@ -26,15 +30,7 @@ using engine::Transform;
 
 namespace {
 
-Transform* FindNamed(const Transform& root, const std::string& name) {
-    for (Transform* child : root.children()) {
-        if (child->gameObject().name() == name)
-            return child;
-        if (Transform* found = FindNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
+using scenetest::FindNamed;
 
 struct GameScreenTest : ::testing::Test {
     GameScreenTest() {
@@ -63,29 +59,57 @@ struct GameScreenTest : ::testing::Test {
         button->onClick.Invoke();
     }
 
+    ~GameScreenTest() override {
+        engine::Application::SetUrlHandler({});
+        game::GameSettings::Set({});
+    }
+
     testsupport::TestWorld tw;
     Ref<game::UIManager> ui;
     int builds = 0;
 };
 
+// Each link reaches the piece the controller drives, not just some object.
 TEST_F(GameScreenTest, TheControllerIsLinkedToEveryPieceOfTheScreen) {
     ASSERT_TRUE(ui);
-    for (const auto* object : {&ui->uiPanel, &ui->completePanel, &ui->flasheffect, &ui->particles,
-                               &ui->tickBtn, &ui->ColorResetbtn, &ui->holdTextObject, &ui->loadingPanel,
-                               &ui->settingsPanel, &ui->skinShopPanel, &ui->flyBtn}) {
-        EXPECT_TRUE(*object);
+    struct Link {
+        const Ref<GameObject>* object;
+        const char* name;
+        bool shown;
+    };
+    const Link links[] = {
+        {&ui->uiPanel, "UI Panel", true},
+        {&ui->completePanel, "Complete Panel", false},
+        {&ui->flasheffect, "Flash", false},
+        {&ui->particles, "Particles", false},
+        {&ui->tickBtn, "Tick", false},
+        {&ui->ColorResetbtn, "Colour Reset", false},
+        {&ui->holdTextObject, "Hold To Draw", false},
+        {&ui->loadingPanel, "Loading Panel", false},
+        {&ui->settingsPanel, "Settings Panel", false},
+        {&ui->skinShopPanel, "Skin Shop Panel", false},
+        {&ui->flyBtn, "Fly Button", false},
+    };
+    for (const Link& link : links) {
+        ASSERT_TRUE(*link.object) << link.name;
+        EXPECT_EQ((*link.object)->name(), link.name);
+        EXPECT_EQ((*link.object)->activeSelf(), link.shown) << link.name;
     }
-    EXPECT_TRUE(ui->sp && ui->levelNumberText && ui->levelImage && ui->flynbtn_sp && ui->rateUsPanel &&
-                ui->skinShop);
-    EXPECT_TRUE(ui->lockObj);
+    auto on = [](const auto& component) {
+        return component ? component->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(on(ui->sp), "Ribbon");
+    EXPECT_TRUE(ui->sp->transform().IsChildOf(ui->completePanel->transform()));
+    EXPECT_EQ(on(ui->levelNumberText), "Level Number");
+    EXPECT_EQ(on(ui->levelImage), "Picture");
+    EXPECT_TRUE(ui->levelImage->transform().IsChildOf(ui->uiPanel->transform()));
+    EXPECT_EQ(on(ui->flynbtn_sp), "Skin");
+    EXPECT_TRUE(ui->flynbtn_sp->transform().IsChildOf(ui->flyBtn->transform()));
+    EXPECT_EQ(ui->skinShop->gameObject().name(), "Skin Shop Panel");
+    ASSERT_TRUE(ui->rateUsPanel);
+    EXPECT_EQ(game::RateUsPanel::inst.get(), ui->rateUsPanel.get());
     EXPECT_EQ(ui->skinShop->skinSprites.size(), 8u);
     EXPECT_EQ(ui->levelNumberText->text(), "关卡 1");
-    for (const auto* hidden :
-         {&ui->completePanel, &ui->flasheffect, &ui->particles, &ui->tickBtn, &ui->ColorResetbtn,
-          &ui->loadingPanel, &ui->settingsPanel, &ui->skinShopPanel, &ui->flyBtn}) {
-        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
-    }
-    EXPECT_TRUE(ui->uiPanel->activeSelf());
 }
 
 TEST_F(GameScreenTest, PanelButtonsOpenAndCloseTheirPanels) {
@@ -125,7 +149,6 @@ TEST_F(GameScreenTest, ScreenButtonsReachTheController) {
     engine::Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
     game::GameSettings::Set({{"privacyPolicyUrl", "https://tracetint.example/privacy"}});
     Press("Privacy");
-    engine::Application::SetUrlHandler({});
     EXPECT_EQ(opened, std::vector<std::string>{"https://tracetint.example/privacy"});
 }
 
@@ -150,15 +173,38 @@ TEST_F(GameScreenTest, SkinButtonsCarryTheAdvertOverlayAsTheirFourthChild) {
     tw.Frames(2);
     ASSERT_EQ(ui->skinShop->buttons.size(), 8u);
     for (const auto& button : ui->skinShop->buttons) {
-        ASSERT_GT(button->transform().childCount(), game::SkinShop::kOverlayChild);
-        EXPECT_EQ(&button->transform().GetChild(game::SkinShop::kOverlayChild)->gameObject(),
-                  button->adBtn.get());
+        ASSERT_GT(button->transform().childCount(), 3);
+        EXPECT_EQ(&button->transform().GetChild(3)->gameObject(), button->adBtn.get());
     }
     EXPECT_TRUE(ui->skinShop->buttons[0]->selectedImg->activeSelf());
     ui->skinShop->buttons[3]->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_TRUE(ui->skinShop->buttons[3]->selectedImg->activeSelf());
     EXPECT_FALSE(ui->skinShop->buttons[0]->selectedImg->activeSelf());
     EXPECT_EQ(game::Preferences::MarkerSelectedIndex(), 3);
+}
+
+// The shop's advert skins open for a rewarded advert through their overlay; the others never offer one.
+TEST_F(GameScreenTest, AdvertSkinsUnlockAndSelectThroughTheirOverlay) {
+    uitest::InstantAdvertsScope adverts;
+    GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    Press("Skin Shop");
+    tw.Frames(2);
+    std::vector<int> offered;
+    for (const auto& button : ui->skinShop->buttons) {
+        if (button->GetComponent<game::RewardedVideoAdCaller>())
+            offered.push_back(button->index);
+    }
+    ASSERT_FALSE(offered.empty()) << "the shop has skins for an advert";
+    EXPECT_LT(offered.size(), ui->skinShop->buttons.size());
+    for (int skin : offered) {
+        const auto& button = ui->skinShop->buttons[static_cast<std::size_t>(skin)];
+        EXPECT_EQ(game::Preferences::GetMarkerUnlock(skin), 0) << skin;
+        button->adBtn->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(game::Preferences::GetMarkerUnlock(skin), 1) << skin;
+        EXPECT_EQ(game::Preferences::MarkerSelectedIndex(), skin);
+        EXPECT_TRUE(button->selectedImg->activeSelf()) << skin;
+    }
+    EXPECT_EQ(adverts.adverts->shows, static_cast<int>(offered.size()));
 }
 
 TEST_F(GameScreenTest, TheLockBadgeSitsOnItsPaletteButton) {

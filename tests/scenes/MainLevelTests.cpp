@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -8,8 +9,12 @@
 #include "engine/AssetLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PolygonCollider2D.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
 #include "game/core/Preferences.h"
+#include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
 #include "game/level/LevelLoader.h"
@@ -132,6 +137,49 @@ TEST_F(LevelLoaderTest, FailedLoadLeavesTheSceneWithoutALevel) {
     for (const char* line : {"async operation handle completed", "async operation handle status failed",
                              "Failed To Load"})
         EXPECT_TRUE(Has(log.lines(), line)) << line;
+}
+
+// Past the end of the table every entry into the scene draws a main-mode level anew, from the first
+// main-mode index to the last entry; the caption keeps counting with LevelNumber.
+TEST_F(LevelLoaderTest, PastTheTableEachEntryDrawsAMainLevelAndTheCaptionKeepsTheLevelNumber) {
+    constexpr int kEntries = 16;
+    std::vector<AssetReference<engine::Template>> table;
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "entry " + std::to_string(i);
+        table.emplace_back(name, [name] {
+            return AssetLoad<engine::Template>::Made(std::make_shared<engine::Template>(
+                name, [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); }));
+        });
+        screen->levelSprites.push_back(std::make_shared<Sprite>());
+    }
+    auto& caption = GameObject::Create("Caption").AddComponent<Text>();
+    auto& picture = GameObject::Create("Picture").AddComponent<Image>();
+    screen->levelNumberText = &caption;
+    screen->levelImage = &picture;
+    game::Preferences::SetLevel(kEntries);
+    game::Preferences::SetLevelNumber(30);
+    Random::InitState(7);
+    auto& loader = Load(table);
+    std::set<int> drawn;
+    for (int entry = 0; entry < 60; ++entry) {
+        if (entry > 0) {
+            Destroy(loader.level.get());
+            loader.gameObject().SetActive(false);
+            loader.gameObject().SetActive(true);
+        }
+        tw.Frames(3);
+        ASSERT_TRUE(loader.level) << entry;
+        const int index = loader.levelIndex;
+        EXPECT_GE(index, game::Static::maskLastIndex + 1);
+        EXPECT_LT(index, kEntries);
+        EXPECT_EQ(loader.level->name(), "entry " + std::to_string(index));
+        EXPECT_EQ(picture.sprite(), screen->levelSprites[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(caption.text(), "关卡 30");
+        drawn.insert(index);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{13, 14, 15})) << "a fresh draw on every entry reaches each one";
+    EXPECT_EQ(game::Preferences::Level(), kEntries);
+    EXPECT_EQ(game::Preferences::LevelNumber(), 30);
 }
 
 TEST(LevelThumbnailsTest, OneThumbnailPerEntryOfTheTable) {

@@ -24,10 +24,12 @@
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/MaskSprite.h"
 #include "game/modes/MaskUIManager.h"
+#include "game/ui/RateUsPanel.h"
 #include "game/services/RemoteConfigManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
+#include "StampSweep.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -85,80 +87,6 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
     }
 }
 
-// The share of the group's area (sampled on a fine grid) that the laid stamps cover once grown.
-float Coverage(const game::MaskPaint& stamps, const Collider2D& area) {
-    std::vector<const SpriteMask*> masks;
-    for (const auto& stamp : stamps.maskPool) {
-        if (!stamp->activeSelf()) continue;
-        auto* grow = stamp->GetComponent<game::MaskSprite>();
-        grow->mask->SetLocalScale(Vector3::one() * grow->final);
-        masks.push_back(grow->mask->gameObject().GetComponent<SpriteMask>());
-    }
-    const Bounds box = area.bounds();
-    int inside = 0;
-    int covered = 0;
-    for (float y = box.min().y; y <= box.max().y; y += 0.04f) {
-        for (float x = box.min().x; x <= box.max().x; x += 0.04f) {
-            if (!area.OverlapPoint({x, y})) continue;
-            ++inside;
-            if (std::any_of(masks.begin(), masks.end(), [&](const SpriteMask* m) { return m->Covers({x, y, 0.0f}); }))
-                ++covered;
-        }
-    }
-    return inside == 0 ? 1.0f : static_cast<float>(covered) / static_cast<float>(inside);
-}
-
-// Strokes over the area in lanes `lane` apart, starting `offset` lanes in, along x or along y: each
-// lane is cut where it leaves the area, as a player lifts the finger there.
-std::vector<std::vector<Vector2>> Lanes(const Collider2D& area, float lane, float offset, bool alongX) {
-    const Bounds box = area.bounds();
-    const float length = alongX ? box.size().x : box.size().y;
-    const float width = alongX ? box.size().y : box.size().x;
-    std::vector<std::vector<Vector2>> strokes;
-    bool forward = true;
-    for (float side = std::fmod(offset, 1.0f) * lane; side <= width; side += lane, forward = !forward) {
-        strokes.emplace_back();
-        for (float t = 0.0f; t <= length; t += 0.08f) {
-            const float along = forward ? t : length - t;
-            const Vector2 p = alongX ? Vector2(box.min().x + along, box.min().y + side)
-                                     : Vector2(box.min().x + side, box.min().y + along);
-            if (area.OverlapPoint(p)) {
-                strokes.back().push_back(p);
-            } else if (!strokes.back().empty()) {
-                strokes.emplace_back();
-            }
-        }
-    }
-    std::erase_if(strokes, [](const std::vector<Vector2>& stroke) { return stroke.empty(); });
-    return strokes;
-}
-
-// Lays stamps as a careful player would: strokes over the group in lanes a little narrower than a
-// stamp, across and then along, each pass a little offset, until the group's count is reached (or
-// after eight passes, far beyond what any group needs).
-void SweepToCheckCount(testsupport::TestWorld& tw, game::MaskPaint& stamps, const game::CardHolderMask& group) {
-    stamps.ResetPool();
-    Transform& pointer = GameObject::Create("Pointer").transform();
-    stamps.pointer = &pointer;
-    auto* grow = stamps.maskPool[0]->GetComponent<game::MaskSprite>();
-    const float lane = grow->mask->gameObject().GetComponent<SpriteMask>()->sprite()->size().y * grow->final * 0.7f;
-    for (int pass = 0; pass < 8 && stamps.maskCounter < group.checkCount; ++pass) {
-        for (const auto& stroke : Lanes(*group.boundingCollider, lane, 0.5f + pass / 8.0f, pass % 2 == 0)) {
-            if (stamps.maskCounter >= group.checkCount) break;
-            pointer.SetPosition(Vector3(stroke.front()));
-            tw.Frames(1, 0.02f);
-            Input::QueuePointer({PointerAction::Press, {5.0f, 5.0f}});
-            for (Vector2 p : stroke) {
-                pointer.SetPosition(Vector3(p));
-                tw.Frames(1, 0.02f);
-                if (stamps.maskCounter >= group.checkCount) break;
-            }
-            Input::QueuePointer({PointerAction::Release, {5.0f, 5.0f}});
-            tw.Frames(1, 0.02f);
-        }
-    }
-}
-
 TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
     testsupport::TestWorld tw;
     Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
@@ -173,8 +101,10 @@ TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
         paint.SetEnabled(false);
         paint.gameObject().SetActive(true);
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
-            SweepToCheckCount(tw, *paint.maskPaint, paint.cardHolders[g]);
-            const float coverage = Coverage(*paint.maskPaint, *paint.cardHolders[g].boundingCollider);
+            const Collider2D& area = *paint.cardHolders[g].boundingCollider;
+            testsupport::SweepToCheckCount(tw, *paint.maskPaint, area, paint.cardHolders[g].checkCount);
+            const float coverage = testsupport::StampCoverage(*paint.maskPaint, area.bounds(),
+                                                              [&area](Vector2 p) { return area.OverlapPoint(p); });
             EXPECT_GE(coverage, 0.9f) << name << " group " << g;
             EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount) << name << " group " << g;
         }
@@ -225,7 +155,17 @@ TEST_F(GameMaskSceneTest, TheScreenShowsTheLevelItsNumberAndPicture) {
     EXPECT_EQ(ui.levelImage->sprite(), scenes::LevelThumbnails("mask")[2]);
     ASSERT_TRUE(ui.flagPopup);
     EXPECT_FALSE(ui.flagPopup->activeSelf());
-    EXPECT_TRUE(ui.tickBtn && ui.ColorResetbtn && ui.completePanel && ui.loadingPanel && ui.rateUsPanel);
+    const std::pair<const Ref<GameObject>*, const char*> links[] = {{&ui.tickBtn, "Tick"},
+                                                                     {&ui.ColorResetbtn, "Colour Reset"},
+                                                                     {&ui.completePanel, "Complete Panel"},
+                                                                     {&ui.loadingPanel, "Loading Panel"},
+                                                                     {&ui.holdTextObject, "Hold To Draw"}};
+    for (auto [link, name] : links) {
+        ASSERT_TRUE(*link) << name;
+        EXPECT_EQ((*link)->name(), name);
+    }
+    ASSERT_TRUE(ui.rateUsPanel);
+    EXPECT_EQ(ui.rateUsPanel.get(), game::RateUsPanel::inst.get());
 }
 
 TEST_F(GameMaskSceneTest, TheFlagInvitationOnTheFifthLevelClosesForGood) {

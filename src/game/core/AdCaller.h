@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "game/core/RunState.h"
 
 namespace game {
 
@@ -10,9 +11,9 @@ class AdCaller : public engine::Behaviour {
 public:
     static inline engine::Ref<AdCaller> instance;
     // The colouring phase of the current level has begun.
-    static inline bool ispaint = false;
+    static inline bool& ispaint = RunState::Current().ispaint;
     // A mega picture is being played.
-    static inline bool isMegaLevel = false;
+    static inline bool& isMegaLevel = RunState::Current().isMegaLevel;
 
     void Awake() override;
 };

@@ -2,22 +2,24 @@
 
 #include <string>
 
+#include "game/core/RunState.h"
+
 namespace game {
 
-// Process-lifetime flags and indices that carry intent between scenes, the scene rule and
-// the level progression event operations. Not persisted.
+// Process-lifetime flags and indices that carry intent between scenes (held in RunState, not
+// persisted), the scene rule and the level progression event operations.
 class Static {
 public:
-    static inline bool isMarkerAllowed = true;
-    static inline bool keepGalleryActive = false;
-    static inline bool keepMagicGalleryActive = false;
-    static inline int megaLevelIndex = 0;
-    static inline bool keepFlagSelectionActive = false;
-    static inline bool isComingFromFlagPopup = false;
-    static inline bool fadeOnce = true;
-    static inline int flagLevelIndex = 0;
-    static inline int maskLastIndex = 12;
-    static inline int magicLevelIndex = 0;
+    static inline bool& isMarkerAllowed = RunState::Current().isMarkerAllowed;
+    static inline bool& keepGalleryActive = RunState::Current().keepGalleryActive;
+    static inline bool& keepMagicGalleryActive = RunState::Current().keepMagicGalleryActive;
+    static inline int& megaLevelIndex = RunState::Current().megaLevelIndex;
+    static inline bool& keepFlagSelectionActive = RunState::Current().keepFlagSelectionActive;
+    static inline bool& isComingFromFlagPopup = RunState::Current().isComingFromFlagPopup;
+    static inline bool& fadeOnce = RunState::Current().fadeOnce;
+    static inline int& flagLevelIndex = RunState::Current().flagLevelIndex;
+    static inline int& maskLastIndex = RunState::Current().maskLastIndex;
+    static inline int& magicLevelIndex = RunState::Current().magicLevelIndex;
 
     // "Game" past the mask levels, "GameMask" up to maskLastIndex.
     static std::string SceneForCurrentLevel();

@@ -3,19 +3,14 @@
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
-#include "engine/Mathf.h"
 #include "game/core/Static.h"
+#include "game/level/BoundedDragStep.h"
 #include "game/level/Marker.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
-
-namespace {
-// Smaller aims than this do not count as moving the marker.
-constexpr float kStillDistance = 0.01f;
-}  // namespace
 
 void BoundingDragPositionType::Start() {
     mainCamera = engine::Camera::main();
@@ -32,8 +27,7 @@ bool BoundingDragPositionType::IsBlocked() const {
 }
 
 engine::Vector3 BoundingDragPositionType::FingerWorldPosition() const {
-    const engine::Vector3 screen = engine::Input::mousePosition();
-    return mainCamera ? mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : screen;
+    return BoundedDragStep::FingerWorldPosition(mainCamera.get());
 }
 
 void BoundingDragPositionType::FixedUpdate() {
@@ -63,16 +57,7 @@ void BoundingDragPositionType::FixedUpdate() {
 void BoundingDragPositionType::DragStep() {
     const engine::Vector3 finger = FingerWorldPosition();
     const engine::Vector2 target{finger.x + offset.x, finger.y + offset.y};
-    const float speed = engine::Mathf::Clamp01(dragSpeed);
-    const engine::Vector2 from = transform().position();
-    const bool inside = !boundingCollider || boundingCollider->OverlapPoint(target);
-    // Aiming outside slides the marker toward the nearest point of the area instead.
-    const engine::Vector2 aim = inside ? target : boundingCollider->ClosestPoint(target);
-    const bool moving = !inside || engine::Vector2::Distance(from, target) > kStillDistance;
-    tempVector = from + (aim - from) * speed;
-    transform().SetPosition({tempVector.x, tempVector.y, 0.0f});
-    if (moving && gameAudio)
-        gameAudio->PlayColoring();
+    tempVector = BoundedDragStep::Move(transform(), boundingCollider.get(), target, dragSpeed, gameAudio.get());
 }
 
 }  // namespace game

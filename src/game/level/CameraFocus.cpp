@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -14,11 +15,7 @@ constexpr float kCameraDepth = -10.0f;
 }  // namespace
 
 void CameraFocus::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void CameraFocus::SetFocusObject(engine::Transform& object) {

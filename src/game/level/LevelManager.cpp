@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/LineRenderer.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/scratch/ScratchCard.h"
@@ -22,11 +23,7 @@ const engine::Vector2 kStrokeBrushScale{0.5f, 0.5f};
 LevelManager::LevelManager() : PaintingStrokeController("Level") {}
 
 void LevelManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
     SetCamera();
     if (lineRenderer)
         defaultLineWidth = lineRenderer->widthMultiplier();

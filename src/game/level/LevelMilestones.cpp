@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/core/GameSettings.h"
 #include "game/services/Services.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ int LevelMilestones::MilestoneOf(int levelNumber) {
 void LevelMilestones::TrackMilestone(int levelNumber) {
     const int milestone = MilestoneOf(levelNumber);
     if (milestone < 0) return;
-    const std::string key = "key" + std::to_string(milestone);
+    const std::string key = StoreKeys::MilestoneSent + std::to_string(milestone);
     if (engine::PlayerPrefs::GetInt(key) != 0) return;
     const std::vector<std::string> tokens = GameSettings::TextList("attribution.milestoneTokens");
     if (static_cast<int>(tokens.size()) <= milestone) {

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/LineRenderer.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/modes/MaskPaint.h"
@@ -19,11 +20,7 @@ constexpr int kStrokeCardSortingOrder = 6;
 MaskLevelManager::MaskLevelManager() : PaintingStrokeController("Mask level") {}
 
 void MaskLevelManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
     maskMode = this;
     if (lineRenderer)
         defaultLineWidth = lineRenderer->widthMultiplier();

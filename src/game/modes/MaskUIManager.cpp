@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
@@ -27,11 +28,7 @@ constexpr int kFlagPopupLevel = 4;
 }  // namespace
 
 void MaskUIManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
     engine::Application::SetTargetFrameRate(1000);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/services/Services.h"
 
@@ -17,11 +18,7 @@ PlacementAnalyticsService& AMAnalytics::Handle() {
 }
 
 void AMAnalytics::Awake() {
-    if (inst && inst.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    inst = this;
+    if (!engine::ClaimSingleInstance(inst, *this)) return;
     engine::DontDestroyOnLoad(gameObject());
 }
 

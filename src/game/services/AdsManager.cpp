@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
@@ -30,11 +31,7 @@ void AdsManager::Offer(const Rewarded& handler) {
 }
 
 void AdsManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
     engine::DontDestroyOnLoad(gameObject());
     Invoke("LoadAds", kStartDelaySeconds);
 }

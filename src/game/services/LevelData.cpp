@@ -26,12 +26,14 @@ std::optional<LevelData> LevelData::FromJson(const std::string& text, std::strin
         error = "not a JSON object";
         return std::nullopt;
     }
+    LevelData data;
     auto levels = document.find("Levels");
-    if (levels == document.end() || !levels->is_array()) {
-        error = "no \"Levels\" array";
+    // A record the text leaves out keeps its default, as the reader fills records: no levels to reorder.
+    if (levels == document.end()) return data;
+    if (!levels->is_array()) {
+        error = "\"Levels\" is not an array";
         return std::nullopt;
     }
-    LevelData data;
     for (const nlohmann::json& entry : *levels) {
         if (!IsInt32(entry)) {
             error = "\"Levels\" entry " + entry.dump() + " is not a 32-bit integer";

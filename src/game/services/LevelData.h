@@ -12,8 +12,9 @@ namespace game {
 struct LevelData {
     std::vector<std::int32_t> Levels;
 
-    // Reads the text form {"Levels": [2, 0, 1, 3]}. Anything else is rejected with a reason
-    // in error: not JSON, not an object, no "Levels" array, an entry that is no 32-bit integer.
+    // Reads the text form {"Levels": [2, 0, 1, 3]}; an object without "Levels" (such as {}) is an
+    // empty order. Anything else is rejected with a reason in error: not JSON, not an object,
+    // "Levels" not an array, an entry that is no 32-bit integer.
     static std::optional<LevelData> FromJson(const std::string& text, std::string& error);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/services/EventAnalyticsHandler.h"
 #include "game/services/Services.h"
+#include "game/services/StoredLevelOrder.h"
 #include "game/services/WhileAlive.h"
 
 namespace game {
@@ -26,6 +27,8 @@ void RemoteConfigManager::Awake() {
     if (Instance) return;
     engine::DontDestroyOnLoad(gameObject());
     Instance = this;
+    if (std::optional<LevelData> stored = StoredLevelOrder::Load())
+        levelList = std::make_shared<LevelData>(std::move(*stored));
     Services::Call([this] {
         Services::events().CheckAndFixDependencies(WhileAlive(*this, &RemoteConfigManager::DependenciesChecked));
     });
@@ -95,7 +98,8 @@ void RemoteConfigManager::ActivationComplete() {
 void RemoteConfigManager::ApplyValues() {
     RemoteLevelOrderText = Services::remoteConfig().GetString("levelsnew");
     engine::Debug::Log("levelsnew: " + RemoteLevelOrderText);
-    if (!takeStrFun(RemoteLevelOrderText)) return;
+    // The run keeps the order it started with; the fetched one is played from the next start.
+    if (std::optional<LevelData> order = ReadOrder(RemoteLevelOrderText)) StoredLevelOrder::Save(*order);
     useLoadingOnNext = ReadSwitch("loading");
     usePopup = ReadSwitch("popup");
     useFlagPopup = ReadSwitch("flagpopup");
@@ -106,19 +110,22 @@ void RemoteConfigManager::ApplyValues() {
     }
 }
 
+std::optional<LevelData> RemoteConfigManager::ReadOrder(const std::string& jsonString) {
+    if (jsonString.empty()) return LevelData{};
+    std::string error;
+    std::optional<LevelData> order = LevelData::FromJson(jsonString, error);
+    if (!order) engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
+    return order;
+}
+
 bool RemoteConfigManager::takeStrFun(const std::string& jsonString) {
     if (jsonString.empty()) {
         levelList = nullptr;
         return true;
     }
-    std::string error;
-    std::optional<LevelData> order = LevelData::FromJson(jsonString, error);
-    if (!order) {
-        engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
-        return false;
-    }
-    levelList = std::make_shared<LevelData>(std::move(*order));
-    return true;
+    std::optional<LevelData> order = ReadOrder(jsonString);
+    if (order) levelList = std::make_shared<LevelData>(std::move(*order));
+    return order.has_value();
 }
 
 void RemoteConfigManager::ReportEvent(const std::string& eventName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "game/services/EventAnalyticsService.h"
 #include "game/services/LevelData.h"
 #include "game/services/RemoteConfigService.h"
+#include "game/core/RunState.h"
 
 namespace game {
 
@@ -22,17 +24,19 @@ public:
 
     static inline engine::Ref<RemoteConfigManager> Instance;
 
-    // Until the first parse, the order configured on the object (empty); null after an empty "levelsnew".
+    // The order this run plays: the one kept from the last fetch of an earlier run, else the order
+    // configured on the object (empty). A fetch does not change it (see StoredLevelOrder); takeStrFun
+    // does, and leaves it null for an empty text.
     std::shared_ptr<LevelData> levelList = std::make_shared<LevelData>();
     ConsentStatus consentStatus = ConsentStatus::Granted;
     EventAnalyticsService::Consent consentdata;
 
     // The remote switches, at their start values until a fetch has been applied.
-    static inline std::string RemoteLevelOrderText;
-    static inline bool useLoadingOnNext = false;
-    static inline bool usePopup = true;
-    static inline bool useFlagPopup = true;
-    static inline bool allPopups = true;
+    static inline std::string& RemoteLevelOrderText = RunState::Current().RemoteLevelOrderText;
+    static inline bool& useLoadingOnNext = RunState::Current().useLoadingOnNext;
+    static inline bool& usePopup = RunState::Current().usePopup;
+    static inline bool& useFlagPopup = RunState::Current().useFlagPopup;
+    static inline bool& allPopups = RunState::Current().allPopups;
 
     void Awake() override;
 
@@ -56,6 +60,8 @@ private:
     void FetchComplete(RemoteConfigService::TaskOutcome outcome);
     void ActivationComplete();
     void ApplyValues();
+    // The text read as a level order, empty for an empty text; none, logged, when it cannot be read.
+    static std::optional<LevelData> ReadOrder(const std::string& jsonString);
 
     DependencyStatus dependencyStatus_ = DependencyStatus::UnavailableOther;
     bool initialised_ = false;

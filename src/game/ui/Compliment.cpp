@@ -1,20 +1,10 @@
 #include "game/ui/Compliment.h"
 
-#include <random>
-
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 
 namespace game {
-
-namespace {
-
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-}  // namespace
 
 Compliment::Compliment() {
     RegisterMethod("ResetFunc", &Compliment::ResetFunc);
@@ -26,8 +16,8 @@ void Compliment::OnEnable() {
     auto* renderer = compliment->gameObject().GetComponent<engine::SpriteRenderer>();
     if (!renderer)
         return;
-    std::uniform_int_distribution<std::size_t> pick(0, complimentSprites.size() - 1);
-    renderer->SetSprite(complimentSprites[pick(Generator())]);
+    const int pick = engine::Random::Range(0, static_cast<int>(complimentSprites.size()));
+    renderer->SetSprite(complimentSprites[static_cast<std::size_t>(pick)]);
 }
 
 void Compliment::ResetFunc() {

@@ -1,17 +1,14 @@
 #include "game/ui/GameAudio.h"
 
 #include "engine/GameObject.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 
 namespace game {
 
 void GameAudio::Awake() {
     // An instance of an unloaded scene reads empty, so the new scene's object takes over.
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void GameAudio::PlayBGM() { PlayMusicClip(gameBGM, true); }

@@ -2,12 +2,13 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/World.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kAnsweredKey = "RateUs";
+constexpr const char* kAnsweredKey = StoreKeys::RateUs;
 constexpr float kLowRatingDelay = 0.5f;
 
 }  // namespace

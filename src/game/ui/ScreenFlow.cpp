@@ -15,12 +15,13 @@
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
 #include "game/ui/Vibration.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kOfferKey = "Ispressed";
+constexpr const char* kOfferKey = StoreKeys::Ispressed;
 constexpr const char* kPlacementEvent = "RewardedAdPlacement";
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
@@ -22,11 +23,7 @@ constexpr float kOverlayHideDelay = 0.01f;
 }  // namespace
 
 void SkinShop::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void SkinShop::OnEnable() {

@@ -1,17 +1,14 @@
 #include "game/ui/TimerControl.h"
 
 #include "engine/GameObject.h"
+#include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 namespace game {
 
 void TimerControl::Awake() {
-    if (inst && inst.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    inst = this;
+    if (!engine::ClaimSingleInstance(inst, *this)) return;
 }
 
 void TimerControl::Update() {

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
@@ -35,11 +36,7 @@ UIManager::UIManager() {
 }
 
 void UIManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!engine::ClaimSingleInstance(instance, *this)) return;
     engine::Application::SetTargetFrameRate(1000);
 }
 

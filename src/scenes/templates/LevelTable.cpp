@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "content/LevelTables.h"
 #include "content/PictureParser.h"
@@ -40,6 +41,15 @@ std::vector<std::string> PictureNames(const std::string& table) {
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
 
+std::optional<content::Picture> LoadPicture(const std::string& name) {
+    auto picture = content::PictureParser::Load(PictureFile(name));
+    if (!picture.ok()) {
+        engine::Debug::LogError(Faults(picture.errors));
+        return std::nullopt;
+    }
+    return std::move(picture.value);
+}
+
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker) {
     std::vector<engine::AssetReference<engine::Template>> references;
@@ -55,18 +65,31 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
     return references;
 }
 
-const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
-    static std::map<std::string, std::vector<engine::SpritePtr>> drawn;
-    auto found = drawn.find(table);
+namespace {
+
+const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool coloured) {
+    static std::map<std::pair<std::string, bool>, std::vector<engine::SpritePtr>> drawn;
+    auto found = drawn.find({table, coloured});
     if (found != drawn.end()) return found->second;
     std::vector<engine::SpritePtr> thumbnails;
     const content::PictureRasterizer rasterizer;
     for (const std::string& name : PictureNames(table)) {
         auto picture = content::PictureParser::Load(PictureFile(name));
         if (!picture.ok()) engine::Debug::LogError(Faults(picture.errors));
-        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, true) : nullptr);
+        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured)
+                                          : nullptr);
     }
-    return drawn.emplace(table, std::move(thumbnails)).first->second;
+    return drawn.emplace(std::make_pair(table, coloured), std::move(thumbnails)).first->second;
+}
+
+}  // namespace
+
+const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
+    return Thumbnails(table, true);
+}
+
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table) {
+    return Thumbnails(table, false);
 }
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/Picture.h"
 #include "content/PictureArt.h"
 #include "engine/AssetReference.h"
 #include "engine/Sprite.h"
@@ -22,6 +24,9 @@ std::vector<std::string> PictureNames(const std::string& table);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
 
+// The named picture of the assets folder; one that does not load is logged with its faults.
+std::optional<content::Picture> LoadPicture(const std::string& name);
+
 // One named table of assets/tables.json as level references: each load parses and rasterises its
 // picture on the loader's worker thread and wraps it in a template. An unreadable table is logged
 // and gives no entries.
@@ -31,5 +36,7 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
 // do not load). Drawn once per run.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
+// The same pictures uncoloured: white regions, grey decorations, ink outlines.
+const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
 
 }  // namespace scenes

@@ -5,13 +5,10 @@
 #include <map>
 #include <string>
 
-#include "content/BrushTextures.h"
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Debug.h"
-#include "engine/Mathf.h"
 #include "engine/PolygonCollider2D.h"
-#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "game/level/ColorHolder.h"
 #include "game/level/DrawArea.h"
@@ -21,10 +18,10 @@
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
 #include "game/modes/MaskPaintManager.h"
-#include "game/modes/MaskSprite.h"
 #include "scenes/templates/LevelFrame.h"
 #include "scenes/templates/LevelParts.h"
 #include "scenes/templates/LevelTable.h"
+#include "scenes/templates/MaskStamp.h"
 
 namespace scenes {
 
@@ -34,13 +31,6 @@ using engine::Transform;
 
 namespace {
 
-// Stamps: a soft disc drawn at kStampPixels, kStampSize world units wide when grown, appearing at
-// kStampStart of that and growing at kStampSpeed.
-constexpr int kStampPixels = 64;
-constexpr float kStampHardness = 0.6f;
-constexpr float kStampSize = 0.9f;
-constexpr float kStampStart = 0.35f;
-constexpr float kStampSpeed = 6.0f;
 // A stamp is laid once the marker has moved kLayingDistance, and a longer move is filled every
 // kSpacing; at a dragging pace that puts stamps about kAdvance apart. The laying distance stays below
 // the smallest parts of a picture (a balloon's knot), so every part can be stamped.
@@ -51,38 +41,9 @@ constexpr float kAdvance = 0.15f;
 // its area: a player's strokes overlap and slide along the edges, so a bare 1.0 would leave gaps.
 constexpr float kCoverFactor = 1.8f;
 constexpr int kMinCheckCount = 2;
-// Spare stamps beyond the largest group's count, so every group can be confirmed.
-constexpr float kPoolShare = 1.25f;
-constexpr int kPoolSpare = 6;
 // Drawing orders inside the colour layer: the uncoloured front, then the coloured back and final layers.
 constexpr int kFrontOrder = 0;
 constexpr int kColouredOrder = 1;
-
-struct Stamp {
-    engine::SpritePtr sprite;
-    float alphaCutoff = 0.2f;
-    // Width of the band a row of grown stamps colours.
-    float bandWidth = 0.0f;
-};
-
-// The stamp image and the width it colours once grown: the share of its pixels above the mask's alpha
-// cut-off, as a disc.
-const Stamp& StampArt() {
-    static const Stamp stamp = [] {
-        Stamp made;
-        engine::Texture2DPtr texture = content::BrushTextures::SoftRound(kStampPixels, kStampHardness);
-        made.sprite = engine::Sprite::Create(texture, static_cast<float>(kStampPixels) / kStampSize);
-        const auto& pixels = texture->pixels();
-        const auto covering = std::count_if(pixels.begin(), pixels.end(), [&made](engine::Color32 p) {
-            return p.a > static_cast<std::uint8_t>(made.alphaCutoff * 255.0f);
-        });
-        const float unitsPerPixel = kStampSize / static_cast<float>(kStampPixels);
-        const float area = static_cast<float>(covering) * unitsPerPixel * unitsPerPixel;
-        made.bandWidth = 2.0f * std::sqrt(area / engine::Mathf::PI);
-        return made;
-    }();
-    return stamp;
-}
 
 float PathArea(const content::ColliderPath& path) {
     float twice = 0.0f;
@@ -104,7 +65,7 @@ float PathLength(const content::ColliderPath& path) {
 // band's width times its advance; a part thinner than a band (a ray, a stem) is covered by one row
 // along it, half its outline long.
 float StampsFor(const content::ColliderPath& path) {
-    const float band = StampArt().bandWidth;
+    const float band = MaskStampArt::Get().bandWidth;
     const float area = PathArea(path);
     const float outline = PathLength(path);
     if (outline <= 0.0f) return 0.0f;
@@ -145,29 +106,6 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     return item;
 }
 
-// One stamp: the pool object carries the growth, its child the mask that is scaled.
-GameObject& BuildStamp(Transform& parent, int index) {
-    const Stamp& art = StampArt();
-    GameObject& object = GameObject::Create("Stamp " + std::to_string(index), &parent);
-    GameObject& maskObject = GameObject::Create("Mask", &object.transform());
-    auto& mask = maskObject.AddComponent<engine::SpriteMask>();
-    mask.SetSprite(art.sprite);
-    mask.SetAlphaCutoff(art.alphaCutoff);
-    // Only the coloured back layers are cut.
-    mask.SetCustomRangeActive(true);
-    mask.SetBackSortingLayerID(LevelLayers::kColour);
-    mask.SetBackSortingOrder(kFrontOrder);
-    mask.SetFrontSortingLayerID(LevelLayers::kColour);
-    mask.SetFrontSortingOrder(kColouredOrder);
-    auto& grow = object.AddComponent<game::MaskSprite>();
-    grow.mask = &maskObject.transform();
-    grow.start = kStampStart;
-    grow.final = 1.0f;
-    grow.speed = kStampSpeed;
-    object.SetActive(false);
-    return object;
-}
-
 game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Transform& picture, Transform& level,
                                            game::ColorManager& palette, game::Marker& paintMarker) {
     GameObject& object = GameObject::Create("Mask Paint", &level);
@@ -195,8 +133,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
         paint.colorHolders.push_back(game::ColorHolder{group.palette});
     }
     GameObject& pool = GameObject::Create("Stamps", &picture);
-    const int poolSize = static_cast<int>(std::ceil(static_cast<float>(largest) * kPoolShare)) + kPoolSpare;
-    for (int i = 0; i < poolSize; ++i) stamps.maskPool.push_back(&BuildStamp(pool.transform(), i));
+    const int poolSize = MaskStampPoolSize(largest);
+    // Only the coloured back layers are cut.
+    const MaskStampStyle style{LevelLayers::kColour, kFrontOrder, kColouredOrder};
+    for (int i = 0; i < poolSize; ++i) stamps.maskPool.push_back(&BuildMaskStamp(pool.transform(), i, style));
     object.SetActive(false);
     return paint;
 }

@@ -4,7 +4,9 @@
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/services/AMAnalytics.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsLog.h"
 #include "game/ui/ScreenFixture.h"
 
 namespace {
@@ -23,6 +25,15 @@ class Colouring : public ::testing::Test {
     }
     static bool HasHint(const ScratchCardManager& card) { return card.transform().Find("Hint") != nullptr; }
     static bool Shown(const ColorButton* button) { return button->gameObject().activeSelf(); }
+    // The parameters of each rewarded placement reported.
+    static std::vector<nlohmann::ordered_json> Placements(const game::AnalyticsCapture& capture) {
+        std::vector<nlohmann::ordered_json> params;
+        for (const auto& record : capture.Of("placement")) {
+            if (record["event"] == "RewardedAdPlacement")
+                params.push_back(record["params"]);
+        }
+        return params;
+    }
 
     testsupport::TestWorld tw;
     LogCapture log;
@@ -171,10 +182,10 @@ TEST_F(Colouring, FlagLevelPickDoesNotOfferTheColourReset) {
 }
 
 TEST_F(Colouring, PaidColourResetHidesTheRegionsAgainAndWaitsForNewColouring) {
-    auto adverts = std::make_shared<uitest::InstantAdverts>();
-    game::Services::Install(adverts);
+    uitest::InstantAdvertsScope paid;
     LevelScene scene(tw, {.groups = {1}});
     GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    GameObject::Create("AMAnalytics").AddComponent<game::AMAnalytics>();
     StartColouring(scene);
     scene.buttons[0]->ApplyChangedColor();
     tw.Seconds(0.6f);
@@ -182,8 +193,10 @@ TEST_F(Colouring, PaidColourResetHidesTheRegionsAgainAndWaitsForNewColouring) {
     tw.Frames(1);
     ASSERT_TRUE(scene.Tick().activeSelf());
 
+    game::AnalyticsCapture capture;
     scene.ui->ColorReset();
-    EXPECT_EQ(adverts->shows, 1);
+    EXPECT_EQ(paid.adverts->shows, 1);
+    EXPECT_EQ(Placements(capture), (std::vector<nlohmann::ordered_json>{{{"ColorReset", ""}}}));
     tw.Frames(1);
     EXPECT_FALSE(scene.Tick().activeSelf());
     EXPECT_TRUE(scene.paint->isChecking);
@@ -194,7 +207,22 @@ TEST_F(Colouring, PaidColourResetHidesTheRegionsAgainAndWaitsForNewColouring) {
     // The regions are hidden again, so the group is far from done.
     EXPECT_FLOAT_EQ(scene.Group(0).cards[0]->Progress->GetProgress(), 1.0f);
     EXPECT_FALSE(scene.Tick().activeSelf());
-    uitest::RestoreAdverts();
+}
+
+TEST_F(Colouring, AColourPaidForWithAnAdvertReportsItsPlacement) {
+    uitest::InstantAdvertsScope paid;
+    LevelScene scene(tw);
+    GameObject::Create("AdsManager").AddComponent<game::AdsManager>();
+    GameObject::Create("AMAnalytics").AddComponent<game::AMAnalytics>();
+    StartColouring(scene);
+    game::AnalyticsCapture capture;
+    ColorButton& reward = *scene.buttons[2];
+    ASSERT_TRUE(reward.IsReward);
+    reward.ApplyChangedColor();
+    EXPECT_EQ(paid.adverts->shows, 1);
+    EXPECT_FALSE(reward.IsReward);
+    EXPECT_EQ(scene.paint->color, scene.paint->colorHolders[0].colors[2]);
+    EXPECT_EQ(Placements(capture), (std::vector<nlohmann::ordered_json>{{{"ColorButton", ""}}}));
 }
 
 TEST_F(Colouring, TickOnAGroupStartsTheNextGroupAfterTheMarkerLeaves) {

@@ -341,6 +341,31 @@ TEST_F(PenInput, HoldHintShowsUntilTheFirstPressWhileItIsVisible) {
     EXPECT_FALSE(hint.activeSelf());
 }
 
+// Only a press that hides the hint counts as having watched it.
+TEST_F(PenInput, APressWhileTheHintIsHiddenLeavesTheTutorialUnwatched) {
+    LevelScene scene(tw);
+    scene.ui->holdTextObject->SetActive(false);
+    tw.Seconds(1.3f);
+    scene.DrawCurrentStroke();
+    EXPECT_EQ(game::Preferences::HoldTutorialWatched(), 0);
+}
+
+// The first marker is activated again for colouring: while unwatched, its hint shows again.
+TEST_F(PenInput, TheHintShowsAgainWhenTheSamePenIsActivatedAgain) {
+    LevelScene scene(tw);
+    GameObject& hint = *scene.ui->holdTextObject;
+    GameObject& marker = scene.MarkerOf(0).gameObject();
+    hint.SetActive(false);
+    marker.SetActive(false);
+    marker.SetActive(true);
+    EXPECT_TRUE(hint.activeSelf());
+    game::Preferences::SetHoldTutorialWatched(1);
+    hint.SetActive(false);
+    marker.SetActive(false);
+    marker.SetActive(true);
+    EXPECT_FALSE(hint.activeSelf()) << "not once watched";
+}
+
 TEST_F(PenInput, HintStaysHiddenOnceWatched) {
     game::Preferences::SetHoldTutorialWatched(1);
     LevelScene scene(tw);
@@ -357,21 +382,34 @@ TEST_F(PenInput, PenDrawsOnlyOnceDrawableAfterSixTenthsOfASecond) {
 }
 
 TEST_F(PenInput, OpeningABlockingPanelStopsTheMarker) {
-    LevelScene scene(tw);
-    tw.Seconds(1.3f);
-    Marker& marker = scene.MarkerOf(0);
-    scene.Press();
-    tw.Seconds(0.2f);
-    ASSERT_TRUE(marker.splineFollower->follow);
-    scene.ui->settingsPanel->SetActive(true);
-    tw.Frames(1);
-    const float stopped = marker.transform().position().x;
-    tw.Seconds(0.3f);
-    EXPECT_FALSE(marker.splineFollower->follow);
-    EXPECT_FLOAT_EQ(marker.transform().position().x, stopped);
-    scene.ui->settingsPanel->SetActive(false);
-    tw.Seconds(0.3f);
-    EXPECT_FLOAT_EQ(marker.transform().position().x, stopped);
+    using Panel = engine::Ref<GameObject> UIManager::*;
+    const std::pair<Panel, const char*> panels[] = {
+        {&UIManager::settingsPanel, "settings"},    {&UIManager::skinShopPanel, "skin shop"},
+        {&UIManager::gallery, "gallery"},           {&UIManager::megalvlUnlockPanel, "mega unlock"},
+        {&UIManager::flagPopup, "flag invitation"},
+    };
+    for (auto [member, name] : panels) {
+        testsupport::TestWorld world;
+        LevelScene scene(world);
+        GameObject& panel = GameObject::Create(name);
+        panel.SetActive(false);
+        scene.ui->*member = &panel;
+        world.Seconds(1.3f);
+        Marker& marker = scene.MarkerOf(0);
+        scene.Press();
+        world.Seconds(0.2f);
+        ASSERT_TRUE(marker.splineFollower->follow) << name;
+        panel.SetActive(true);
+        world.Frames(1);
+        const float stopped = marker.transform().position().x;
+        world.Seconds(0.3f);
+        EXPECT_FALSE(marker.splineFollower->follow) << name;
+        EXPECT_FLOAT_EQ(marker.transform().position().x, stopped) << name;
+        panel.SetActive(false);
+        world.Seconds(0.3f);
+        EXPECT_FLOAT_EQ(marker.transform().position().x, stopped) << name;
+        Input::Reset();
+    }
 }
 
 TEST_F(PenInput, ObjectsToCheckBlockLikePanels) {

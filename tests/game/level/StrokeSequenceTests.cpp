@@ -3,6 +3,7 @@
 #include "LevelScene.h"
 #include "engine/Debug.h"
 #include "engine/Haptics.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelManager.h"
 
@@ -152,6 +153,38 @@ TEST_F(StrokeSequence, EndOfPathFinishesTheStrokeAndTheNextMarkerTakesOver) {
     EXPECT_TRUE(scene.paint->gameObject().activeSelf());
 }
 
+// The stroke change stops and disables the sound source right after the "done" chime starts.
+TEST_F(StrokeSequence, EachFinishedStrokeSoundsTheDoneChimeToItsEnd) {
+    struct InstalledBackend {
+        InstalledBackend() {
+            auto installed = std::make_unique<HeadlessAudioBackend>();
+            backend = installed.get();
+            AudioBackend::Install(std::move(installed));
+        }
+        ~InstalledBackend() { AudioBackend::Install(nullptr); }
+        int Playing(const AudioClipPtr& clip) const {
+            int count = 0;
+            for (const auto& [voice, state] : backend->voices())
+                count += state.clip == clip ? 1 : 0;
+            return count;
+        }
+        HeadlessAudioBackend* backend = nullptr;
+    } audio;
+    LevelScene scene(tw, {.strokes = 3});
+    const AudioClipPtr done = AudioClip::Create("done", 27000, 1, 60000);
+    scene.audio->sfx_done = done;
+    tw.Seconds(1.3f);
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        scene.DrawCurrentStroke();
+        EXPECT_FALSE(scene.audio->soundSource->enabled());
+        EXPECT_EQ(audio.Playing(done), 1) << "stroke " << stroke;
+        tw.Seconds(0.4f);
+        EXPECT_EQ(audio.Playing(done), 1) << "cut during the marker change after stroke " << stroke;
+        tw.Seconds(0.35f);
+        EXPECT_EQ(audio.Playing(done), 0) << "the chime lasts its 0.45 s";
+    }
+}
+
 TEST_F(StrokeSequence, LastStrokeHandsOverToColouringWithTheFirstMarker) {
     LevelScene scene(tw);
     tw.Seconds(1.3f);
@@ -180,6 +213,41 @@ TEST_F(StrokeSequence, LastStrokeHandsOverToColouringWithTheFirstMarker) {
 
     tw.Seconds(0.35f);
     ExpectNear(scene.camera->transform().position(), {0, 0, -10});
+}
+
+// Each stroke's finished ink draws over its guide, at the orders the stroke is given.
+TEST_F(StrokeSequence, StrokeSpritesTakeTheirBeforeAndAfterSortingOrders) {
+    LevelScene scene(tw, {.strokes = 3});
+    scene.Stroke(1).beforeSort = 30;
+    scene.Stroke(1).afterSort = 31;
+    tw.Frames(2);
+    const std::pair<int, int> expected[] = {{20, 21}, {30, 31}, {20, 21}};
+    for (int i = 0; i < 3; ++i) {
+        const StrokesManager& stroke = scene.Stroke(i);
+        EXPECT_EQ(stroke.beforeStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].first) << i;
+        EXPECT_EQ(stroke.afterStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].second) << i;
+    }
+}
+
+TEST_F(StrokeSequence, ObjectsForTheFinishedPictureAppearWithItOnceEveryStrokeIsDrawn) {
+    LevelScene scene(tw);
+    std::vector<GameObject*> extras;
+    for (const char* name : {"Eyes", "Shine"}) {
+        GameObject& extra = GameObject::Create(name);
+        extra.SetActive(false);
+        scene.level->afterStrokesObjects.emplace_back(&extra);
+        extras.push_back(&extra);
+    }
+    tw.Seconds(1.3f);
+    scene.DrawCurrentStroke();
+    for (GameObject* extra : extras)
+        EXPECT_FALSE(extra->activeSelf()) << "not before the last stroke";
+    tw.Seconds(0.75f);
+    scene.DrawCurrentStroke();
+    for (GameObject* extra : extras) {
+        EXPECT_TRUE(extra->activeSelf()) << extra->name();
+        EXPECT_EQ(extra->transform().parent(), &scene.pictures->transform()) << extra->name();
+    }
 }
 
 TEST_F(StrokeSequence, OneStrokeLevelGoesStraightToColouring) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MaskFixture.h"
+#include "game/SettingsScope.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
@@ -116,7 +117,8 @@ TEST(MaskLevelLoaderTest, AnEmptyTableIsNamedAndNothingIsCreated) {
 }
 
 TEST(MaskLevelLoaderTest, TheEighthLevelSendsItsMilestoneOncePerInstallation) {
-    GameSettings::Set({{"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1", "ccccc2", "ddddd3", "eeeee4"}}}}});
+    const gametest::SettingsScope settings(nlohmann::json{
+        {"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1", "ccccc2", "ddddd3", "eeeee4"}}}}});
     MaskScene scene;
     Preferences::SetLevel(7);
     AnalyticsCapture capture;
@@ -135,7 +137,6 @@ TEST(MaskLevelLoaderTest, TheEighthLevelSendsItsMilestoneOncePerInstallation) {
     scene.tw.Frames(1);
     EXPECT_EQ(scene.maskLoads, 2);
     EXPECT_EQ(capture.Of("attribution").size(), 1u) << "the milestone is remembered";
-    GameSettings::Set({});
 }
 
 TEST(LevelMilestonesTest, OnlyTheFiveMilestoneNumbersCount) {
@@ -144,7 +145,7 @@ TEST(LevelMilestonesTest, OnlyTheFiveMilestoneNumbersCount) {
     for (auto [number, milestone] : cases) EXPECT_EQ(LevelMilestones::MilestoneOf(number), milestone) << number;
 
     testsupport::TestWorld tw;
-    GameSettings::Set({{"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1"}}}}});
+    const gametest::SettingsScope settings(nlohmann::json{{"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1"}}}}});
     AnalyticsCapture capture;
     engine::LogCapture log;
     LevelMilestones::TrackMilestone(9);
@@ -157,7 +158,6 @@ TEST(LevelMilestonesTest, OnlyTheFiveMilestoneNumbersCount) {
     LevelMilestones::TrackMilestone(16);
     LevelMilestones::TrackMilestone(16);
     EXPECT_EQ(capture.Of("attribution").size(), 1u);
-    GameSettings::Set({});
 }
 
 }  // namespace

@@ -308,8 +308,7 @@ TEST(MaskPaintManagerTest, AGroupWithoutPaletteLeavesThePaletteAndSaysSo) {
 }
 
 TEST(MaskPaintManagerTest, AColourResetForARewardClearsTheGroupAndOffersItsColoursAgain) {
-    auto adverts = std::make_shared<uitest::InstantAdverts>();
-    Services::Install(adverts);
+    uitest::InstantAdvertsScope paid;
     {
         ColouringScene scene;
         GameObject::Create("AdsManager").AddComponent<AdsManager>();
@@ -320,7 +319,7 @@ TEST(MaskPaintManagerTest, AColourResetForARewardClearsTheGroupAndOffersItsColou
         ASSERT_TRUE(scene.ui->tickBtn->activeSelf());
 
         scene.ui->ColorReset();
-        EXPECT_EQ(adverts->shows, 1);
+        EXPECT_EQ(paid.adverts->shows, 1);
         EXPECT_FALSE(scene.ui->tickBtn->activeSelf());
         EXPECT_EQ(paint.maskPaint->maskCounter, 0);
         EXPECT_TRUE(paint.isChecking);
@@ -329,7 +328,6 @@ TEST(MaskPaintManagerTest, AColourResetForARewardClearsTheGroupAndOffersItsColou
         scene.tw.Seconds(0.35f);
         EXPECT_NEAR(scene.Marker().y, scene.level().farPos.y, 1e-3f);
     }
-    Services::InstallLocal();
 }
 
 }  // namespace

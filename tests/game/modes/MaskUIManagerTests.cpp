@@ -112,31 +112,35 @@ TEST(MaskUIManagerTest, TheLoadingSwitchHoldsTheNextSceneForTwoSeconds) {
     RemoteConfigManager::useLoadingOnNext = false;
 }
 
+// The placement carries the level the skip leads to, as the skip handler stores it.
 TEST(MaskUIManagerTest, AGrantedSkipAdvancesReportsAndLoadsAtOnce) {
-    auto adverts = std::make_shared<uitest::InstantAdverts>();
-    Services::Install(adverts);
-    {
+    struct Case {
+        int level;
+        const char* reported;
+        int maskLoads;  // after the skip
+        int gameLoads;
+    };
+    for (Case c : {Case{5, "6", 2, 0}, Case{12, "13", 1, 1}}) {
+        uitest::InstantAdvertsScope adverts;
         MaskScene scene;
         GameObject::Create("AdsManager").AddComponent<AdsManager>();
         GameObject::Create("AMAnalytics").AddComponent<AMAnalytics>();
-        Preferences::SetLevel(12);
+        Preferences::SetLevel(c.level);
         scene.Load();
         scene.tw.Frames(2);
         AnalyticsCapture capture;
         scene.ui->SkipLevel();
         scene.tw.Frames(1);
-        EXPECT_EQ(Preferences::Level(), 13);
-        EXPECT_EQ(scene.gameLoads, 1);
-        bool reported = false;
+        EXPECT_EQ(Preferences::Level(), c.level + 1);
+        EXPECT_EQ(scene.maskLoads, c.maskLoads) << c.level;
+        EXPECT_EQ(scene.gameLoads, c.gameLoads) << c.level;
+        std::vector<std::string> reported;
         for (const auto& record : capture.Of("placement")) {
-            if (record["event"] == "RewardedAdPlacement" && record["params"].contains("SkipLevel")) {
-                EXPECT_EQ(record["params"]["SkipLevel"], "13");
-                reported = true;
-            }
+            if (record["event"] == "RewardedAdPlacement" && record["params"].contains("SkipLevel"))
+                reported.push_back(record["params"]["SkipLevel"]);
         }
-        EXPECT_TRUE(reported);
+        EXPECT_EQ(reported, std::vector<std::string>{c.reported});
     }
-    Services::InstallLocal();
 }
 
 TEST(MaskUIManagerTest, TheModeOfferComesOnceOnTheFourthLevelAndIsReArmedAfter) {

@@ -16,6 +16,9 @@ TEST(LevelDataTest, ReadsTheLevelsArrayOfAnObject) {
         {R"({"Levels":[-1,2147483647,-2147483648]})", {-1, 2147483647, -2147483648}},
         // Members the record does not have are passed over, as the reader does.
         {R"({"Other":true,"Levels":[5]})", {5}},
+        // Without "Levels" the record keeps its empty list: nothing to reorder.
+        {"{}", {}},
+        {R"({"levels":[1]})", {}},
     };
     for (const auto& [text, levels] : cases) {
         std::string error;
@@ -30,8 +33,8 @@ TEST(LevelDataTest, RejectsAnythingElseWithAReason) {
         {"{\"Levels\":[1,2", "not valid JSON"},
         {"[1,2,3]", "not a JSON object"},
         {"\"{\\\"Levels\\\":[1]}\"", "not a JSON object"},
-        {R"({"levels":[1]})", "no \"Levels\" array"},
-        {R"({"Levels":"1,2"})", "no \"Levels\" array"},
+        {R"({"Levels":"1,2"})", "\"Levels\" is not an array"},
+        {R"({"Levels":null})", "\"Levels\" is not an array"},
         {R"({"Levels":[1,2.5]})", "2.5"},
         {R"({"Levels":[1,"2"]})", "\"2\""},
         {R"({"Levels":[2147483648]})", "2147483648"},

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ServiceFixture.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "game/services/EventAnalyticsHandler.h"
 #include "game/services/LocalRemoteConfig.h"
+#include "game/services/StoredLevelOrder.h"
 
 using namespace game;
 using nlohmann::json;
@@ -28,6 +31,17 @@ struct RemoteConfigTest : ServiceFixture {
     }
     // Dependency check, the 4 s wait, defaults, fetch and activation, with room to spare.
     void UntilApplied() { tw.Seconds(6.0f); }
+    // The manager of the next run, on the same store: the live one is gone with its process.
+    RemoteConfigManager& Restart(RemoteConfigManager& live) {
+        engine::Destroy(live.gameObject());
+        tw.Frames(1);
+        return Start();
+    }
+    static std::optional<std::vector<std::int32_t>> Kept() {
+        std::optional<LevelData> kept = StoredLevelOrder::Load();
+        if (!kept) return std::nullopt;
+        return kept->Levels;
+    }
     std::vector<std::string> Events(const std::string& event) const {
         std::vector<std::string> found;
         for (const auto& record : analytics.Of("events")) {
@@ -47,8 +61,10 @@ TEST_F(RemoteConfigTest, SuccessfulFetchAppliesEverySwitchInOrderAndLogsEachValu
     EXPECT_TRUE(RemoteConfigManager::usePopup);
     UntilApplied();
 
+    // The order is kept for the next start; this run plays the order it started with.
     ASSERT_NE(manager.levelList, nullptr);
-    EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{2, 0, 1, 3}));
+    EXPECT_TRUE(manager.levelList->Levels.empty());
+    EXPECT_EQ(Kept(), (std::vector<std::int32_t>{2, 0, 1, 3}));
     EXPECT_EQ(RemoteConfigManager::RemoteLevelOrderText, "{\"Levels\":[2,0,1,3]}");
     EXPECT_TRUE(RemoteConfigManager::useLoadingOnNext);
     EXPECT_FALSE(RemoteConfigManager::usePopup);
@@ -101,8 +117,10 @@ TEST_F(RemoteConfigTest, KeysTheServerLeavesOutReadFalseAfterASuccessfulFetch) {
     EXPECT_FALSE(RemoteConfigManager::usePopup);
     EXPECT_FALSE(RemoteConfigManager::useFlagPopup);
     EXPECT_FALSE(RemoteConfigManager::useLoadingOnNext);
-    // An empty level order gives no list, so the built-in order stays.
-    EXPECT_EQ(manager.levelList, nullptr);
+    // An empty level order is kept as nothing to reorder, so the built-in order stays.
+    ASSERT_NE(manager.levelList, nullptr);
+    EXPECT_TRUE(manager.levelList->Levels.empty());
+    EXPECT_EQ(Kept(), std::vector<std::int32_t>{});
     EXPECT_EQ(RemoteConfigManager::RemoteLevelOrderText, "");
 }
 
@@ -177,22 +195,90 @@ TEST_F(RemoteConfigTest, SecondManagerStaysInertAndFetchesNothing) {
     EXPECT_FALSE(second.initialised());
 }
 
-TEST_F(RemoteConfigTest, RejectedLevelOrderKeepsThePreviousListAndSwitches) {
-    Install(LocalAdMode::Fill, Served("{\"Levels\":[2,0,x]}", "true", "false", "false", "false"));
-    RemoteConfigManager& manager = Start();
-    manager.levelList = std::make_shared<LevelData>(LevelData{{1, 0}});
-    const std::shared_ptr<LevelData> before = manager.levelList;
+// One bad value must not cost the other switches: a bad order is logged and ignored, "{}" and a
+// record without "Levels" are empty orders, and the switches are applied whatever "levelsnew" holds.
+TEST_F(RemoteConfigTest, EveryLevelOrderTextLeavesTheSwitchesApplied) {
+    struct Case {
+        const char* levelsnew;
+        std::optional<std::vector<std::int32_t>> kept;  // none: the order kept before stays
+        int errors;
+    };
+    const Case cases[] = {
+        {"{\"Levels\":[2,0,x]}", std::nullopt, 1},
+        {"{\"Levels\":\"2,0\"}", std::nullopt, 1},
+        {"[2,0]", std::nullopt, 1},
+        {"{}", std::vector<std::int32_t>{}, 0},
+        {"{\"levels\":[2,0]}", std::vector<std::int32_t>{}, 0},
+        {"", std::vector<std::int32_t>{}, 0},
+    };
+    for (const Case& c : cases) {
+        testsupport::TestWorld world;
+        engine::LogCapture lines;
+        ResetStatics();
+        StoredLevelOrder::Save(LevelData{{1, 0}});
+        Install(LocalAdMode::Fill, Served(c.levelsnew, "true", "false", "false", "true"));
+        RemoteConfigManager& manager = Start();
+        world.Seconds(6.0f);
+        EXPECT_TRUE(RemoteConfigManager::useLoadingOnNext) << c.levelsnew;
+        EXPECT_FALSE(RemoteConfigManager::usePopup) << c.levelsnew;
+        EXPECT_FALSE(RemoteConfigManager::useFlagPopup) << c.levelsnew;
+        EXPECT_TRUE(RemoteConfigManager::allPopups) << c.levelsnew;
+        EXPECT_TRUE(lines.Contains("allpopup: True")) << c.levelsnew;
+        // The raw text is taken before it is read, as it was served.
+        EXPECT_EQ(RemoteConfigManager::RemoteLevelOrderText, c.levelsnew);
+        EXPECT_EQ(Kept(), c.kept.value_or(std::vector<std::int32_t>{1, 0})) << c.levelsnew;
+        ASSERT_NE(manager.levelList, nullptr);
+        EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{1, 0})) << "the run's order stays";
+        ASSERT_EQ(static_cast<int>(lines.errors().size()), c.errors) << c.levelsnew;
+        if (c.errors) {
+            EXPECT_NE(lines.errors()[0].find("levelsnew"), std::string::npos) << c.levelsnew;
+        }
+    }
+}
+
+// A fetch lands seconds into a run, after its first level was chosen: mixing orders within a run
+// plays one picture twice. The fetched order is kept and played from the next start.
+TEST_F(RemoteConfigTest, AFetchedOrderIsPlayedFromTheNextStart) {
+    Install(LocalAdMode::Fill, Served("{\"Levels\":[1,0,2]}", "false", "true", "true", "true"));
+    RemoteConfigManager& first = Start();
     UntilApplied();
-    EXPECT_EQ(manager.levelList, before);
+    EXPECT_TRUE(first.levelList->Levels.empty());
+    Install(LocalAdMode::Fill, Served("{\"Levels\":[2,1,0]}", "false", "true", "true", "true"));
+    RemoteConfigManager& second = Restart(first);
+    ASSERT_NE(second.levelList, nullptr);
+    EXPECT_EQ(second.levelList->Levels, (std::vector<std::int32_t>{1, 0, 2}));
+    UntilApplied();
+    EXPECT_EQ(second.levelList->Levels, (std::vector<std::int32_t>{1, 0, 2}));
+    EXPECT_EQ(Restart(second).levelList->Levels, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+TEST_F(RemoteConfigTest, TakeStrFunReadsTheTextIntoTheListAtOnce) {
+    RemoteConfigManager& manager = Start();
+    EXPECT_TRUE(manager.takeStrFun("{\"Levels\":[1,0]}"));
+    ASSERT_NE(manager.levelList, nullptr);
     EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{1, 0}));
-    EXPECT_FALSE(RemoteConfigManager::useLoadingOnNext);
-    EXPECT_TRUE(RemoteConfigManager::usePopup);
-    EXPECT_TRUE(RemoteConfigManager::useFlagPopup);
-    EXPECT_TRUE(RemoteConfigManager::allPopups);
-    // The raw text is taken before it is read, as it was served.
-    EXPECT_EQ(RemoteConfigManager::RemoteLevelOrderText, "{\"Levels\":[2,0,x]}");
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find("levelsnew"), std::string::npos);
+    EXPECT_FALSE(manager.takeStrFun("{\"Levels\":[1,"));
+    EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(manager.takeStrFun("{}"));
+    EXPECT_TRUE(manager.levelList->Levels.empty());
+    EXPECT_TRUE(manager.takeStrFun(""));
+    EXPECT_EQ(manager.levelList, nullptr);
+}
+
+TEST_F(RemoteConfigTest, ADamagedKeptOrderIsNamedAndTheConfiguredOneServes) {
+    const std::pair<int, const char*> damages[] = {{-1, "RemoteLevelOrderCount"}, {3, "RemoteLevelOrder_2"}};
+    for (auto [count, named] : damages) {
+        engine::LogCapture lines;
+        StoredLevelOrder::Save(LevelData{{1, 0}});
+        engine::PlayerPrefs::SetInt("RemoteLevelOrderCount", count);
+        EXPECT_EQ(StoredLevelOrder::Load(), std::nullopt);
+        ASSERT_EQ(lines.errors().size(), 1u);
+        EXPECT_NE(lines.errors()[0].find(named), std::string::npos) << lines.errors()[0];
+    }
+    RemoteConfigManager& manager = Start();
+    ASSERT_NE(manager.levelList, nullptr);
+    EXPECT_TRUE(manager.levelList->Levels.empty());
 }
 
 TEST_F(RemoteConfigTest, ReportEventIsDroppedUntilInitialisedButTheShortFormStillLogs) {

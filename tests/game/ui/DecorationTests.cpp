@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SplineComputer.h"
 #include "engine/SpriteRenderer.h"
@@ -368,12 +370,18 @@ TEST_F(DecorationTest, FlashEffectShowsItsImageBrieflyThenSwitchesItselfOff) {
     EXPECT_FALSE(flash.gameObject().activeSelf());
 }
 
-TEST_F(DecorationTest, ComplimentShowsARandomSpriteFromItsListAndResetFuncHidesIt) {
-    auto& compliment = Make<Compliment>();
-    auto& renderer = GameObject::Create("Word").AddComponent<engine::SpriteRenderer>();
-    compliment.compliment = &renderer.transform();
-    for (int i = 0; i < 3; ++i)
-        compliment.complimentSprites.push_back(std::make_shared<engine::Sprite>());
+// A praise object choosing among three sprites for the renderer it shows.
+struct ComplimentTest : DecorationTest {
+    ComplimentTest() {
+        compliment.compliment = &renderer.transform();
+        for (int i = 0; i < 3; ++i)
+            compliment.complimentSprites.push_back(std::make_shared<engine::Sprite>());
+    }
+    Compliment& compliment = Make<Compliment>();
+    engine::SpriteRenderer& renderer = GameObject::Create("Word").AddComponent<engine::SpriteRenderer>();
+};
+
+TEST_F(ComplimentTest, ShowsARandomSpriteFromItsListAndResetFuncHidesIt) {
     std::set<const engine::Sprite*> shown;
     for (int i = 0; i < 60; ++i) {
         compliment.gameObject().SetActive(true);
@@ -383,6 +391,21 @@ TEST_F(DecorationTest, ComplimentShowsARandomSpriteFromItsListAndResetFuncHidesI
     }
     EXPECT_EQ(shown.size(), 3u) << "every sprite can come up";
     EXPECT_FALSE(shown.count(nullptr));
+}
+
+// Headless runs seed the engine's source so that they repeat; the praise picture must come from it.
+TEST_F(ComplimentTest, PicksThroughTheSeededEngineSource) {
+    auto picks = [&] {
+        engine::Random::InitState(20261223);
+        std::vector<const engine::Sprite*> shown;
+        for (int i = 0; i < 40; ++i) {
+            compliment.gameObject().SetActive(true);
+            shown.push_back(renderer.sprite().get());
+            compliment.gameObject().SetActive(false);
+        }
+        return shown;
+    };
+    EXPECT_EQ(picks(), picks());
 }
 
 TEST_F(DecorationTest, UpdateRotateTurnsByItsSpeedEveryFrameWhileRotating) {

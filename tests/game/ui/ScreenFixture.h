@@ -48,6 +48,15 @@ inline void RestoreAdverts() {
     game::Services::Install(std::make_shared<game::LocalMediationNetwork>(game::LocalAdMode::Fill));
 }
 
+// Instant adverts for as long as it lives; the local network comes back however the test ends.
+struct InstantAdvertsScope {
+    InstantAdvertsScope() { game::Services::Install(adverts); }
+    ~InstantAdvertsScope() { RestoreAdverts(); }
+    InstantAdvertsScope(const InstantAdvertsScope&) = delete;
+    InstantAdvertsScope& operator=(const InstantAdvertsScope&) = delete;
+    std::shared_ptr<InstantAdverts> adverts = std::make_shared<InstantAdverts>();
+};
+
 inline engine::SpritePtr TinySprite(const std::string& name) {
     auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
     sprite->name = name;

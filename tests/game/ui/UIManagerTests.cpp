@@ -3,12 +3,16 @@
 #include "ScreenFixture.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/HeadlessAudioBackend.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Static.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Marker.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/ui/GameAudio.h"
 
 using namespace game;
 using engine::GameObject;
@@ -17,6 +21,12 @@ using engine::Ref;
 namespace {
 
 struct UIManagerTest : ::testing::Test, uitest::GameScreenFixture {
+    ~UIManagerTest() override {
+        engine::AudioBackend::Install(nullptr);
+        engine::Application::SetUrlHandler({});
+        GameSettings::Set({});
+        RemoteConfigManager::useLoadingOnNext = false;
+    }
     std::vector<nlohmann::ordered_json> Placements(const AnalyticsCapture& capture) const {
         std::vector<nlohmann::ordered_json> events;
         for (const auto& record : capture.Of("placement")) {
@@ -25,6 +35,29 @@ struct UIManagerTest : ::testing::Test, uitest::GameScreenFixture {
         }
         return events;
     }
+    // An audio object with the click and done clips, on a backend that keeps the voices. It outlives
+    // the screen's reloads, as each screen's own would stand in for it.
+    void HearSounds() {
+        auto installed = std::make_unique<engine::HeadlessAudioBackend>();
+        backend = installed.get();
+        engine::AudioBackend::Install(std::move(installed));
+        GameObject& object = GameObject::Create("Audio");
+        engine::DontDestroyOnLoad(object);
+        auto& audio = object.AddComponent<GameAudio>();
+        audio.soundSource = &GameObject::Create("Sound", &object.transform()).AddComponent<engine::AudioSource>();
+        audio.sfx_buttonClick = click;
+        audio.sfx_done = done;
+    }
+    int Playing(const engine::AudioClipPtr& clip) const {
+        int count = 0;
+        for (const auto& [voice, state] : backend->voices())
+            count += state.clip == clip ? 1 : 0;
+        return count;
+    }
+
+    engine::HeadlessAudioBackend* backend = nullptr;
+    engine::AudioClipPtr click = engine::AudioClip::Create("click", 4410, 1, 44100);
+    engine::AudioClipPtr done = engine::AudioClip::Create("done", 22050, 1, 44100);
 };
 
 // Stands in for the mode-selection component that sits beside the screen controller.
@@ -153,9 +186,11 @@ TEST_F(UIManagerTest, ModeOfferNeedsTheRemoteObjectAndItsSwitch) {
 
 TEST_F(UIManagerTest, SkipWithAdsStopOnlyClicks) {
     StartAdverts();
+    HearSounds();
     Preferences::SetAdsStop(1);
     Preferences::SetLevel(20);
     ui->SkipLevel();
+    EXPECT_EQ(Playing(click), 1);
     tw.Frames(2);
     EXPECT_EQ(adverts->shows, 0);
     EXPECT_EQ(Preferences::Level(), 20);
@@ -164,28 +199,34 @@ TEST_F(UIManagerTest, SkipWithAdsStopOnlyClicks) {
 
 TEST_F(UIManagerTest, EarnedSkipAdvancesReportsThePlacementAndReloadsAtOnce) {
     StartAdverts();
+    HearSounds();
     GameObject::Create("AMAnalytics").AddComponent<AMAnalytics>();
+    GameObject::Create("RemoteConfigManager").AddComponent<RemoteConfigManager>();
     struct Case {
         int level;
-        int expectedLevel;
-        std::size_t placements;
+        bool loadingSwitch;  // a skip never waits for the loading panel
+        const char* reported;
     };
-    for (Case c : {Case{5 + 13, 19, 1}, Case{40, 40, 0}}) {
+    for (Case c : {Case{18, false, "19"}, Case{18, true, "19"}, Case{40, true, nullptr}}) {
+        RemoteConfigManager::useLoadingOnNext = c.loadingSwitch;
         Preferences::SetLevel(c.level);
         Preferences::SetLevelNumber(3);
-        int buildsBefore = builds;
+        const int buildsBefore = builds;
+        const int clicksBefore = Playing(click);
         AnalyticsCapture capture;
         ui->SkipLevel();
-        EXPECT_EQ(Preferences::Level(), c.expectedLevel);
+        EXPECT_EQ(Playing(click), clicksBefore + 1) << "the skip clicks";
+        EXPECT_EQ(Preferences::Level(), c.reported ? c.level + 1 : c.level);
         EXPECT_EQ(Preferences::LevelNumber(), 4);
         auto placements = Placements(capture);
-        ASSERT_EQ(placements.size(), c.placements);
-        if (c.placements) {
-            EXPECT_EQ(placements[0]["params"], (nlohmann::ordered_json{{"SkipLevel", "19"}}));
+        ASSERT_EQ(placements.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(placements[0]["params"], (nlohmann::ordered_json{{"SkipLevel", c.reported}}));
         }
         tw.Frames(1);
-        EXPECT_EQ(builds, buildsBefore + 1);
+        EXPECT_EQ(builds, buildsBefore + 1) << "loading switch " << c.loadingSwitch;
         EXPECT_FALSE(ui->completePanel->activeSelf());
+        EXPECT_FALSE(ui->loadingPanel->activeSelf());
     }
 }
 
@@ -217,30 +258,53 @@ TEST_F(UIManagerTest, FlyButtonOffersTheFirstLockedSkinOnEveryThirdLevel) {
 }
 
 TEST_F(UIManagerTest, FlyButtonComesAfterTheRandomDelayAndGoesForGoodWhenAPanelOpens) {
-    Preferences::SetLevel(14);
-    tw.world.scenes().RequestLoad(2);
-    tw.Frames(1);
-    tw.Seconds(0.7f);
-    EXPECT_FALSE(ui->flyBtn->activeSelf());
-    tw.Seconds(0.35f);
-    ASSERT_TRUE(ui->flyBtn->activeSelf());
-    ui->settingsPanel->SetActive(true);
-    tw.Frames(1);
-    EXPECT_FALSE(ui->flyBtn->activeSelf());
-    ui->settingsPanel->SetActive(false);
-    tw.Seconds(2.0f);
-    EXPECT_FALSE(ui->flyBtn->activeSelf());
+    using Panel = Ref<GameObject> UIManager::*;
+    for (Panel panel : {&UIManager::settingsPanel, &UIManager::skinShopPanel, &UIManager::gallery,
+                        &UIManager::megalvlUnlockPanel}) {
+        Preferences::SetLevel(14);
+        tw.world.scenes().RequestLoad(2);
+        tw.Frames(1);
+        GameObject& opened = *((*ui).*panel);
+        tw.Seconds(0.7f);
+        EXPECT_FALSE(ui->flyBtn->activeSelf());
+        tw.Seconds(0.35f);
+        ASSERT_TRUE(ui->flyBtn->activeSelf());
+        opened.SetActive(true);
+        tw.Frames(1);
+        EXPECT_FALSE(ui->flyBtn->activeSelf()) << opened.name();
+        opened.SetActive(false);
+        tw.Seconds(2.0f);
+        EXPECT_FALSE(ui->flyBtn->activeSelf()) << opened.name();
+    }
 }
 
 TEST_F(UIManagerTest, EarnedFlyingSkinIsSelectedUnlockedAndReportedOnce) {
     StartAdverts();
     GameObject::Create("AMAnalytics").AddComponent<AMAnalytics>();
+    // The level's markers, each with its body and three skins under its pivot.
+    auto& level = GameObject::Create("Level").AddComponent<LevelManager>();
+    for (int m = 0; m < 2; ++m) {
+        tw.world.BeginBuild();
+        auto& object = GameObject::Create("Marker " + std::to_string(m));
+        auto& pivot = GameObject::Create("Pivot", &object.transform());
+        for (const char* part : {"Body", "Skin 0", "Skin 1", "Skin 2"})
+            GameObject::Create(part, &pivot.transform());
+        auto& marker = object.AddComponent<Marker>();
+        marker.pivot = &pivot.transform();
+        tw.world.EndBuild();
+        level.markers.emplace_back(&marker);
+    }
     Preferences::SetLevel(14);
     ui->FlyActive();
     ASSERT_EQ(ui->index, 1);
     AnalyticsCapture capture;
     ui->UnlockFly();
     EXPECT_FALSE(ui->flyBtn->activeSelf());
+    for (const auto& marker : level.markers) {
+        ASSERT_EQ(marker->markers.size(), 3u);
+        EXPECT_FALSE(marker->markers[0]->activeSelf());
+        EXPECT_TRUE(marker->markers[1]->activeSelf()) << "the flying skin is on every marker";
+    }
     EXPECT_EQ(Preferences::MarkerSelectedIndex(), 1);
     EXPECT_EQ(Preferences::GetMarkerUnlock(1), 1);
     auto placements = Placements(capture);
@@ -270,9 +334,12 @@ TEST_F(UIManagerTest, CaptionPictureHintAndObjectsToCheck) {
 }
 
 TEST_F(UIManagerTest, TickHidesItselfAndTheColourResetButtonRestartReloadsAndMagicLeaves) {
+    HearSounds();
     ui->tickBtn->SetActive(true);
     ui->ColorResetbtn->SetActive(true);
     ui->TickBtnPressed();  // no level yet: only the buttons change
+    EXPECT_EQ(Playing(done), 1);
+    EXPECT_EQ(Playing(click), 0);
     EXPECT_FALSE(ui->tickBtn->activeSelf());
     EXPECT_FALSE(ui->ColorResetbtn->activeSelf());
     Preferences::SetLevel(20);
@@ -293,7 +360,6 @@ TEST_F(UIManagerTest, PrivacyLinkOpensTheConfiguredWebAddressOnly) {
         GameSettings::Set({{"privacyPolicyUrl", url}});
         ui->PrivacyBtnFunc();
     }
-    engine::Application::SetUrlHandler({});
     EXPECT_EQ(opened, std::vector<std::string>{"https://tracetint.example/privacy"});
 }
 
