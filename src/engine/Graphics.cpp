@@ -1,5 +1,6 @@
 #include "engine/Graphics.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -48,12 +49,15 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Mate
     const float sx = static_cast<float>(target.width()) / (view.right - view.left);
     const float sy = static_cast<float>(target.height()) / (view.top - view.bottom);
     static const Matrix4x4 kIdentity = Matrix4x4::identity();
-    const bool identity = matrix == kIdentity;
+    // Compared bit for bit, which is cheap; an identity that differs only in the signs of its zeros
+    // takes the general path, to the same positions.
+    const bool identity = std::memcmp(matrix.m.data(), kIdentity.m.data(), sizeof matrix.m) == 0;
     auto& pixels = PixelVertices();
-    pixels.clear();
-    for (const Vector3& v : mesh.vertices()) {
-        Vector3 world = identity ? v : matrix.MultiplyPoint3x4(v);
-        pixels.push_back({(world.x - view.left) * sx, (world.y - view.bottom) * sy});
+    const std::vector<Vector3>& vertices = mesh.vertices();
+    pixels.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 world = identity ? vertices[i] : matrix.MultiplyPoint3x4(vertices[i]);
+        pixels[i] = {(world.x - view.left) * sx, (world.y - view.bottom) * sy};
     }
     program->Draw({target, mesh, pixels, material});
 }

@@ -56,28 +56,28 @@ std::uint8_t* RenderTexture::row(int y) {
     return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
 }
 
-void RenderTexture::MarkChanged(RectInt rect) {
+void RenderTexture::MarkChanged(const RectInt& rect) {
     if (NoteChange(rect))
         sumStale_ = true;
 }
 
-void RenderTexture::MarkChanged(RectInt rect, std::int64_t sumChange) {
+void RenderTexture::MarkChanged(const RectInt& rect, std::int64_t sumChange) {
     if (NoteChange(rect))
         sum_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(sum_) + sumChange);
 }
 
-bool RenderTexture::NoteChange(RectInt& rect) {
-    rect = RectInt::Intersect(rect, {0, 0, width_, height_});
-    if (rect.empty() || !created_)
+bool RenderTexture::NoteChange(const RectInt& rect) {
+    const RectInt clipped = RectInt::Intersect(rect, {0, 0, width_, height_});
+    if (clipped.empty() || !created_)
         return false;
     ++version_;
     if (!covered_.empty())
-        MarkTilesChanged(rect);
-    AddDirtyRect(rect);
+        MarkTilesChanged(clipped);
+    AddDirtyRect(clipped);
     return true;
 }
 
-void RenderTexture::MarkTilesChanged(RectInt rect) {
+void RenderTexture::MarkTilesChanged(const RectInt& rect) {
     for (int ty = rect.yMin() / kTile; ty <= (rect.yMax() - 1) / kTile; ++ty) {
         for (int tx = rect.xMin() / kTile; tx <= (rect.xMax() - 1) / kTile; ++tx) {
             auto index = static_cast<std::uint32_t>(ty * tilesX_ + tx);
@@ -89,7 +89,14 @@ void RenderTexture::MarkTilesChanged(RectInt rect) {
     }
 }
 
-void RenderTexture::AddDirtyRect(RectInt rect) {
+void RenderTexture::AddDirtyRect(const RectInt& added) {
+    // Inside a rectangle already listed, it adds nothing: the listed ones never touch each other, so
+    // no other one touches it either.
+    for (const RectInt& listed : dirtyRects_) {
+        if (listed.Contains(added))
+            return;
+    }
+    RectInt rect = added;
     for (auto it = dirtyRects_.begin(); it != dirtyRects_.end();) {
         if (it->Touches(rect)) {
             rect = RectInt::Union(rect, *it);

@@ -48,9 +48,9 @@ class RenderTexture : public Texture {
     std::uint8_t* row(int y);
     int stride() const { return width_; }
     // The values inside rect changed in a way the writer did not measure.
-    void MarkChanged(RectInt rect);
+    void MarkChanged(const RectInt& rect);
     // The values inside rect changed and their sum moved by sumChange.
-    void MarkChanged(RectInt rect, std::int64_t sumChange);
+    void MarkChanged(const RectInt& rect, std::int64_t sumChange);
     // Sets every pixel at once.
     void Fill(std::uint8_t value);
 
@@ -86,9 +86,9 @@ class RenderTexture : public Texture {
     static constexpr std::size_t kMaxCovered = 4;
 
     // False for an empty rectangle or a texture without storage.
-    bool NoteChange(RectInt& rect);
-    void MarkTilesChanged(RectInt rect);
-    void AddDirtyRect(RectInt rect);
+    bool NoteChange(const RectInt& rect);
+    void MarkTilesChanged(const RectInt& rect);
+    void AddDirtyRect(const RectInt& added);
     void RefreshReductions();
     Covered& CoveredFor(const std::shared_ptr<Texture2D>& source);
     std::vector<std::uint16_t> CoverageBits(const Texture2D& source) const;

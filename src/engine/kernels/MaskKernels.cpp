@@ -102,34 +102,52 @@ __attribute__((target("avx2"))) __m256i Saturate(__m256i d, __m256i s) {
     return add ? _mm256_adds_epu8(d, s) : _mm256_subs_epu8(d, s);
 }
 
+// Rows of whole vectors, kRows at a time with every load before the first store, so that the stores
+// do not hold up the next rows' loads.
+template <bool add, int kRows>
+__attribute__((target("avx2"))) void BlendWholeRowsAvx2(std::uint8_t* d, int dstStride, const std::uint8_t* s,
+                                                        int srcStride, int w, __m256i& moved) {
+    for (int x = 0; x < w; x += 32) {
+        __m256i before[kRows], after[kRows];
+        for (int k = 0; k < kRows; ++k) {
+            before[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + k * dstStride + x));
+            after[k] = Saturate<add>(
+                before[k], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k * srcStride + x)));
+        }
+        for (int k = 0; k < kRows; ++k) {
+            moved = _mm256_add_epi64(moved, _mm256_sad_epu8(after[k], before[k]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k * dstStride + x), after[k]);
+        }
+    }
+}
+
 template <bool add>
 __attribute__((target("avx2"))) std::int64_t BlendSaturatingAvx2(std::uint8_t* dst, int dstStride,
                                                                  const std::uint8_t* src, int srcStride,
                                                                  int w, int h) {
+    constexpr int kRowsAtOnce = 4;
     const int whole = w - w % 32;
     const __m256i tailMask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLastBytes + w % 32));
     __m256i moved = _mm256_setzero_si256();
-    for (int y = 0; y < h; ++y) {
+    int y = 0;
+    if (whole == w) {
+        for (; y + kRowsAtOnce <= h; y += kRowsAtOnce) {
+            BlendWholeRowsAvx2<add, kRowsAtOnce>(dst + static_cast<std::ptrdiff_t>(y) * dstStride, dstStride,
+                                                 src + static_cast<std::ptrdiff_t>(y) * srcStride, srcStride,
+                                                 w, moved);
+        }
+    }
+    for (; y < h; ++y) {
         std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
         const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
         if (whole == w) {
-            for (int x = 0; x < w; x += 32) {
-                __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
-                __m256i r = Saturate<add>(dv, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
-                moved = _mm256_add_epi64(moved, _mm256_sad_epu8(r, dv));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), r);
-            }
+            BlendWholeRowsAvx2<add, 1>(d, dstStride, s, srcStride, w, moved);
             continue;
         }
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + w - 32));
         const __m256i last =
             Saturate<add>(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + w - 32)));
-        for (int x = 0; x < whole; x += 32) {
-            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
-            __m256i r = Saturate<add>(dv, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
-            moved = _mm256_add_epi64(moved, _mm256_sad_epu8(r, dv));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), r);
-        }
+        BlendWholeRowsAvx2<add, 1>(d, dstStride, s, srcStride, whole, moved);
         moved = _mm256_add_epi64(
             moved, _mm256_sad_epu8(_mm256_and_si256(last, tailMask), _mm256_and_si256(a, tailMask)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + w - 32), last);

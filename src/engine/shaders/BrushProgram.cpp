@@ -44,28 +44,26 @@ int BlendOpID() {
 
 struct BrushProgram::RectQuad {
     std::int64_t left = 0, bottom = 0, right = 0, top = 0;
-    BrushStampCache::Key key;
+    // The last stamp's key, its size still to be filled in.
+    BrushStampCache::Key* key = nullptr;
 };
 
 bool BrushProgram::ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const {
     const Mesh& mesh = call.mesh;
     // A line's quads and every hole share their coordinates and colours: the last stamp's key is
     // reused when they are the same values.
-    LastStamp seen;
+    Vector2 uv[4];
+    Color color[4];
     for (int c = 0; c < 4; ++c) {
-        seen.uv[c] = UvOf(mesh, corners[c]);
-        seen.color[c] = ColorOf(mesh, corners[c]);
+        uv[c] = UvOf(mesh, corners[c]);
+        color[c] = ColorOf(mesh, corners[c]);
     }
-    if (std::memcmp(seen.uv, last_.uv, sizeof seen.uv) == 0 &&
-        std::memcmp(seen.color, last_.color, sizeof seen.color) == 0) {
-        if (!last_.affine)
-            return false;
-        quad.key = last_.key;
-        return true;
+    if (std::memcmp(uv, last_.uv, sizeof uv) != 0 || std::memcmp(color, last_.color, sizeof color) != 0) {
+        std::memcpy(last_.uv, uv, sizeof uv);
+        std::memcpy(last_.color, color, sizeof color);
+        last_.affine = ReadKey(last_, last_.key);
     }
-    last_ = seen;
-    last_.affine = ReadKey(seen, quad.key);
-    last_.key = quad.key;
+    quad.key = &last_.key;
     return last_.affine;
 }
 
@@ -167,21 +165,19 @@ void BrushProgram::StampRect(const DrawCall& call, const TexturePtr& owner, cons
                         static_cast<int>(std::min(quad.right, w) - std::max<std::int64_t>(quad.left, 0)),
                         static_cast<int>(std::min(quad.top, h) - std::max<std::int64_t>(quad.bottom, 0))};
     const std::int64_t width = quad.right - quad.left, height = quad.top - quad.bottom;
-    BrushStampCache::Key key = quad.key;
+    BrushStampCache::Key& key = *quad.key;
+    key.width = static_cast<int>(width);
+    key.height = static_cast<int>(height);
     const std::uint8_t* source = nullptr;
     int sourceStride = 0;
     const RectInt part{static_cast<int>(place.x - quad.left), static_cast<int>(place.y - quad.bottom),
                        place.width, place.height};
     if (width * height <= BrushStampCache::kMaxCachedPixels) {
-        key.width = static_cast<int>(width);
-        key.height = static_cast<int>(height);
         const auto& coverage = cache_.Get(owner, brush, key);
         sourceStride = key.width;
         source = coverage.data() + static_cast<std::ptrdiff_t>(part.y) * sourceStride + part.x;
     } else {
         // Too large to keep: only the part on the target is worked out.
-        key.width = static_cast<int>(width);
-        key.height = static_cast<int>(height);
         auto& partCoverage = ScratchRow();
         BrushStampCache::Resample(brush, key, part, partCoverage);
         sourceStride = part.width;

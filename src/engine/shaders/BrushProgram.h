@@ -24,7 +24,7 @@ class BrushProgram : public ShaderProgram {
   private:
     struct RectQuad;
     // The coordinates and colours of a stamp's corners (bottom left, bottom right, top left, top
-    // right) and the key they make.
+    // right) and the key they make, completed with its size by the stamp drawn last.
     struct LastStamp {
         Vector2 uv[4] = {};
         Color color[4] = {};
@@ -34,8 +34,8 @@ class BrushProgram : public ShaderProgram {
     // The layout the scratch renderer uses, recognised without the general search.
     bool AsLaidOutQuad(const DrawCall& call, const int* indices, RectQuad& quad) const;
     bool AsRectQuad(const DrawCall& call, const int* indices, RectQuad& quad) const;
-    // Fills the stamp's key from its corners; false when its coordinates are not affine or its colour
-    // not uniform.
+    // Points the quad at the key of its corners' coordinates and colours; false when its coordinates are not
+    // affine or its colour not uniform.
     bool ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const;
     static bool ReadKey(const LastStamp& stamp, BrushStampCache::Key& key);
     void StampRect(const DrawCall& call, const TexturePtr& owner, const Texture2D& brush,

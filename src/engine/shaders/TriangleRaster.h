@@ -21,26 +21,36 @@ struct PixelCorner {
     bool operator==(const PixelCorner&) const = default;
 };
 
-// floor(v + ½) of a value well inside the 64-bit range, without a library call: the half is added
-// exactly in double.
+// floor(v) of a value well inside the 64-bit range, without a library call.
+inline std::int64_t Floor(double v) {
+    const auto truncated = static_cast<std::int64_t>(v);
+    return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
+}
+
+// floor(v + ½), the half added in double.
 inline std::int64_t RoundHalfUp(double v) {
-    const double shifted = v + 0.5;
-    const auto truncated = static_cast<std::int64_t>(shifted);
-    return static_cast<double>(truncated) > shifted ? truncated - 1 : truncated;
+    return Floor(v + 0.5);
 }
 
 // Beyond this many pixels from the origin a vertex is not drawn (the exact products stay in range).
 inline constexpr float kMaxPixelCoordinate = 1 << 24;
 
+// The snapped position of one coordinate; false for one too far away or not a number.
+inline bool SnapCoordinate(float v, std::int64_t& snapped) {
+    if (!(std::abs(v) <= kMaxPixelCoordinate))
+        return false;
+    // To 1/256 pixel halves up, floor(256v + ½), then to a corner halves up, floor((fine + 128) / 256):
+    // together floor(v + 128.5 / 256). The sum is exact in double wherever it lies near a whole number.
+    snapped = Floor(static_cast<double>(v) + 128.5 / 256.0);
+    return true;
+}
+
 // The snapped position, or nothing for a vertex too far away or not a number.
 inline std::optional<PixelCorner> SnapToPixelCorner(Vector2 pixel) {
-    if (!(std::abs(pixel.x) <= kMaxPixelCoordinate && std::abs(pixel.y) <= kMaxPixelCoordinate))
+    PixelCorner corner;
+    if (!SnapCoordinate(pixel.x, corner.x) || !SnapCoordinate(pixel.y, corner.y))
         return std::nullopt;
-    auto snap = [](float v) {
-        const std::int64_t fine = RoundHalfUp(static_cast<double>(v) * 256.0);  // exact in double
-        return (fine + 128) >> 8;                                               // floor((fine + 128) / 256)
-    };
-    return PixelCorner{snap(pixel.x), snap(pixel.y)};
+    return corner;
 }
 
 // An axis-aligned rectangle of snapped corners, drawn as a quad in the layout meshes are built with:
@@ -56,23 +66,20 @@ struct LaidOutRect {
             indices[2] != k + 2 || indices[3] != k + 2 || indices[4] != k + 3 || indices[5] != k)
             return false;
         const Vector2* p = pixels.data() + static_cast<std::ptrdiff_t>(k);
-        // Corners that already line up need only two of them snapped.
+        // The top left and bottom right corners give the rectangle; the other two must snap onto it.
+        if (!SnapCoordinate(p[0].x, left) || !SnapCoordinate(p[0].y, top) || !SnapCoordinate(p[2].x, right) ||
+            !SnapCoordinate(p[2].y, bottom) || !(left < right && bottom < top))
+            return false;
+        // Corners that already line up need no snapping of their own.
         const bool lined = p[3].x == p[0].x && p[2].x == p[1].x && p[1].y == p[0].y && p[3].y == p[2].y;
-        std::optional<PixelCorner> c[4];
-        for (int i = 0; i < 4; ++i) {
-            if (lined && (i == 1 || i == 3))
-                continue;
-            c[i] = SnapToPixelCorner(p[i]);
-            if (!c[i])
-                return false;
-        }
-        if (lined) {
-            c[1] = PixelCorner{c[2]->x, c[0]->y};
-            c[3] = PixelCorner{c[0]->x, c[2]->y};
-        }
-        left = c[0]->x, right = c[1]->x, top = c[0]->y, bottom = c[2]->y;
-        return c[3]->x == left && c[2]->x == right && c[1]->y == top && c[3]->y == bottom && left < right &&
-               bottom < top;
+        return lined ||
+               (Snaps(p[1].x, right) && Snaps(p[1].y, top) && Snaps(p[3].x, left) && Snaps(p[3].y, bottom));
+    }
+
+  private:
+    static bool Snaps(float v, std::int64_t to) {
+        std::int64_t snapped = 0;
+        return SnapCoordinate(v, snapped) && snapped == to;
     }
 };
 

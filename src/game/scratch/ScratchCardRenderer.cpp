@@ -87,16 +87,13 @@ bool ScratchCardRenderer::BrushRect(Vector2 c, float m, Rect& rect) const {
     return true;
 }
 
-bool ScratchCardRenderer::IsInBounds(Rect rect) const {
-    const Vector3 corners[] = {{rect.xMin(), rect.yMax(), 0},
-                               {rect.xMax(), rect.yMax(), 0},
-                               {rect.xMin(), rect.yMin(), 0},
-                               {rect.xMax(), rect.yMin(), 0}};
-    for (const Vector3& corner : corners) {
-        if (localBounds.Contains(corner))
-            return true;
-    }
-    return false;
+bool ScratchCardRenderer::IsInBounds(const Rect& rect) const {
+    // Some corner of the rectangle (at z 0) lies in the closed bounds: one of its two x and one of its
+    // two y lie in their ranges.
+    const Vector3 lo = localBounds.min(), hi = localBounds.max();
+    auto within = [](float v, float from, float to) { return v >= from && v <= to; };
+    return within(0.0f, lo.z, hi.z) && (within(rect.xMin(), lo.x, hi.x) || within(rect.xMax(), lo.x, hi.x)) &&
+           (within(rect.yMin(), lo.y, hi.y) || within(rect.yMax(), lo.y, hi.y));
 }
 
 void ScratchCardRenderer::Draw(const engine::MeshPtr& mesh) {

@@ -43,7 +43,7 @@ class ScratchCardRenderer {
   private:
     void DefaultScratchHole(engine::Vector2 position, float multiplier);
     void ScratchLine(engine::Vector2 startPosition, engine::Vector2 endPosition, float multiplier);
-    bool IsInBounds(engine::Rect rect) const;
+    bool IsInBounds(const engine::Rect& rect) const;
     // The brush rectangle around an image position, in normalised mask coordinates; false without a brush.
     bool BrushRect(engine::Vector2 centre, float multiplier, engine::Rect& rect) const;
     void Draw(const engine::MeshPtr& mesh);
