@@ -1,6 +1,7 @@
 #include "engine/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Debug.h"
 
@@ -19,6 +20,32 @@ void Mesh::AssignVertices(std::span<const Vector3> vertices) {
 std::span<Vector3> Mesh::EditVertices() {
     boundsStale_ = true;
     return vertices_;
+}
+
+void Mesh::SetUv(std::vector<Vector2> uv) {
+    uv_ = std::move(uv);
+    AttributesChanged();
+}
+
+void Mesh::AssignUv(std::span<const Vector2> uv) {
+    uv_.assign(uv.begin(), uv.end());
+    AttributesChanged();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    AttributesChanged();
+}
+
+void Mesh::AssignColors(std::span<const Color> colors) {
+    colors_.assign(colors.begin(), colors.end());
+    AttributesChanged();
+}
+
+void Mesh::AttributesChanged() {
+    // One count for all meshes (0 is every new mesh's empty attributes), safe on any thread.
+    static std::atomic<std::uint64_t> next{1};
+    attributesVersion_ = next.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::string Mesh::TrianglesFault(std::span<const int> triangles) const {
@@ -90,6 +117,7 @@ void Mesh::Clear(bool keepVertexLayout) {
     }
     bounds_ = {};
     boundsStale_ = false;
+    AttributesChanged();
 }
 
 }  // namespace engine

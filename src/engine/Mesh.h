@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,12 +26,15 @@ class Mesh {
     // The vertices to rewrite in place; their number stays.
     std::span<Vector3> EditVertices();
     const std::vector<Vector2>& uv() const { return uv_; }
-    void SetUv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
-    void AssignUv(std::span<const Vector2> uv) { uv_.assign(uv.begin(), uv.end()); }
+    void SetUv(std::vector<Vector2> uv);
+    void AssignUv(std::span<const Vector2> uv);
     // Missing colours read as white.
     const std::vector<Color>& colors() const { return colors_; }
-    void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
-    void AssignColors(std::span<const Color> colors) { colors_.assign(colors.begin(), colors.end()); }
+    void SetColors(std::vector<Color> colors);
+    void AssignColors(std::span<const Color> colors);
+    // Moves on whenever the texture coordinates or the colours may have changed; no two meshes with
+    // different ones share a value, so a draw can keep what it worked out from them.
+    std::uint64_t attributesVersion() const { return attributesVersion_; }
     const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> triangles);
     void AssignTriangles(std::span<const int> triangles);
@@ -44,6 +48,7 @@ class Mesh {
   private:
     // The reason triangles are refused, or empty when every index names a vertex.
     std::string TrianglesFault(std::span<const int> triangles) const;
+    void AttributesChanged();
     void UpdateBounds() const;
 
     std::vector<Vector3> vertices_;
@@ -52,6 +57,7 @@ class Mesh {
     std::vector<int> triangles_;
     mutable Bounds bounds_;
     mutable bool boundsStale_ = false;
+    std::uint64_t attributesVersion_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

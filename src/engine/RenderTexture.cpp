@@ -14,9 +14,7 @@ constexpr int kTile = TileReduction::kTile;
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), depth_(depth), format_(format) {}
 
-void RenderTexture::Create() {
-    if (created_)
-        return;
+void RenderTexture::Allocate() {
     created_ = true;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     tilesX_ = (width_ + kTile - 1) / kTile;
@@ -49,11 +47,6 @@ std::uint8_t RenderTexture::value(int x, int y) const {
         return 0;
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                    static_cast<std::size_t>(x)];
-}
-
-std::uint8_t* RenderTexture::row(int y) {
-    Create();
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
 }
 
 void RenderTexture::MarkChanged(const RectInt& rect) {

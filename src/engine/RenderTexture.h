@@ -31,7 +31,10 @@ class RenderTexture : public Texture {
     RenderTextureFormat format() const { return format_; }
 
     // Storage is made on Create or on first use and freed by Release; a released texture reads as 0.
-    void Create();
+    void Create() {
+        if (!created_)
+            Allocate();
+    }
     void Release();
     bool IsCreated() const { return created_; }
 
@@ -45,7 +48,10 @@ class RenderTexture : public Texture {
         return {v, v, v, v};
     }
     // Raw rows for kernels; creates the storage. Report writes with MarkChanged.
-    std::uint8_t* row(int y);
+    std::uint8_t* row(int y) {
+        Create();
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
     int stride() const { return width_; }
     // The values inside rect changed in a way the writer did not measure.
     void MarkChanged(const RectInt& rect);
@@ -85,6 +91,7 @@ class RenderTexture : public Texture {
     static constexpr std::size_t kMaxDirtyRects = 8;
     static constexpr std::size_t kMaxCovered = 4;
 
+    void Allocate();
     // False for an empty rectangle or a texture without storage.
     bool NoteChange(const RectInt& rect);
     void MarkTilesChanged(const RectInt& rect);

@@ -65,17 +65,22 @@ class Pair {
     // One quad turned by a transform, drawn by the device as the transform places it; the reference
     // gets the same corners, placed by its own rule.
     void StampTurned(Rect rect, const Matrix4x4& turn, int op) {
-        auto mesh = testsupport::QuadMesh({rect});
+        StampQuad(testsupport::QuadMesh({rect}), turn, op, Color::white());
+    }
+
+    // A one-quad mesh in the renderer's layout, in one colour, drawn by the device as it stands.
+    void StampQuad(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, int op, Color color) {
         std::array<ReferenceMask::Corner, 4> corners;
         for (int i = 0; i < 4; ++i) {
-            Vector3 at = turn.MultiplyPoint3x4(mesh->vertices()[static_cast<std::size_t>(i)]);
+            Vector3 at = matrix.MultiplyPoint3x4(mesh->vertices()[static_cast<std::size_t>(i)]);
             corners[static_cast<std::size_t>(i)] = {{at.x, at.y}, mesh->uv()[static_cast<std::size_t>(i)]};
         }
-        reference_.StampQuad(*brush_->GetTexture2D("_MainTex"), corners, static_cast<kernels::BlendOp>(op));
+        reference_.StampQuad(*brush_->GetTexture2D("_MainTex"), corners, static_cast<kernels::BlendOp>(op),
+                             color);
         brush_->SetInt("_BlendOpValue", op);
-        CommandBuffer buffer("turned");
+        CommandBuffer buffer("quad");
         buffer.SetRenderTarget(mask_);
-        buffer.DrawMesh(mesh, turn, brush_);
+        buffer.DrawMesh(mesh, matrix, brush_);
         Graphics::ExecuteCommandBuffer(buffer);
     }
     std::uint64_t Covered() const {
@@ -173,6 +178,26 @@ TEST(ReferenceAgreement, TurnedQuadsAgreeWithTheReferenceAndQuarterTurnsCoverThe
         if (std::fmod(degrees, 90.0f) == 0.0f) {
             EXPECT_EQ(pair.Covered(), 625u);
         }
+    }
+}
+
+// The device keeps what it worked out from the last quad's coordinates and colours: one mesh drawn
+// again after each change of them (mirrored, a part of the brush, another colour) uses the new ones.
+TEST(ReferenceAgreement, AQuadDrawnAgainAfterItsCoordinatesOrColourChangeUsesTheNewOnes) {
+    GL::LoadOrtho();
+    std::mt19937 random(77);
+    Pair pair(48, 40, NoisyTexture(12, 12, random, 4), NoisyTexture(48, 40, random, 3));
+    auto mesh = testsupport::QuadMesh({{0.2f, 0.3f, 0.45f, 0.4f}});
+    const std::vector<Vector2> coordinates[] = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+                                                {{1, 1}, {0, 1}, {0, 0}, {1, 0}},
+                                                {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}}};
+    const Color colors[] = {Color::white(), Color(0.5f, 0, 0, 1), Color(1, 1, 1, 0.25f)};
+    for (int step = 0; step < 9; ++step) {
+        mesh->SetUv(coordinates[step % 3]);
+        mesh->SetColors(std::vector<Color>(4, colors[step / 3]));
+        pair.Fill(0.0f);
+        pair.StampQuad(mesh, Matrix4x4::identity(), 0, colors[step / 3]);
+        pair.ExpectAgreement(step);
     }
 }
 

@@ -50,8 +50,14 @@ struct BrushProgram::RectQuad {
 
 bool BrushProgram::ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const {
     const Mesh& mesh = call.mesh;
-    // A line's quads and every hole share their coordinates and colours: the last stamp's key is
-    // reused when they are the same values.
+    quad.key = &last_.key;
+    // A hole is the same corners of a mesh whose attributes did not change: nothing to read again.
+    if (mesh.attributesVersion() == last_.attributes && std::equal(corners, corners + 4, last_.corners))
+        return last_.affine;
+    last_.attributes = mesh.attributesVersion();
+    std::copy(corners, corners + 4, last_.corners);
+    // A line's quads share their coordinates and colours: the key is worked out again only when they
+    // are other values.
     Vector2 uv[4];
     Color color[4];
     for (int c = 0; c < 4; ++c) {
@@ -63,7 +69,6 @@ bool BrushProgram::ReadStamp(const DrawCall& call, const int corners[4], RectQua
         std::memcpy(last_.color, color, sizeof color);
         last_.affine = ReadKey(last_, last_.key);
     }
-    quad.key = &last_.key;
     return last_.affine;
 }
 
@@ -154,8 +159,8 @@ bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad
     return ReadStamp(call, ordered, quad);
 }
 
-void BrushProgram::StampRect(const DrawCall& call, const TexturePtr& owner, const Texture2D& brush,
-                             const RectQuad& quad, int op) const {
+void BrushProgram::StampRect(const DrawCall& call, const Texture2D& brush, const RectQuad& quad,
+                             int op) const {
     RenderTexture& target = call.target;
     const std::int64_t w = target.width(), h = target.height();
     if (quad.right <= 0 || quad.top <= 0 || quad.left >= w || quad.bottom >= h)
@@ -173,9 +178,11 @@ void BrushProgram::StampRect(const DrawCall& call, const TexturePtr& owner, cons
     const RectInt part{static_cast<int>(place.x - quad.left), static_cast<int>(place.y - quad.bottom),
                        place.width, place.height};
     if (width * height <= BrushStampCache::kMaxCachedPixels) {
-        const auto& coverage = cache_.Get(owner, brush, key);
+        const std::vector<std::uint8_t>* coverage = cache_.Find(brush, key);
+        if (!coverage)
+            coverage = &cache_.Add(call.material.GetTexture(Material::MainTexID()), brush, key);
         sourceStride = key.width;
-        source = coverage.data() + static_cast<std::ptrdiff_t>(part.y) * sourceStride + part.x;
+        source = coverage->data() + static_cast<std::ptrdiff_t>(part.y) * sourceStride + part.x;
     } else {
         // Too large to keep: only the part on the target is worked out.
         auto& partCoverage = ScratchRow();
@@ -228,7 +235,6 @@ void BrushProgram::DrawTriangle(const DrawCall& call, const Texture2D& brush, co
 }
 
 void BrushProgram::Draw(const DrawCall& call) const {
-    const TexturePtr& owner = call.material.GetTexture(Material::MainTexID());
     const Texture2D* brush = call.material.Texture2DAt(Material::MainTexID());
     if (!brush) {
         Debug::LogError("Shader \"" + call.material.shader()->name() +
@@ -246,7 +252,7 @@ void BrushProgram::Draw(const DrawCall& call) const {
     for (; t + 6 <= triangles.size(); t += 6) {
         RectQuad quad;
         if (AsRectQuad(call, &triangles[t], quad)) {
-            StampRect(call, owner, *brush, quad, op);
+            StampRect(call, *brush, quad, op);
         } else {
             DrawTriangle(call, *brush, &triangles[t], op);
             DrawTriangle(call, *brush, &triangles[t + 3], op);

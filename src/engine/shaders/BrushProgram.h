@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/Color.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Vector2.h"
@@ -24,8 +27,11 @@ class BrushProgram : public ShaderProgram {
   private:
     struct RectQuad;
     // The coordinates and colours of a stamp's corners (bottom left, bottom right, top left, top
-    // right) and the key they make, completed with its size by the stamp drawn last.
+    // right) and the key they make, completed with its size by the stamp drawn last; the vertices and
+    // the mesh attributes they were read from.
     struct LastStamp {
+        std::uint64_t attributes = std::numeric_limits<std::uint64_t>::max();
+        int corners[4] = {-1, -1, -1, -1};
         Vector2 uv[4] = {};
         Color color[4] = {};
         bool affine = false;
@@ -38,8 +44,7 @@ class BrushProgram : public ShaderProgram {
     // affine or its colour not uniform.
     bool ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const;
     static bool ReadKey(const LastStamp& stamp, BrushStampCache::Key& key);
-    void StampRect(const DrawCall& call, const TexturePtr& owner, const Texture2D& brush,
-                   const RectQuad& quad, int op) const;
+    void StampRect(const DrawCall& call, const Texture2D& brush, const RectQuad& quad, int op) const;
     static void DrawTriangle(const DrawCall& call, const Texture2D& brush, const int* indices, int op);
 
     mutable BrushStampCache cache_;

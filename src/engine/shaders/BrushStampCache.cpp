@@ -6,22 +6,26 @@
 
 namespace engine {
 
-const std::vector<std::uint8_t>& BrushStampCache::Get(const TexturePtr& owner, const Texture2D& brush,
-                                                      const Key& key) {
+const std::vector<std::uint8_t>* BrushStampCache::Find(const Texture2D& brush, const Key& key) {
     ++uses_;
     // A line's quads and a resting marker's holes ask for the same stamp again and again.
     if (last_ < entries_.size() && entries_[last_].key == key && entries_[last_].brush.Matches(&brush)) {
         entries_[last_].lastUse = uses_;
-        return entries_[last_].coverage;
+        return &entries_[last_].coverage;
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.key == key && e.brush.Matches(&brush)) {
             e.lastUse = uses_;
             last_ = i;
-            return e.coverage;
+            return &e.coverage;
         }
     }
+    return nullptr;
+}
+
+const std::vector<std::uint8_t>& BrushStampCache::Add(const TexturePtr& owner, const Texture2D& brush,
+                                                      const Key& key) {
     auto slot = entries_.end();
     if (entries_.size() >= kCapacity) {
         slot = std::min_element(entries_.begin(), entries_.end(),
@@ -32,6 +36,7 @@ const std::vector<std::uint8_t>& BrushStampCache::Get(const TexturePtr& owner, c
     *slot = {
         TextureVersion(std::shared_ptr<Texture2D>(owner, const_cast<Texture2D*>(&brush))), key, uses_, {}};
     Resample(brush, key, {0, 0, key.width, key.height}, slot->coverage);
+    last_ = static_cast<std::size_t>(slot - entries_.begin());
     return slot->coverage;
 }
 

@@ -27,9 +27,11 @@ class BrushStampCache {
         bool operator==(const Key&) const = default;
     };
 
-    // Rows of key.width bytes, bottom row first. owner is the brush's shared handle, taken only when
-    // the stamp is not kept yet.
-    const std::vector<std::uint8_t>& Get(const TexturePtr& owner, const Texture2D& brush, const Key& key);
+    // Rows of key.width bytes, bottom row first, or null when the stamp is not kept.
+    const std::vector<std::uint8_t>* Find(const Texture2D& brush, const Key& key);
+    // Works the stamp out and keeps it in place of the one used longest ago; owner is the brush's
+    // shared handle.
+    const std::vector<std::uint8_t>& Add(const TexturePtr& owner, const Texture2D& brush, const Key& key);
 
     // The coverage of part of a stamp (part is relative to the stamp's lower-left pixel), for stamps
     // too large to keep.
