@@ -331,7 +331,26 @@ void BM_HolesReference(benchmark::State& state) {
         card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
     });
 }
+// The blend kernel alone, at the same places, on a 32 × 32 block of the brush's alpha: the floor
+// under a hole's time.
+void BM_BlendOnly(benchmark::State& state) {
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kMask) * kMask, 0);
+    constexpr int kSide = static_cast<int>(kBrushPixels);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(kSide) * kSide);
+    const Texture2D& brush = *DeviceCard::Brush();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            coverage[static_cast<std::size_t>(y * kSide + x)] =
+                brush.GetPixel32(x * brush.width() / kSide, y * brush.height() / kSide).a;
+    Stamps(state, "blend alone, per touched pixel", kHolePixels, 2, [&](Vector2 at) {
+        const int left = static_cast<int>(at.x) - kSide / 2, bottom = static_cast<int>(at.y) - kSide / 2;
+        benchmark::DoNotOptimize(
+            kernels::BlendBlock(mask.data() + static_cast<std::ptrdiff_t>(bottom) * kMask + left, kMask,
+                                coverage.data(), kSide, kSide, kSide, kernels::BlendOp::Add));
+    });
+}
 BENCHMARK(BM_HolesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BlendOnly)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_HolesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 constexpr int kLineQuads = 20;
@@ -517,6 +536,13 @@ void PrintSummary() {
         const double ns = f["hole, per touched pixel, ours"] * 1e9;
         std::printf("one 32x32 stamp per touched mask pixel: %.3f ns (target <= 0.06 ns; %s)\n", ns,
                     verdict(ns, 0.06, false));
+        if (has("blend alone, per touched pixel")) {
+            const double blend = f["blend alone, per touched pixel"] * 1e9;
+            std::printf(
+                "    of which the blend itself %.3f ns; the rest, %.3f ns, is the draw's way from the brush\n"
+                "    position through the command list, the vertex transform and the exact snapping\n",
+                blend, ns - blend);
+        }
     }
 
     DeviceCard card;
