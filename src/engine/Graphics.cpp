@@ -19,11 +19,10 @@ struct Overloaded : Ts... {
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Reused between draws: vertex positions in target pixels.
-std::vector<Vector2>& PixelVertices() {
-    static std::vector<Vector2> vertices;
-    return vertices;
-}
+// Reused between draws, never shrunk: vertex positions in target pixels.
+std::vector<Vector2> pixelVertices;
+
+const Matrix4x4 kIdentity = Matrix4x4::identity();
 
 std::uint8_t SourceValue(const Texture& source, int x, int y) {
     if (auto* image = dynamic_cast<const Texture2D*>(&source))
@@ -45,21 +44,27 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Mate
         Debug::LogError("Material \"" + material.name + "\": its shader cannot draw into a render texture");
         return;
     }
-    const GL::Projection& view = GL::projection();
+    const GL::Projection view = GL::projection();
     const float sx = static_cast<float>(target.width()) / (view.right - view.left);
     const float sy = static_cast<float>(target.height()) / (view.top - view.bottom);
-    static const Matrix4x4 kIdentity = Matrix4x4::identity();
     // Compared bit for bit, which is cheap; an identity that differs only in the signs of its zeros
     // takes the general path, to the same positions.
     const bool identity = std::memcmp(matrix.m.data(), kIdentity.m.data(), sizeof matrix.m) == 0;
-    auto& pixels = PixelVertices();
     const std::vector<Vector3>& vertices = mesh.vertices();
-    pixels.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 world = identity ? vertices[i] : matrix.MultiplyPoint3x4(vertices[i]);
-        pixels[i] = {(world.x - view.left) * sx, (world.y - view.bottom) * sy};
+    if (pixelVertices.size() < vertices.size())
+        pixelVertices.resize(vertices.size());
+    auto toPixels = [&](Vector3 world) {
+        return Vector2{(world.x - view.left) * sx, (world.y - view.bottom) * sy};
+    };
+    Vector2* pixels = pixelVertices.data();
+    if (identity) {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            pixels[i] = toPixels(vertices[i]);
+    } else {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            pixels[i] = toPixels(matrix.MultiplyPoint3x4(vertices[i]));
     }
-    program->Draw({target, mesh, pixels, material});
+    program->Draw({target, mesh, std::span(pixelVertices).first(vertices.size()), material});
 }
 
 void Graphics::Blit(const TexturePtr& source, const std::shared_ptr<RenderTexture>& target) {

@@ -20,7 +20,7 @@ enum class RenderTextureFormat { ARGB32 };
 // Writers report what they changed with MarkChanged; the texture keeps the sum of its values (moved on
 // by the change a writer reports, recomputed only after a write that reports none), per-tile sums for
 // the covered reductions, and a list of changed rectangles for the platform's uploads.
-class RenderTexture : public Texture {
+class RenderTexture final : public Texture {
   public:
     RenderTexture(int width, int height, int depth = 0,
                   RenderTextureFormat format = RenderTextureFormat::ARGB32);

@@ -15,7 +15,7 @@ class RenderTexture;
 
 // A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
 // Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates.
-class Texture2D : public Texture {
+class Texture2D final : public Texture {
   public:
     Texture2D(int width, int height);
 

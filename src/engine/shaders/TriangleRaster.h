@@ -40,8 +40,12 @@ inline bool SnapCoordinate(float v, std::int64_t& snapped) {
     if (!(std::abs(v) <= kMaxPixelCoordinate))
         return false;
     // To 1/256 pixel halves up, floor(256v + ½), then to a corner halves up, floor((fine + 128) / 256):
-    // together floor(v + 128.5 / 256). The sum is exact in double wherever it lies near a whole number.
-    snapped = Floor(static_cast<double>(v) + 128.5 / 256.0);
+    // together floor(v + 128.5 / 256), taken by truncation after an offset that keeps the sum positive.
+    // The sum is exact in double wherever it lies near a whole number.
+    constexpr std::int64_t kOffset = std::int64_t{1} << 25;
+    snapped =
+        static_cast<std::int64_t>(static_cast<double>(v) + (static_cast<double>(kOffset) + 128.5 / 256.0)) -
+        kOffset;
     return true;
 }
 
