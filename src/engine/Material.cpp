@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/ChangeNumber.h"
 #include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
 
-Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
+Material::Material(std::shared_ptr<Shader> shader)
+    : shader_(std::move(shader)), texturesVersion_(NextChangeNumber()) {
     if (shader_)
         name = shader_->name();
 }
@@ -29,6 +31,7 @@ void Material::SetTexture(int id, TexturePtr texture) {
     it->image = dynamic_cast<Texture2D*>(texture.get());
     it->target = dynamic_cast<RenderTexture*>(texture.get());
     it->texture = std::move(texture);
+    texturesVersion_ = NextChangeNumber();
 }
 
 const Material::TextureSlot* Material::SlotOf(int id) const {

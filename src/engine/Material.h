@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class Material {
     Texture2D* Texture2DAt(int id) const;
     RenderTexture* RenderTextureAt(int id) const;
     TexturePtr mainTexture() const { return GetTexture(MainTexID()); }
+    // Moves on whenever a texture is set; no two materials holding different textures share a value,
+    // so a caller can keep what it worked out from them (a texture's size never changes).
+    std::uint64_t texturesVersion() const { return texturesVersion_; }
     void SetMainTexture(TexturePtr texture) { SetTexture(MainTexID(), std::move(texture)); }
     // The number of "_MainTex".
     static int MainTexID();
@@ -62,6 +66,7 @@ class Material {
 
     std::shared_ptr<Shader> shader_;
     std::vector<TextureSlot> textures_;
+    std::uint64_t texturesVersion_;
     std::vector<std::pair<int, float>> floats_;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/Mesh.h"
 
 #include <algorithm>
-#include <atomic>
 
+#include "engine/ChangeNumber.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -43,9 +43,7 @@ void Mesh::AssignColors(std::span<const Color> colors) {
 }
 
 void Mesh::AttributesChanged() {
-    // One count for all meshes (0 is every new mesh's empty attributes), safe on any thread.
-    static std::atomic<std::uint64_t> next{1};
-    attributesVersion_ = next.fetch_add(1, std::memory_order_relaxed);
+    attributesVersion_ = NextChangeNumber();
 }
 
 std::string Mesh::TrianglesFault(std::span<const int> triangles) const {

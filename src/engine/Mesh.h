@@ -57,7 +57,7 @@ class Mesh {
     std::vector<int> triangles_;
     mutable Bounds bounds_;
     mutable bool boundsStale_ = false;
-    std::uint64_t attributesVersion_ = 0;
+    std::uint64_t attributesVersion_ = 0;  // every new mesh's empty attributes
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

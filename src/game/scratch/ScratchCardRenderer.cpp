@@ -76,11 +76,18 @@ void ScratchCardRenderer::FillRenderTextureWithColor(Color color) {
 }
 
 bool ScratchCardRenderer::BrushRect(Vector2 c, float m, Rect& rect) const {
-    const engine::Texture* brush =
-        scratchCard.Eraser ? scratchCard.Eraser->GetTexture(engine::Material::MainTexID()).get() : nullptr;
-    if (!brush)
+    if (!scratchCard.Eraser)
         return false;
-    const float w = static_cast<float>(brush->width()), h = static_cast<float>(brush->height());
+    const engine::Material& eraser = *scratchCard.Eraser;
+    if (eraser.texturesVersion() != brushSize.texturesVersion) {
+        const engine::Texture* brush = eraser.GetTexture(engine::Material::MainTexID()).get();
+        brushSize = {eraser.texturesVersion(), brush != nullptr,
+                     brush ? static_cast<float>(brush->width()) : 0.0f,
+                     brush ? static_cast<float>(brush->height()) : 0.0f};
+    }
+    if (!brushSize.present)
+        return false;
+    const float w = brushSize.width, h = brushSize.height;
     const Vector2 b = scratchCard.BrushScale, i = imageSize;
     rect = {(c.x - w * 0.5f * b.x * m) / i.x, (c.y - h * 0.5f * b.y * m) / i.y, b.x * w * m / i.x,
             b.y * h * m / i.y};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Bounds.h"
@@ -60,6 +61,15 @@ class ScratchCardRenderer {
         const engine::Mesh* mesh = nullptr;
         const engine::Material* material = nullptr;
     } recorded;
+    // The eraser's brush size, kept while the eraser's textures stay as they were: looked up through
+    // the material and the texture on every stamp, it would cost more than the stamp's own placement.
+    struct BrushSize {
+        std::uint64_t texturesVersion = 0;  // never a material's
+        bool present = false;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    mutable BrushSize brushSize;
     engine::RenderTargetIdentifier rti;
     engine::Bounds localBounds;
     engine::Vector2 imageSize;

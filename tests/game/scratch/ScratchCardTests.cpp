@@ -198,6 +198,24 @@ TEST_F(ScratchFixture, StampRectangleFollowsBrushScaleAndMultiplier) {
     ExpectQuad(*renderer().holeMesh(), 0, 0.45f, 0.45f, 0.1f);
 }
 
+// The renderer keeps the brush's size while the eraser's textures stay as they were.
+TEST_F(ScratchFixture, ANewBrushOnTheEraserGivesItsSizeToTheNextStamp) {
+    Build();
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.46875f, 0.46875f, 0.0625f);
+    const auto brush = card->Eraser->GetTexture2D("_MainTex");
+    card->Eraser->SetTexture("_MainTex",
+                             std::make_shared<Texture2D>(brush->width() * 2, brush->height() * 2));
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.4375f, 0.4375f, 0.125f);
+    card->Eraser->SetTexture("_MainTex", nullptr);
+    renderer().DefaultScratchHole1({100, 100});  // no brush: no stamp
+    ExpectQuad(*renderer().holeMesh(), 0, 0.4375f, 0.4375f, 0.125f);
+    card->Eraser->SetTexture("_MainTex", brush);
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.46875f, 0.46875f, 0.0625f);
+}
+
 TEST_F(ScratchFixture, LineQuadsAreOneMaskPixelApartAndSkipTheEnd) {
     Build();
     renderer().ScratchLine1({100, 100}, {103.9f, 100});
