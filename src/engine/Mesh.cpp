@@ -17,11 +17,6 @@ void Mesh::AssignVertices(std::span<const Vector3> vertices) {
     boundsStale_ = true;
 }
 
-std::span<Vector3> Mesh::EditVertices() {
-    boundsStale_ = true;
-    return vertices_;
-}
-
 void Mesh::SetUv(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     AttributesChanged();

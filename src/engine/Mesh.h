@@ -24,7 +24,10 @@ class Mesh {
     void SetVertices(std::vector<Vector3> vertices);
     void AssignVertices(std::span<const Vector3> vertices);
     // The vertices to rewrite in place; their number stays.
-    std::span<Vector3> EditVertices();
+    std::span<Vector3> EditVertices() {
+        boundsStale_ = true;
+        return vertices_;
+    }
     const std::vector<Vector2>& uv() const { return uv_; }
     void SetUv(std::vector<Vector2> uv);
     void AssignUv(std::span<const Vector2> uv);
