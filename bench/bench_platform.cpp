@@ -1,13 +1,18 @@
 // Drawing with SDL's software renderer: a busy level screen at 1080 x 1920 (twenty masked cards being
 // scratched, forty sprites, a canvas with images and labels), and the update of one 512 x 512 card
-// after a brush stamp, through its changed rectangle and as a whole upload.
+// after a brush stamp, through its changed rectangle and as a whole upload; the stored values autoplay
+// reads each frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -22,7 +27,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/shaders/MaskShaders.h"
-#include "platform/FontLocator.h"
 #include "platform/OffscreenFrame.h"
 #include "platform/SurfaceCompositor.h"
 
@@ -57,6 +61,8 @@ void Stamp(RenderTexture& mask, int step) {
             mask.row(j)[i] = 0;
     mask.MarkChanged({x, y, kStamp, kStamp});
 }
+
+double busyFrameMs = 0.0;
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     PlayerPrefs::OpenInMemory();
@@ -105,17 +111,13 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     text.SetFontSize(72);
     text.SetAlignment(TextAnchor::MiddleCenter);
 
-    std::string error;
-    auto frame = platform::OffscreenFrame::Create(platform::OffscreenFrame::kScreenshotWidth,
-                                                  platform::OffscreenFrame::kScreenshotHeight,
-                                                  platform::FontLocator::Choose({}), error);
-    if (!frame) {
-        state.SkipWithError(error.c_str());
+    auto frame = ScreenshotFrame(state);
+    if (!frame)
         return;
-    }
     world.Step(1.0f / 60.0f);
     frame->Draw();
     int step = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (auto& mask : masks)
             Stamp(*mask, step);
@@ -123,6 +125,9 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         world.Step(1.0f / 60.0f);
         frame->Draw();
     }
+    // The last run is the one reported, the longest.
+    busyFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                  static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -160,6 +165,32 @@ void BM_CardUpdateWholeUpload(benchmark::State& state) {
 BENCHMARK(BM_CardUpdateChangedRectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CardUpdateWholeUpload)->Unit(benchmark::kMicrosecond);
 
+// The autoplay driver reads three stored keys a frame; from a file store they are answered from memory.
+void BM_StoredReadsPerFrame(benchmark::State& state) {
+    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                        ("tt-bench-prefs-" + std::to_string(::getpid()) + ".sqlite3");
+    PlayerPrefs::Open(store.string());
+    PlayerPrefs::SetInt("Level", 13);
+    PlayerPrefs::SetInt("LevelNumber", 14);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlayerPrefs::GetInt("Level") + PlayerPrefs::GetInt("LevelNumber") +
+                                 PlayerPrefs::GetInt("Mode"));
+    }
+    PlayerPrefs::OpenInMemory();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(store.string() + suffix);
+}
+
+BENCHMARK(BM_StoredReadsPerFrame)->Unit(benchmark::kNanosecond);
+
+void PrintSummary() {
+    std::printf("\n== software renderer\n");
+    if (busyFrameMs > 0.0)
+        PrintTargetRow("busy level frame 1080 x 1920, software renderer", busyFrameMs, "ms", 8.0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithSummary(argc, argv, PrintSummary);
+}

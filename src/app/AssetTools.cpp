@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "content/AssetValidator.h"
 #include "content/ContactSheet.h"
 #include "content/JsonReader.h"
+#include "engine/BoundedJson.h"
+#include "game/services/RemoteKeys.h"
 
 namespace app {
 
@@ -22,6 +25,7 @@ using nlohmann::json;
 
 constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kRemoteConfigFile = "remote_config.json";
+const std::string kLevelOrderList = std::string(game::RemoteKeys::LevelOrder) + ".Levels";
 constexpr int kMilestones = 5;
 constexpr std::size_t kTokenLength = 6;
 
@@ -35,7 +39,10 @@ class FileChecker {
         std::ifstream in(path);
         if (!in)
             return Fault("(file)", "cannot be read");
-        root_ = json::parse(in, nullptr, false);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!engine::BoundedJson::WithinDepth(text))
+            return Fault("(file)", std::string("is not valid JSON (") + engine::BoundedJson::kTooDeep + ")");
+        root_ = engine::BoundedJson::Parse(text);
         if (root_.is_discarded())
             return Fault("(file)", "is not valid JSON");
         if (!root_.is_object())
@@ -129,20 +136,20 @@ void CheckSettings(const std::filesystem::path& assetsDir, std::vector<std::stri
 void CheckLevelOrder(FileChecker& check, const std::string& text, std::size_t maskLevels) {
     if (text.empty())
         return;
-    json order = json::parse(text, nullptr, false);
+    json order = engine::BoundedJson::Parse(text);
     if (order.is_discarded() || !order.is_object() || !order.contains("Levels") ||
         !order["Levels"].is_array()) {
-        check.Fault("levelsnew", "must be a JSON object with a list \"Levels\"");
+        check.Fault(game::RemoteKeys::LevelOrder, "must be a JSON object with a list \"Levels\"");
         return;
     }
     const json& levels = order["Levels"];
     if (levels.size() != maskLevels)
-        check.Fault("levelsnew.Levels", "holds " + std::to_string(levels.size()) +
-                                            " levels; the mask table has " + std::to_string(maskLevels) +
-                                            ", so the order would be ignored");
+        check.Fault(kLevelOrderList, "holds " + std::to_string(levels.size()) +
+                                         " levels; the mask table has " + std::to_string(maskLevels) +
+                                         ", so the order would be ignored");
     std::set<long long> seen;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string field = content::JsonReader::Field("levelsnew.Levels", i);
+        const std::string field = content::JsonReader::Field(kLevelOrderList, i);
         if (!levels[i].is_number_integer() || levels[i] < 0 ||
             levels[i] >= static_cast<long long>(maskLevels))
             check.Fault(field, "must be a mask level index from 0 to " + std::to_string(maskLevels - 1));
@@ -157,13 +164,14 @@ void CheckRemoteConfig(const std::filesystem::path& assetsDir, std::size_t maskL
     const json* root = check.Load(assetsDir / kRemoteConfigFile);
     if (!root)
         return;
-    const std::set<std::string> switches = {"loading", "popup", "flagpopup", "allpopup"};
+    const std::set<std::string> switches = {game::RemoteKeys::Loading, game::RemoteKeys::Popup,
+                                            game::RemoteKeys::FlagPopup, game::RemoteKeys::AllPopup};
     for (const auto& [key, value] : root->items()) {
-        if (key != "levelsnew" && !switches.count(key)) {
+        if (key != game::RemoteKeys::LevelOrder && !switches.count(key)) {
             check.Fault(key, "is not a remote configuration key");
         } else if (!value.is_string()) {
             check.Fault(key, "must be a text, as the service serves it");
-        } else if (key == "levelsnew") {
+        } else if (key == game::RemoteKeys::LevelOrder) {
             CheckLevelOrder(check, value.get<std::string>(), maskLevels);
         } else if (value != "true" && value != "false") {
             check.Fault(key, "must be \"true\" or \"false\"");

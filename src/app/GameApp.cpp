@@ -21,13 +21,14 @@
 #include "game/core/JsonFile.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/Services.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "platform/DataFolder.h"
 #include "platform/FontLocator.h"
 #include "platform/GameWindow.h"
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
+#include "platform/LateAudioBackend.h"
 #include "platform/OffscreenFrame.h"
-#include "platform/SdlAudioBackend.h"
 #include "platform/SdlHaptics.h"
 #include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
@@ -57,9 +58,8 @@ std::string AssetsDir() {
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
-    std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    if (!fs::is_directory(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
+    if (!platform::MakePrivateDataFolder(dataDir_))
+        return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
@@ -106,7 +106,8 @@ int GameApp::Play() {
             return 2;
         }
         window->SetIcon(*content::AppIcon(64).ToTexture());
-        platform::SdlAudioBackend::Install();
+        // The device opens meanwhile: the first frame does not wait for it.
+        platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }
@@ -131,7 +132,12 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);
+    game::UnsavedProgressNotice::ShowOnceIfUnsaved();
+    if (options_.autoplay) {
+        Autoplay& autoplay = StartAutoplay(*options_.autoplay, options_.autoplayMode);
+        if (options_.autoplayOffers)
+            autoplay.AcceptOffers();
+    }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

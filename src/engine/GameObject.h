@@ -12,10 +12,12 @@ namespace engine {
 
 class World;
 
-// A scene object: name, tag, active flag, a transform and components. Owned by the world.
+/// A scene object: name, tag, active flag, a transform and components. Owned by the world and destroyed
+/// at the end of the frame Destroy is called in; keep a Ref to one that may go while you hold it.
+/// Main thread only.
 class GameObject : public Object {
 public:
-    // Creates an object in the current world, under parent when given.
+    /// Creates an object in the current world, under parent when given; the world owns it.
     template <typename TransformT = Transform>
     static GameObject& Create(std::string name, Transform* parent = nullptr) {
         return CreateWith(std::move(name), parent, std::make_unique<TransformT>());
@@ -25,14 +27,16 @@ public:
     World& world() const { return *world_; }
 
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer = 0;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting rather than walked on every call.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
+    /// The object owns the component; the reference is valid until the component or object is destroyed.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -42,6 +46,7 @@ public:
         return ref;
     }
 
+    /// Lookups skip components whose destruction is pending; null when none matches.
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
@@ -93,6 +98,8 @@ private:
     static GameObject& CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyChanged(bool wasActiveInHierarchy);
+    // Recomputes the kept activity of this object and, where it changed, of its descendants.
+    void RefreshActiveInHierarchy();
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -105,6 +112,7 @@ private:
     Transform* transform_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

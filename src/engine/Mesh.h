@@ -13,9 +13,10 @@
 
 namespace engine {
 
-// Triangles over vertices with texture coordinates and colours. The bounds follow the vertices when next
-// asked for; triangles must index existing vertices, else they are refused with an error. The Assign
-// forms copy into the mesh's own storage, so a mesh refilled every frame stops allocating.
+/// Triangles over vertices with texture coordinates and colours. The bounds follow the vertices when next
+/// asked for; triangles must index existing vertices, else they are refused with an error. The Assign
+/// forms copy into the mesh's own storage, so a mesh refilled every frame stops allocating. Positions are
+/// in the local space of whatever draws the mesh.
 class Mesh {
   public:
     std::string name;
@@ -23,7 +24,7 @@ class Mesh {
     const std::vector<Vector3>& vertices() const { return vertices_; }
     void SetVertices(std::vector<Vector3> vertices);
     void AssignVertices(std::span<const Vector3> vertices);
-    // The vertices to rewrite in place; their number stays.
+    /// The vertices to rewrite in place; their number stays.
     std::span<Vector3> EditVertices() {
         boundsStale_ = true;
         return vertices_;
@@ -31,12 +32,12 @@ class Mesh {
     const std::vector<Vector2>& uv() const { return uv_; }
     void SetUv(std::vector<Vector2> uv);
     void AssignUv(std::span<const Vector2> uv);
-    // Missing colours read as white.
+    /// Missing colours read as white.
     const std::vector<Color>& colors() const { return colors_; }
     void SetColors(std::vector<Color> colors);
     void AssignColors(std::span<const Color> colors);
-    // Moves on whenever the texture coordinates or the colours may have changed; no two meshes with
-    // different ones share a value, so a draw can keep what it worked out from them.
+    /// Moves on whenever the texture coordinates or the colours may have changed; no two meshes with
+    /// different ones share a value, so a draw can keep what it worked out from them.
     std::uint64_t attributesVersion() const { return attributesVersion_; }
     const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> triangles);
@@ -45,7 +46,7 @@ class Mesh {
     const Bounds& bounds() const;
     void RecalculateBounds();
 
-    // Removes all data; with keepVertexLayout the storage is kept for the next fill.
+    /// Removes all data; with keepVertexLayout the storage is kept for the next fill.
     void Clear(bool keepVertexLayout = true);
 
   private:

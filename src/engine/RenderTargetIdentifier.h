@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Names a render target in command buffers without keeping it alive.
+/// Names a render target in command buffers without keeping it alive.
 class RenderTargetIdentifier {
   public:
     RenderTargetIdentifier() = default;
@@ -14,7 +14,7 @@ class RenderTargetIdentifier {
         : target_(target), identity_(target.get()) {}
 
     std::shared_ptr<RenderTexture> Resolve() const { return target_.lock(); }
-    // The target while it lives, without taking a share: for use while nothing can release it.
+    /// The target while it lives, without taking a share: for use while nothing can release it.
     RenderTexture* Peek() const { return target_.expired() ? nullptr : identity_; }
 
   private:

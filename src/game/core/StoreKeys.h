@@ -26,5 +26,9 @@ inline constexpr const char* MegaLevelDrawIndex = "MegaLevelDrawIndex";
 inline constexpr const char* MilestoneSent = "key";  // + index 0..4
 inline constexpr const char* Ispressed = "Ispressed";
 inline constexpr const char* RateUs = "RateUs";
+inline constexpr const char* MegaSelection = "MegaLeve";  // + index
+inline constexpr const char* MegaCompletion = "IsCompletet";  // + draw index
+inline constexpr const char* RemoteLevelOrderCount = "RemoteLevelOrderCount";
+inline constexpr const char* RemoteLevelOrder = "RemoteLevelOrder";
 
 }  // namespace game::StoreKeys

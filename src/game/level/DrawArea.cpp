@@ -4,6 +4,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void DrawArea::Apply() {
 void DrawArea::StartedColoring() {
     if (!newObject)
         return;
-    engine::Debug::Log("Stated Coloring");
+    engine::Debug::Log(LogLines::StartedColoring);
     if (spriteRenderer) {
         engine::Tween::Kill(*spriteRenderer);
         spriteRenderer->SetColor(useOtherColor ? originalColor : engine::Color::white());

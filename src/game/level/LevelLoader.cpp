@@ -5,6 +5,7 @@
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -24,6 +25,13 @@ void LevelLoader::OnEnable() {
         levelIndex = engine::Random::Range(Static::maskLastIndex + 1, levelCount);
     }
     LoadLevel("level table");
+}
+
+void LevelLoader::LoadFailed() {
+    UnloadedPictureNotice::Show([] {
+        if (UIManager::instance)
+            UIManager::instance->RewardForSkipLevel();
+    });
 }
 
 void LevelLoader::LevelCreated() {

@@ -11,14 +11,11 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kSkipPlacement = "SkipLevel";
-}  // namespace
 
 void FlagManager::Awake() {
     if (!engine::ClaimSingleInstance(inst, *this)) return;
@@ -74,7 +71,8 @@ void FlagManager::RewardForSkipLevel() {
     const bool firstTime = Preferences::GetFlagLevelComplete(Static::flagLevelIndex) != 1;
     MarkFlagComplete();
     if (firstTime)
-        ScreenFlow::ReportPlacement(kSkipPlacement, "FlagLevel" + std::to_string(Static::flagLevelIndex + 1));
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel,
+                                    AnalyticsEvents::FlagLevelStage + std::to_string(Static::flagLevelIndex + 1));
     ReturnToSelection();
 }
 

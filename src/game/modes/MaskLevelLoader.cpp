@@ -5,6 +5,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/modes/RemoteLevelOrder.h"
@@ -31,6 +32,11 @@ void MaskLevelLoader::OnEnable() {
         screen->SetLevelSprites();
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);
+        if (!screen->levelManager)
+            UnloadedPictureNotice::Show([] {
+                if (MaskUIManager::instance)
+                    MaskUIManager::instance->RewardForSkipLevel();
+            });
     }
     if (inTable && stored == levelIndex) {
         Static::GA_LevelStartEvent(levelIndex + 1);

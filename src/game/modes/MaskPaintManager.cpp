@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
@@ -91,7 +92,7 @@ void MaskPaintManager::SetCardInactive() {
 
 void MaskPaintManager::SendColorsToButtons() {
     if (currentIndex >= static_cast<int>(colorHolders.size())) {
-        engine::Debug::Log("Color Holders are less than card index");
+        engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
     if (colorManager) colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);

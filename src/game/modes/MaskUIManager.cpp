@@ -8,11 +8,13 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/RemoteLevelOrder.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -95,7 +97,8 @@ void MaskUIManager::SkipLevel() {
 }
 
 void MaskUIManager::RewardForSkipLevel() {
-    if (ScreenFlow::AdvanceLevel(levelCount)) ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+    if (ScreenFlow::AdvanceLevel(levelCount))
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     Static::LoadScene();
 }
 
@@ -139,6 +142,6 @@ void MaskUIManager::SetLevelSprites() {
 
 void MaskUIManager::HoldTextObjectState(bool state) { ScreenFlow::SetActive(holdTextObject, state); }
 
-void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene("GameMagic"); }
+void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene(SceneNames::GameMagic); }
 
 }  // namespace game

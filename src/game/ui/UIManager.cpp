@@ -8,10 +8,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -101,7 +104,7 @@ void UIManager::SkipLevel() {
 
 void UIManager::RewardForSkipLevel() {
     if (ScreenFlow::AdvanceLevel(levelCount))
-        ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();
 }
 
@@ -116,7 +119,7 @@ void UIManager::FlyActive() {
             flynbtn_sp->SetSprite(skinShop->skinSprites[static_cast<std::size_t>(skin)]);
         index = skin;
         ScreenFlow::SetActive(flyBtn, true);
-        engine::Debug::Log("ColorActive");
+        engine::Debug::Log(LogLines::ColorActive);
         return;
     }
 }
@@ -133,7 +136,7 @@ void UIManager::Reward_UnlockFly() {
         skinShop->SlectForSingle(index);
     Preferences::SetMarkerSelectedIndex(index);
     Preferences::SetMarkerUnlock(index);
-    ScreenFlow::ReportPlacement("FlyingSkin");
+    ScreenFlow::ReportPlacement(AnalyticsEvents::FlyingSkin);
 }
 
 void UIManager::TickBtnPressed() {
@@ -178,7 +181,7 @@ void UIManager::PrivacyBtnFunc() {
 }
 
 void UIManager::MagicModeOpen() {
-    engine::SceneManager::LoadScene("GameMagic");
+    engine::SceneManager::LoadScene(SceneNames::GameMagic);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/PolygonCollider2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/CardHolder.h"
 #include "game/level/ColorButton.h"
 #include "game/level/ColorHolder.h"
@@ -75,7 +76,7 @@ GameObject& BuildMainLevel(const content::PictureArt& art, Transform* parent) {
     auto& manager = frame.level->AddComponent<game::LevelManager>();
     WireStrokeController(manager, frame, art, kit);
     manager.paintController = &paint;
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
 }
 
