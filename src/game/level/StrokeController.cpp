@@ -10,6 +10,7 @@
 #include "engine/SplineFollower.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
@@ -61,7 +62,7 @@ engine::AudioSource* SoundSource() {
 
 void MoveMainCamera(engine::Vector3 position, float seconds) {
     if (engine::Camera* camera = engine::Camera::main())
-        engine::Tween::Move(camera->transform(), position, seconds);
+        engine::Tween::Move(camera->transform(), position, Accessibility::GlideSeconds(seconds));
 }
 
 void DisableCameraFocus() {

@@ -8,11 +8,13 @@
 #include "game/core/AdCaller.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
@@ -35,7 +37,7 @@ void FlagManager::LevelComplete() {
     ScreenFlow::SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    ScreenFlow::SetActive(particles, true);
+    ScreenFlow::Celebrate(particles);
     if (bgPanel)
         bgPanel->SetSprite(bgCompleteSprite);
 }
@@ -89,8 +91,7 @@ void FlagManager::ColorReset() {
 }
 
 void FlagManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void FlagManager::SetLevelImage(int index) {

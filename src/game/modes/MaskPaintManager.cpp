@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
 #include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
@@ -188,8 +189,9 @@ void MaskPaintManager::ShiftCameraToNextItem() {
     engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
     d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
-                            kGroupChangeSeconds);
+        engine::Tween::Move(camera->transform(),
+                            camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+                            Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
 }
 

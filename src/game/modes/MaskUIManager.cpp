@@ -10,12 +10,14 @@
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/RemoteLevelOrder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -120,7 +122,7 @@ void MaskUIManager::PlayClick() { ScreenFlow::PlayClick(); }
 void MaskUIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
 
 void MaskUIManager::LevelNumberText(int number) {
-    if (levelNumberText) levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void MaskUIManager::SetLevelImage(int index) {

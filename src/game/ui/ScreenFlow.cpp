@@ -7,6 +7,7 @@
 #include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
@@ -76,7 +77,7 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
     SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(particles, true);
+    Celebrate(particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
@@ -133,6 +134,11 @@ void ScreenFlow::ReloadActiveScene() {
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+void ScreenFlow::Celebrate(const engine::Ref<engine::GameObject>& particles) {
+    if (!Accessibility::ReducedMotion())
+        SetActive(particles, true);
 }
 
 }  // namespace game

@@ -11,11 +11,13 @@
 #include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SkinShop.h"
@@ -166,8 +168,7 @@ void UIManager::HoldTextObjectState(bool state) {
 }
 
 void UIManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void UIManager::SetLevelImage(int spriteIndex) {
