@@ -18,6 +18,7 @@ void Input::BeginFrame() {
         held_ = event.action == PointerAction::Press;
         pressedThisFrame_ = held_;
         releasedThisFrame_ = !held_;
+        if (pressedThisFrame_) interfaceOwns_ = false;
     }
 }
 
@@ -27,6 +28,7 @@ void Input::SetFrame(Vector2 position, bool held, bool back) {
     pressedThisFrame_ = held && !held_;
     releasedThisFrame_ = !held && held_;
     held_ = held;
+    if (pressedThisFrame_) interfaceOwns_ = false;
     position_ = position;
     backThisFrame_ = back;
 }
@@ -34,7 +36,7 @@ void Input::SetFrame(Vector2 position, bool held, bool back) {
 void Input::Reset() {
     queue_.clear();
     position_ = {};
-    held_ = pressedThisFrame_ = releasedThisFrame_ = backQueued_ = backThisFrame_ = false;
+    held_ = pressedThisFrame_ = releasedThisFrame_ = interfaceOwns_ = backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace engine

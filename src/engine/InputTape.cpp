@@ -36,7 +36,7 @@ Vector2 OnThisScreen(const Tape& tape, Vector2 position) {
 }  // namespace
 
 void InputTape::StartRecording(Tape header) {
-    header.heldAtStart = Input::GetMouseButton(0);
+    header.heldAtStart = Input::PointerHeld();
     TapeState& state = State();
     state = {Mode::Recording, std::move(header), 0, 1};
     state.tape.frames.clear();
@@ -96,7 +96,7 @@ void InputTape::ApplyInput(float deltaTime) {
         const Vector3 position = Input::mousePosition();
         state.tape.frames.push_back({deltaTime,
                                      {position.x, position.y},
-                                     Input::GetMouseButton(0),
+                                     Input::PointerHeld(),
                                      Input::GetKeyDown(KeyCode::Escape)});
     } else if (Playing()) {
         const TapeFrame& frame = state.tape.frames[state.next++];

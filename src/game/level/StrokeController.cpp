@@ -299,6 +299,8 @@ void StrokeController::PaintMarkerActive() {
     MoveMainCamera({0.0f, 0.0f, kCameraDepth}, kCameraHomeSeconds);
     Marker& marker = *markers[0];
     MarkerBecomingCurrent(marker);
+    // The colouring marker still holds its stroke's follow percent; it shows no stroke end point.
+    marker.isPercentChecking = false;
     marker.gameObject().SetActive(true);
     if (marker.pen)
         marker.pen->isDrawable = false;

@@ -84,10 +84,11 @@ void MyPictures::Drag() {
     engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
     const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
     const float y = engine::Input::mousePosition().y / scale;
-    if (engine::Input::GetMouseButtonDown(0)) {
+    // The grid is interface, which owns the presses on it.
+    if (engine::Input::PointerPressedThisFrame()) {
         lastY_ = y;
         moved_ = 0.0f;
-    } else if (engine::Input::GetMouseButton(0)) {
+    } else if (engine::Input::PointerHeld()) {
         // Content follows the finger: dragging up shows later rows.
         SetScroll(scroll_ + (y - lastY_));
         moved_ += std::fabs(y - lastY_);
