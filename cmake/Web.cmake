@@ -7,7 +7,7 @@ set(TRACETINT_WEB_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILE
 
 # The private libraries of the static SDL, Cairo and SQLite builds, which the imported targets leave out.
 pkg_check_modules(WEB_STATIC REQUIRED sdl2 SDL2_ttf SDL2_mixer SDL2_image cairo sqlite3 freetype2 harfbuzz
-                  libpng zlib pixman-1)
+                  libpng zlib pixman-1 libwebp libwebpmux libwebpdemux)
 
 set(web_link_options
     --profiling-funcs

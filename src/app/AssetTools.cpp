@@ -13,6 +13,7 @@
 #include "content/AssetValidator.h"
 #include "content/ContactSheet.h"
 #include "content/JsonReader.h"
+#include "content/PaletteSheet.h"
 #include "engine/BoundedJson.h"
 #include "game/services/RemoteKeys.h"
 #include "platform/FontLocator.h"
@@ -191,19 +192,42 @@ int RunValidate(const std::string& assetsDir, std::ostream& out, std::ostream& e
     return report.ok() ? 0 : 1;
 }
 
-int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
-                    std::ostream& err) {
-    content::ContactSheetResult result = content::WriteContactSheet(assetsDir, pngFile);
-    // The sheet was the run's only drawing: hand back the font caches its labels filled, so the process
-    // ends with nothing held.
+namespace {
+
+// The sheets are the run's only drawing: hand back the font caches their labels filled, so the process
+// ends with nothing held.
+void ReleaseFontCaches() {
     cairo_debug_reset_static_data();
     platform::FontLocator::ReleaseCaches();
+}
+
+// Errors to err, then the sheet's line to out; status 2 when nothing was written, 1 with errors.
+int ReportSheet(const content::SheetResult& result, const std::string& sheet, const std::string& pngFile,
+                std::ostream& out, std::ostream& err) {
     for (const std::string& error : result.errors)
         err << error << '\n';
     if (!result.written)
         return 2;
-    out << "contact sheet: " << result.pictures << " pictures written to " << pngFile << '\n';
+    out << sheet << ": " << result.pictures << " pictures written to " << pngFile << '\n';
     return result.errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
+                    std::ostream& err) {
+    const content::ContactSheetResult result = content::WriteContactSheet(assetsDir, pngFile);
+    ReleaseFontCaches();
+    return ReportSheet(result, "contact sheet", pngFile, out, err);
+}
+
+int RunPaletteSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
+                    std::ostream& err) {
+    const content::PaletteSheetResult result = content::WritePaletteSheet(assetsDir, pngFile);
+    ReleaseFontCaches();
+    for (const std::string& line : result.report)
+        out << line << '\n';
+    return ReportSheet(result, "palette sheet", pngFile, out, err);
 }
 
 }  // namespace app

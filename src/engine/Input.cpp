@@ -18,13 +18,25 @@ void Input::BeginFrame() {
         held_ = event.action == PointerAction::Press;
         pressedThisFrame_ = held_;
         releasedThisFrame_ = !held_;
+        if (pressedThisFrame_) interfaceOwns_ = false;
     }
+}
+
+void Input::SetFrame(Vector2 position, bool held, bool back) {
+    queue_.clear();
+    backQueued_ = false;
+    pressedThisFrame_ = held && !held_;
+    releasedThisFrame_ = !held && held_;
+    held_ = held;
+    if (pressedThisFrame_) interfaceOwns_ = false;
+    position_ = position;
+    backThisFrame_ = back;
 }
 
 void Input::Reset() {
     queue_.clear();
     position_ = {};
-    held_ = pressedThisFrame_ = releasedThisFrame_ = backQueued_ = backThisFrame_ = false;
+    held_ = pressedThisFrame_ = releasedThisFrame_ = interfaceOwns_ = backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +37,8 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Every stored key with its value, by key; values that are no 32-bit integer are left out.
+    static std::vector<std::pair<std::string, int>> All();
     /// Kept for callers that expect it; writes are already durable.
     static void Save() {}
 };

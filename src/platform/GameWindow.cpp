@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/InputTape.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/DrawList.h"
@@ -198,7 +199,9 @@ bool GameWindow::Frame(double dt) {
     const bool last = parts.seconds && parts.played + dt >= *parts.seconds;
     if (last && parts.shot)
         parts.shot->MarkFinal();
-    parts.world.Step(static_cast<float>(dt));
+    // A fast replay runs several recorded frames for each one drawn.
+    for (int step = engine::InputTape::StepsPerFrame(); step > 0; --step)
+        parts.world.Step(static_cast<float>(dt));
     parts.played += dt;
     KeepAwakeAsAsked();
     if (parts.mustPresent || !(parts.recorded == parts.shown)) {

@@ -13,18 +13,24 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/Strings.h"
+#include "game/ui/BackKey.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/NoVideoNotice.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SettingsManager.h"
 #include "game/ui/SkinButton.h"
 #include "game/ui/SkinShop.h"
+#include "game/ui/StillWhenReduced.h"
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
-#include "scenes/ChallengeScreen.h"
+#include "scenes/MyPicturesPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -75,8 +81,8 @@ const Vector2 kSkinStep{215.0f, 340.0f};
 const std::vector<int> kAdvertSkins{5, 7};
 
 const Color kDim{0.12f, 0.10f, 0.18f, 0.55f};
+const Color kLightDim{0.12f, 0.10f, 0.18f, 0.25f};
 const Color kCardColor = ArtStyle::paper;
-const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
@@ -88,12 +94,14 @@ Image& Picture(const std::string& name, Transform& parent, const Place& place, e
     return image;
 }
 
-Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
+Text& Label(const std::string& name, Transform& parent, Place place, const std::string& key, int fontSize,
             Color color, bool bold, engine::TextAnchor alignment) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
     place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
-    return UiBuilder::Label(name, parent, place, text, fontSize, color,
-                            bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    Text& label = UiBuilder::Label(name, parent, place, std::string(), fontSize, color,
+                                   bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    game::LocalizedText::Attach(label, key);
+    return label;
 }
 
 // Grows and shrinks for ever while shown, so the eye finds it.
@@ -104,6 +112,12 @@ void Pulse(GameObject& object, float scale, float seconds) {
     pulse.loop = true;
     pulse.loopCount = -1;
     pulse.resetOnDisable = true;
+    object.AddComponent<game::StillWhenReduced>().moving.emplace_back(&pulse);
+}
+
+engine::Graphic& PartOfButton(engine::Graphic& part) {
+    part.SetRaycastTarget(true);
+    return part;
 }
 
 engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
@@ -117,9 +131,9 @@ namespace {
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
     const float mark = buttonSize * 0.42f;
-    Picture("Advert Mark", button.transform(),
-            Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
-            IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark)));
+    PartOfButton(Picture("Advert Mark", button.transform(),
+                         Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
+                         IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark))));
 }
 
 // One layer of a big rounded card: four corner pieces around plain rectangles that do not overlap.
@@ -150,19 +164,21 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     }
 }
 
-}  // namespace
-
-// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
-// of pieces, since one texture of its size is more than the software renderer draws reliably.
-GameObject& ModalCard(GameObject& panel, Vector2 size) {
-    UiBuilder::AddImage(panel, nullptr, kDim, true);
-    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
+// A panel dimmed with `dim` and a white card at `position` from its middle; returns the card. The card
+// is laid out of pieces, since one texture of its size is more than the software renderer draws reliably.
+GameObject& CardOnDim(GameObject& panel, Vector2 size, Vector2 position, Color dim) {
+    UiBuilder::AddImage(panel, nullptr, dim, true);
+    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, position, size));
     constexpr float kRadius = 56.0f;
     CardLayer("Shadow", card.transform(), size, kRadius,
               Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
     CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
     return card;
 }
+
+}  // namespace
+
+GameObject& ModalCard(GameObject& panel, Vector2 size) { return CardOnDim(panel, size, {}, kDim); }
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
@@ -181,9 +197,10 @@ GameObject& Canvas(const std::string& name, int sortingOrder) {
 
 namespace {
 
+// A stored index outside the shop shows the default skin, as the markers do.
 const content::MarkerSkinArt& SkinArt(int index) {
     const auto& skins = LevelKit::Get().skins;
-    return skins[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(skins.size()) - 1))];
+    return skins[index >= 0 && index < static_cast<int>(skins.size()) ? static_cast<std::size_t>(index) : 0];
 }
 
 std::vector<engine::SpritePtr> SkinPictures() {
@@ -198,8 +215,9 @@ void BuildTopBar(LevelScreen& screen, Transform& ui) {
         &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
     GameObject& caption = UiBuilder::Node("Caption", ui, Place::At(kTop, {0.0f, kBarY}, {400.0f, 130.0f}));
     UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
-    screen.caption = &Label("Level Number", caption.transform(),
-                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), "关卡 ", 64, ArtStyle::ink);
+    screen.caption =
+        &Label("Level Number", caption.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}),
+               game::TextKeys::Level, 64, ArtStyle::ink);
     GameObject& skip =
         UiBuilder::Node("Skip", ui, Place::At(kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton}));
     screen.skipButton = &UiBuilder::AddButton(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
@@ -220,7 +238,7 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.tickBtn->SetActive(false);
 
     engine::Button& reset =
-        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
+        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::ClearColour);
     AdvertMark(reset.gameObject(), 140.0f);
     screen.colorResetButton = &reset;
     screen.colorResetBtn = &reset.gameObject();
@@ -230,8 +248,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     GameObject& hint =
         UiBuilder::Node("Hold To Draw", ui, Place::At(kBottom, {0.0f, 260.0f}, {600.0f, 120.0f}));
     UiBuilder::AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), "按住屏幕，开始画线",
-          46, ArtStyle::ink);
+    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}),
+          game::TextKeys::HoldToDraw, 46, ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
 }
@@ -244,8 +262,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& ribbon =
         UiBuilder::Node("Ribbon", panel.transform(), Place::At(kTop, {0.0f, -380.0f}, {860.0f, 220.0f}));
     screen.completeRibbon = &UiBuilder::AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), "太棒了！", 96,
-          ArtStyle::paper);
+    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}),
+          game::TextKeys::WellDone, 96, ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
     const float starSize[] = {120.0f, 160.0f, 120.0f};
@@ -257,8 +275,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& next =
         UiBuilder::Node("Next", panel.transform(), Place::At(kBottom, {0.0f, 330.0f}, {600.0f, 180.0f}));
     screen.nextButton = &UiBuilder::AddButton(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
-    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), "下一关", 72,
-          ArtStyle::paper);
+    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}),
+          game::TextKeys::NextLevel, 72, ArtStyle::paper);
     Picture("Arrow", next.transform(), Place::At(kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}),
             IconArt::Draw(Icon::Next, 110));
     screen.completePanel = &panel;
@@ -303,62 +321,85 @@ void BuildParticles(LevelScreen& screen) {
 
 namespace {
 
+// One switch of the settings panel: its button and the stored state's pictures on the manager.
+struct SettingsRow {
+    const char* name;
+    const char* caption;
+    Icon on;
+    Icon off;
+    engine::Ref<engine::Button> game::SettingsManager::*button;
+    engine::SpritePtr game::SettingsManager::*onSprite;
+    engine::SpritePtr game::SettingsManager::*offSprite;
+    void (game::SettingsManager::*pressed)();
+};
+
+const SettingsRow kSettingsRows[] = {
+    {"Music", game::TextKeys::Music, Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
+     &game::SettingsManager::musicOn, &game::SettingsManager::musicOff, &game::SettingsManager::MusicPressed},
+    {"Sound", game::TextKeys::Sound, Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
+     &game::SettingsManager::soundOn, &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
+    {"Vibration", game::TextKeys::Vibration, Icon::VibrationOn, Icon::VibrationOff,
+     &game::SettingsManager::vibrateBtn, &game::SettingsManager::vibrateOn,
+     &game::SettingsManager::vibrateOff, &game::SettingsManager::VibratePressed},
+    {"Language", game::TextKeys::LanguageName, Icon::Language, Icon::Language,
+     &game::SettingsManager::languageBtn, &game::SettingsManager::languageOn,
+     &game::SettingsManager::languageOff, &game::SettingsManager::LanguagePressed},
+    {"Colour Marks", game::TextKeys::ColourMarks, Icon::MarksOn, Icon::MarksOff,
+     &game::SettingsManager::marksBtn, &game::SettingsManager::marksOn, &game::SettingsManager::marksOff,
+     &game::SettingsManager::MarksPressed},
+    {"Reduced Motion", game::TextKeys::ReducedMotion, Icon::StillOn, Icon::StillOff,
+     &game::SettingsManager::motionBtn, &game::SettingsManager::motionOn, &game::SettingsManager::motionOff,
+     &game::SettingsManager::MotionPressed},
+};
+
+// The settings card grows with its rows: a title band, one band per row, the privacy band.
+constexpr float kSettingsTitleBand = 220.0f;
+constexpr float kSettingsRowStep = 170.0f;
+constexpr float kSettingsFootBand = 250.0f;
+constexpr float kSettingsToggle = 150.0f;
+
+void BuildSettingsRow(game::SettingsManager& settings, Transform& card, const SettingsRow& row, float y) {
+    const int pixels = static_cast<int>(kSettingsToggle);
+    settings.*row.onSprite = IconArt::Draw(row.on, pixels);
+    settings.*row.offSprite = IconArt::Draw(row.off, pixels);
+    engine::Button& toggle = IconButton(row.name, card, kMiddle, {-240.0f, y}, kSettingsToggle, row.on);
+    toggle.onClick.Add(CallOn(settings, row.pressed));
+    settings.*row.button = &toggle;
+    Label(std::string(row.name) + " Label", card, Place::At(kMiddle, {120.0f, y}, {500.0f, 110.0f}),
+          row.caption, 54, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+}
+
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
-    const Vector2 cardSize{820.0f, 1000.0f};
+    const float rows = static_cast<float>(std::size(kSettingsRows));
+    const Vector2 cardSize{820.0f, kSettingsTitleBand + rows * kSettingsRowStep + kSettingsFootBand};
+    const float top = cardSize.y / 2.0f;
     GameObject& panel = UiBuilder::Node("Settings Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}), "设置", 80,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, top - 110.0f}, {600.0f, 110.0f}),
+          game::TextKeys::Settings, 80, ArtStyle::ink);
     auto& settings = canvas.AddComponent<game::SettingsManager>();
     settings.settingsPanel = &panel;
-    struct Row {
-        const char* name;
-        const char* caption;
-        Icon on;
-        Icon off;
-        engine::Ref<engine::Button> game::SettingsManager::*button;
-        engine::SpritePtr game::SettingsManager::*onSprite;
-        engine::SpritePtr game::SettingsManager::*offSprite;
-        void (game::SettingsManager::*pressed)();
-    };
-    const Row rows[] = {
-        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
-         &game::SettingsManager::musicOn, &game::SettingsManager::musicOff,
-         &game::SettingsManager::MusicPressed},
-        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
-         &game::SettingsManager::soundOn, &game::SettingsManager::soundOff,
-         &game::SettingsManager::SoundPressed},
-        {"Vibration", "振动", Icon::VibrationOn, Icon::VibrationOff, &game::SettingsManager::vibrateBtn,
-         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
-         &game::SettingsManager::VibratePressed},
-    };
-    float y = 200.0f;
-    for (const Row& row : rows) {
-        settings.*row.onSprite = IconArt::Draw(row.on, 160);
-        settings.*row.offSprite = IconArt::Draw(row.off, 160);
-        engine::Button& toggle =
-            IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
-        toggle.onClick.Add(CallOn(settings, row.pressed));
-        settings.*row.button = &toggle;
-        Label(std::string(row.name) + " Label", card.transform(),
-              Place::At(kMiddle, {110.0f, y}, {300.0f, 110.0f}), row.caption, 60, ArtStyle::ink, true,
-              engine::TextAnchor::MiddleLeft);
-        y -= 190.0f;
+    float y = top - kSettingsTitleBand - kSettingsRowStep / 2.0f;
+    for (const SettingsRow& row : kSettingsRows) {
+        BuildSettingsRow(settings, card.transform(), row, y);
+        y -= kSettingsRowStep;
     }
-    GameObject& privacy =
-        UiBuilder::Node("Privacy", card.transform(), Place::At(kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f}));
-    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
-    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), "隐私政策", 48,
-          ArtStyle::paper);
+    GameObject& privacy = UiBuilder::Node("Privacy", card.transform(),
+                                          Place::At(kMiddle, {0.0f, -top + 130.0f}, {480.0f, 130.0f}));
+    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 130, ArtStyle::slate));
+    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}),
+          game::TextKeys::Privacy, 48, ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
             manager->SettingsPressedState(true);
     });
-    CloseButton(card, cardSize).onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
             manager->SettingsPressedState(false);
     });
+    screen.backKey->Add(panel, close);
     screen.settings = &settings;
     screen.settingsPanel = &panel;
     panel.SetActive(false);
@@ -412,8 +453,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = UiBuilder::Node("Skin Shop Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), "选择画笔", 76,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}),
+          game::TextKeys::ChooseMarker, 76, ArtStyle::ink);
     GameObject& grid =
         UiBuilder::Node("Content", card.transform(), Place::At(kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f}));
     auto& shop = panel.AddComponent<game::SkinShop>();
@@ -421,16 +462,22 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     shop.buttonTemplate = SkinButtonTemplate();
     shop.skinSprites = SkinPictures();
     shop.adIndices = kAdvertSkins;
-    CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add(Toggle(panel, false));
+    screen.backKey->Add(panel, close);
 
     GameObject& opener =
         UiBuilder::Node("Skin Shop", ui, Place::At(kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
+    // The same face as the other top-bar buttons, with the worn skin as its glyph.
+    UiBuilder::AddButton(opener, IconArt::Face(ArtStyle::grape, static_cast<int>(kBarButton)))
         .onClick.Add(Toggle(panel, true));
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
     pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+    Image& worn = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
+    worn.SetPreserveAspect(true);
+    PartOfButton(worn);
+    shop.wornSkinImage = &worn;
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
@@ -442,31 +489,30 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     UiBuilder::AddImage(panel, nullptr, kLoadingColor, true);
     Picture("Pen", panel.transform(), Place::At(kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}), SkinArt(0).body);
     Text& text = Label("Text", panel.transform(), Place::At(kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}),
-                       "加载中…", 72, ArtStyle::ink);
+                       game::TextKeys::Loading, 72, ArtStyle::ink);
     Pulse(text.gameObject(), 1.06f, 0.6f);
     screen.loadingPanel = &panel;
     panel.SetActive(false);
 }
 
-// The prompt lives on its own canvas above the screens and survives scene loads.
+// The prompt lives on its own canvas above the screens and survives scene loads. It is a compact card
+// low on the screen over a light dim, so the finished picture stays in view above it.
 game::RateUsPanel& BuildRatingPrompt() {
     GameObject& root = Canvas("Rate Us", kPromptSortingOrder);
     auto& prompt = root.AddComponent<game::RateUsPanel>();
-    const Vector2 cardSize{860.0f, 860.0f};
+    const Vector2 cardSize{940.0f, 470.0f};
     GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
-    GameObject& card = ModalCard(panel, cardSize);
-    Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
-            ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), "喜欢这个游戏吗？",
-          64, ArtStyle::ink);
-    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
-          "给我们打个分吧！", 44, kSubtle, false);
+    GameObject& card = CardOnDim(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 180.0f}, {860.0f, 64.0f}), game::TextKeys::RateTitle,
+          50, ArtStyle::ink);
+    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 118.0f}, {860.0f, 52.0f}),
+          game::TextKeys::RateSubtitle, 38, ArtStyle::slate, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
         GameObject& star = UiBuilder::Node(
             "Star " + std::to_string(i + 1), card.transform(),
-            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f}));
+            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, 15.0f}, {130.0f, 130.0f}));
         UiBuilder::AddButton(star, emptyStar)
             .onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
                 game::ScreenFlow::PlayClick();
@@ -479,27 +525,36 @@ game::RateUsPanel& BuildRatingPrompt() {
         prompt.starImages.emplace_back(&filled);
     }
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
-    UiBuilder::AddButton(noThanks, nullptr, Color::clear())
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -150.0f}, {420.0f, 130.0f}));
+    UiBuilder::AddButton(noThanks, ScreenArt::Pill(420, 130, ArtStyle::slate))
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), "不用了，谢谢",
-          46, kSubtle, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {400.0f, 110.0f}), game::TextKeys::NoThanks,
+          44, ArtStyle::paper);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
     clip.length = 1.4f;
     clip.loop = true;
     for (auto property : {engine::AnimationClip::Property::ScaleX, engine::AnimationClip::Property::ScaleY}) {
-        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
+        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.04f}, {1.4f, 1.0f}}});
     }
     breathe.AddState(clip);
+    noThanks.AddComponent<game::StillWhenReduced>().moving.emplace_back(&breathe);
     GameObject& review = GameObject::Create("Review Manager", &root.transform());
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);
 
+    GameObject& thanks = UiBuilder::Node("Thanks", root.transform(),
+                                         Place::At(kBottom, {0.0f, 290.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(thanks, ScreenArt::Card(760, 130, 65.0f, Color::white()), kCaptionCard);
+    Label("Text", thanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::RateThanks,
+          50, ArtStyle::ink);
+    thanks.SetActive(false);
+
     prompt.rateusPanel = &panel;
     prompt.nothanksgb = &breathe;
     prompt.reviewManager = &review;
+    prompt.thanks = &thanks;
     panel.SetActive(false);
     return prompt;
 }
@@ -527,9 +582,10 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     picture.SetPreserveAspect(true);
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
-    UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "免费", 38,
-          ArtStyle::paper);
+    PartOfButton(UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    // The skin is free of charge but not of an advert: say what it takes.
+    PartOfButton(Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}),
+                       game::TextKeys::WatchVideo, 38, ArtStyle::paper));
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);
     ui.flyBtn = &fly;
@@ -537,17 +593,28 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     fly.SetActive(false);
 }
 
+// A short note over the screen when an offer has no advert to show; the offer's badge stays as it was.
+void BuildNoVideoNotice(GameObject& canvas) {
+    GameObject& note = UiBuilder::Node("No Video", canvas.transform(), Place::At(kMiddle, {0.0f, -420.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(note, ScreenArt::Card(760, 130, 65.0f, Color::white()), Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.88f});
+    Label("Text", note.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::NoVideo,
+          46, ArtStyle::paper);
+    note.SetActive(false);
+    canvas.AddComponent<game::NoVideoNotice>().notice = &note;
+}
+
 }  // namespace
 
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
     return IconButton("Close", card.transform(), kMiddle,
-                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
+                      {cardSize.x / 2.0f - 80.0f, cardSize.y / 2.0f - 80.0f}, 130.0f, Icon::Close);
 }
 
 LevelScreen BuildLevelScreen() {
     LevelScreen screen;
     GameObject& canvas = Canvas("Screen Canvas", kScreenSortingOrder);
     screen.canvas = canvas.GetComponent<engine::Canvas>();
+    screen.backKey = &canvas.AddComponent<game::BackKey>();
     GameObject& ui = UiBuilder::Node("UI Panel", canvas.transform(), Place::Fill());
     screen.uiPanel = &ui;
     engine::Button& settingsOpener =
@@ -558,8 +625,15 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
+    screen.myPictures = &BuildMyPictures(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
+    BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
+    // The prompt draws over every panel, so the back key answers it first ("no thanks").
+    if (screen.rateUs->rateusPanel && screen.rateUs->nothanksgb) {
+        if (auto* noThanks = screen.rateUs->nothanksgb->gameObject().GetComponent<engine::Button>())
+            screen.backKey->panels.insert(screen.backKey->panels.begin(), {screen.rateUs->rateusPanel, noThanks});
+    }
     screen.lockBadge = LockBadge();
     return screen;
 }

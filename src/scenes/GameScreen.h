@@ -16,6 +16,7 @@
 #include "engine/Vector2.h"
 
 namespace game {
+class BackKey;
 class RateUsPanel;
 class SettingsManager;
 class SkinShop;
@@ -48,7 +49,10 @@ struct LevelScreen {
     engine::GameObject* skinShopPanel = nullptr;
     game::SkinShop* skinShop = nullptr;
     game::RateUsPanel* rateUs = nullptr;
+    // Closes the open panel on the back key; side panels add themselves.
+    game::BackKey* backKey = nullptr;
     engine::GameObject* magicGallery = nullptr;
+    engine::GameObject* myPictures = nullptr;
     // Lock badge for the palette's reward colour.
     engine::Template lockBadge;
     // Buttons bound to the screen controller by BindLevelScreen.
@@ -69,9 +73,13 @@ LevelScreen BuildSideModeLevelScreen();
 // Pieces of the level screens that the side-mode screens and panels are made of too.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::UiBuilder::Place& place, engine::SpritePtr sprite);
+// A label showing the text of key in the player's language.
 engine::Text& Label(const std::string& name, engine::Transform& parent, engine::UiBuilder::Place place,
-                    const std::string& text, int fontSize, engine::Color color, bool bold = true,
+                    const std::string& key, int fontSize, engine::Color color, bool bold = true,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A picture or label that is part of a button's face and reaches past its rectangle: it catches the
+// pointer too, so the button is hit wherever it shows.
+engine::Graphic& PartOfButton(engine::Graphic& part);
 // Grows and shrinks for ever while shown, so the eye finds it.
 void Pulse(engine::GameObject& object, float scale, float seconds);
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
@@ -119,6 +127,8 @@ void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
     controller.lockObj = screen.lockBadge;
     controller.magicGallery = screen.magicGallery;
     controller.objectsToCheck.emplace_back(screen.magicGallery);
+    controller.myPictures = screen.myPictures;
+    controller.objectsToCheck.emplace_back(screen.myPictures);
     screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
     screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));
     screen.skipButton->onClick.Add(CallOn(controller, &Controller::SkipLevel));

@@ -30,5 +30,9 @@ inline constexpr const char* MegaSelection = "MegaLeve";  // + index
 inline constexpr const char* MegaCompletion = "IsCompletet";  // + draw index
 inline constexpr const char* RemoteLevelOrderCount = "RemoteLevelOrderCount";
 inline constexpr const char* RemoteLevelOrder = "RemoteLevelOrder";
+// Player choices of language and access aids.
+inline constexpr const char* Language = "Language";
+inline constexpr const char* ColourMarks = "ColourMarks";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
 
 }  // namespace game::StoreKeys

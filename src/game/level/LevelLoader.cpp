@@ -1,6 +1,7 @@
 #include "game/level/LevelLoader.h"
 
 #include "engine/Random.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
@@ -18,7 +19,9 @@ void LevelLoader::Awake() {
 void LevelLoader::OnEnable() {
     levelIndex = 0;
     const int stored = Preferences::Level();
-    if (stored < levelCount) {
+    if (auto again = PictureKeeping::AgainIndex(PictureKeeping::kMain, PictureNames())) {
+        levelIndex = *again;
+    } else if (stored < levelCount) {
         levelIndex = stored;
     } else if (levelCount > Static::maskLastIndex + 1) {
         // Past the end of the table every entry into the scene draws a main-mode level anew.
@@ -42,7 +45,8 @@ void LevelLoader::LevelCreated() {
         screen->SetLevelImage(levelIndex);
     }
     const int stored = Preferences::Level();
-    if (stored < static_cast<int>(levels.size()) && stored == levelIndex) {
+    if (stored < static_cast<int>(levels.size()) && stored == levelIndex &&
+        !PictureKeeping::ColouringAgain()) {
         Static::GA_LevelStartEvent(levelIndex + 1);
         TrackMilestone(levelIndex + 1);
     }

@@ -10,7 +10,9 @@
 #include "engine/SplineFollower.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/CameraFocus.h"
@@ -61,7 +63,7 @@ engine::AudioSource* SoundSource() {
 
 void MoveMainCamera(engine::Vector3 position, float seconds) {
     if (engine::Camera* camera = engine::Camera::main())
-        engine::Tween::Move(camera->transform(), position, seconds);
+        engine::Tween::Move(camera->transform(), position, Accessibility::GlideSeconds(seconds));
 }
 
 void DisableCameraFocus() {
@@ -99,6 +101,8 @@ bool StrokeController::HasConsistentStrokes() const {
 }
 
 void StrokeController::Start() {
+    if (spriteCardsParent)
+        PictureKeeping::LevelStarted(spriteCardsParent->transform());
     if (!HasConsistentStrokes())
         return;
     SetStartAndEndPoints();
@@ -295,6 +299,8 @@ void StrokeController::PaintMarkerActive() {
     MoveMainCamera({0.0f, 0.0f, kCameraDepth}, kCameraHomeSeconds);
     Marker& marker = *markers[0];
     MarkerBecomingCurrent(marker);
+    // The colouring marker still holds its stroke's follow percent; it shows no stroke end point.
+    marker.isPercentChecking = false;
     marker.gameObject().SetActive(true);
     if (marker.pen)
         marker.pen->isDrawable = false;
@@ -308,6 +314,7 @@ void StrokeController::PaintMarkerActive() {
 
 void StrokeController::LevelComplete() {
     DisableCameraFocus();
+    KeepPicture();
     if (isFlagGame) {
         PlayCompletion(kFlagCompletionCamera, endsize * kFlagCompletionShare);
         if (FlagScreen::current)
@@ -316,6 +323,15 @@ void StrokeController::LevelComplete() {
     }
     PlayCompletion({0.0f, campos, kCameraDepth}, endsize);
     ScreenLevelComplete();
+}
+
+void StrokeController::KeepPicture() const {
+    if (!spriteCardsParent)
+        return;
+    const char* mode = isFlagGame               ? PictureKeeping::kFlag
+                       : maskMode.get() == this ? PictureKeeping::kMask
+                                                : PictureKeeping::kMain;
+    PictureKeeping::KeepFinished(spriteCardsParent->transform(), mode, pictureName);
 }
 
 void StrokeController::PlayCompletion(engine::Vector3 cameraPosition, float scale) {

@@ -68,6 +68,8 @@ class StrokeController : public engine::Behaviour {
     float campos = 0.0f;
     // Completion goes to the flag screen.
     bool isFlagGame = false;
+    // The picture's name, under which the finished picture is kept.
+    std::string pictureName;
 
     void Start() override;
 
@@ -132,6 +134,8 @@ class StrokeController : public engine::Behaviour {
     void ChangeStroke();
     void SwapToNextMarker(Marker& previous);
     void PlayCompletion(engine::Vector3 cameraPosition, float scale);
+    // The finished picture, as it stands before the completion animation, goes to the kept pictures.
+    void KeepPicture() const;
 
     std::string levelKind_;
 };

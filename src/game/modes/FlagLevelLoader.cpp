@@ -1,5 +1,6 @@
 #include "game/modes/FlagLevelLoader.h"
 
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
@@ -15,7 +16,8 @@ void FlagLevelLoader::Awake() {
 }
 
 void FlagLevelLoader::OnEnable() {
-    levelIndex = Static::flagLevelIndex;
+    levelIndex =
+        PictureKeeping::AgainIndex(PictureKeeping::kFlag, PictureNames()).value_or(Static::flagLevelIndex);
     LoadLevel("flag table");
 }
 
@@ -26,7 +28,7 @@ void FlagLevelLoader::LevelCreated() {
         screen->SetLevelImage(levelIndex);
         ScreenFlow::SetActive(screen->uiPanel, true);
     }
-    if (Preferences::GetFlagLevelComplete(levelIndex) == 0)
+    if (Preferences::GetFlagLevelComplete(levelIndex) == 0 && !PictureKeeping::ColouringAgain())
         Static::FlagLevelStartEvent(levelIndex + 1);
 }
 

@@ -6,13 +6,16 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
@@ -35,7 +38,7 @@ void FlagManager::LevelComplete() {
     ScreenFlow::SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    ScreenFlow::SetActive(particles, true);
+    ScreenFlow::Celebrate(particles);
     if (bgPanel)
         bgPanel->SetSprite(bgCompleteSprite);
 }
@@ -45,6 +48,11 @@ void FlagManager::Vibrate(long milliseconds) {
 }
 
 void FlagManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     MarkFlagComplete();
     PlayClick();
     ReturnToSelection();
@@ -89,8 +97,7 @@ void FlagManager::ColorReset() {
 }
 
 void FlagManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void FlagManager::SetLevelImage(int index) {

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
 #include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
@@ -183,14 +184,18 @@ void MaskPaintManager::BeginNextGroup() {
 
 void MaskPaintManager::ShiftCameraToNextItem() {
     if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size())) return;
-    const engine::Vector3 from = AnchorOf(*currentCardHolder);
-    const engine::Vector3 to = AnchorOf(cardHolders[static_cast<std::size_t>(currentIndex + 1)]);
-    engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
-    d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
+    const engine::Vector2 d = CameraShift(AnchorOf(*currentCardHolder),
+                                          AnchorOf(cardHolders[static_cast<std::size_t>(currentIndex + 1)]));
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
-                            kGroupChangeSeconds);
+        engine::Tween::Move(camera->transform(),
+                            camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+                            Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
+}
+
+engine::Vector2 MaskPaintManager::CameraShift(engine::Vector3 fromAnchor, engine::Vector3 toAnchor) {
+    const engine::Vector2 d = engine::Vector2(toAnchor) - engine::Vector2(fromAnchor);
+    return d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
 }
 
 void MaskPaintManager::CallEndLevel() {

@@ -7,15 +7,18 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/RemoteLevelOrder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -63,7 +66,8 @@ bool MaskUIManager::IsFlagPopup() const { return Preferences::FlagPopup() == 0; 
 
 void MaskUIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel()) StartCoroutine(RatingCheck());
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
+        StartCoroutine(RatingCheck());
 }
 
 engine::Routine MaskUIManager::RatingCheck() {
@@ -72,6 +76,11 @@ engine::Routine MaskUIManager::RatingCheck() {
 }
 
 void MaskUIManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     // The stored level picks the scene: more mask levels, or the main mode after the last one.
@@ -120,7 +129,7 @@ void MaskUIManager::PlayClick() { ScreenFlow::PlayClick(); }
 void MaskUIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
 
 void MaskUIManager::LevelNumberText(int number) {
-    if (levelNumberText) levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void MaskUIManager::SetLevelImage(int index) {

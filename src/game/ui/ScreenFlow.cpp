@@ -7,8 +7,10 @@
 #include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
@@ -37,6 +39,9 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
     } else if (Static::keepMagicGalleryActive) {
         Static::keepMagicGalleryActive = false;
         SetActive(screen.magicGallery, true);
+    } else if (Static::keepMyPicturesActive) {
+        Static::keepMyPicturesActive = false;
+        SetActive(screen.myPictures, true);
     }
     AdCaller::ispaint = false;
     AdCaller::isMegaLevel = false;
@@ -76,7 +81,7 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
     SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(particles, true);
+    Celebrate(particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
@@ -84,6 +89,9 @@ bool ScreenFlow::IsThirdLevel() {
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
+    // A kept picture played again is no step in the level sequence.
+    if (PictureKeeping::ColouringAgain())
+        return false;
     Preferences::SetLevelNumber(engine::Mathf::SaturatingAdd(Preferences::LevelNumber(), 1));
     if (Preferences::Level() >= levelCount)
         return false;
@@ -133,6 +141,11 @@ void ScreenFlow::ReloadActiveScene() {
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+void ScreenFlow::Celebrate(const engine::Ref<engine::GameObject>& particles) {
+    if (!Accessibility::ReducedMotion())
+        SetActive(particles, true);
 }
 
 }  // namespace game

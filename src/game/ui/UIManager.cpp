@@ -9,13 +9,16 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/LogLines.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SkinShop.h"
@@ -68,7 +71,7 @@ void UIManager::Update() {
 
 void UIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel())
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
         StartCoroutine(_rateUsPanel());
 }
 
@@ -79,6 +82,11 @@ engine::Routine UIManager::_rateUsPanel() {
 }
 
 void UIManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     StartCoroutine(SetLoading(&ScreenFlow::ReloadActiveScene, kLoadingSeconds));
@@ -166,8 +174,7 @@ void UIManager::HoldTextObjectState(bool state) {
 }
 
 void UIManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void UIManager::SetLevelImage(int spriteIndex) {

@@ -20,6 +20,7 @@
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
 #include "game/modes/MaskPaintManager.h"
+#include "scenes/templates/ColourMarks.h"
 #include "scenes/templates/LevelFrame.h"
 #include "scenes/templates/LevelParts.h"
 #include "scenes/templates/LevelTable.h"
@@ -91,7 +92,7 @@ SpriteRenderer& BuildLayer(Transform& item, const char* name, int order, engine:
     return renderer;
 }
 
-game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region) {
+game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region, int mark) {
     GameObject& object = GameObject::Create(region.name, &parent);
     object.transform().SetLocalPosition(region.fill.position);
     auto& item = object.AddComponent<game::MaskPaintItem>();
@@ -103,7 +104,7 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     // The hint is placed under the item, which already stands at the region's position.
     content::RegionArt centred = region;
     centred.fill.position = {0.0f, 0.0f};
-    hint.spriteObject = HintTemplate(centred);
+    hint.spriteObject = HintTemplate(centred, mark);
     hint.SetEnabled(false);
     return item;
 }
@@ -113,8 +114,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
     GameObject& object = GameObject::Create("Mask Paint", &level);
     auto& paint = object.AddComponent<game::MaskPaintManager>();
     auto& stamps = object.AddComponent<game::MaskPaint>();
-    stamps.maskDistance = kLayingDistance;
-    stamps.lineDiviser = kSpacing;
+    // Distances are in world units and the stamps in picture units: scale the one to the other.
+    const float scale = picture.lossyScale().x;
+    stamps.maskDistance = kLayingDistance * scale;
+    stamps.lineDiviser = kSpacing * scale;
     paint.maskPaint = &stamps;
     paint.colorManager = &palette;
     paint.pointer = &paintMarker.transform();
@@ -128,8 +131,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
         holder.boundingCollider = &BuildCollider(area, group.collider);
         holder.checkCount = CheckCount(group);
         largest = std::max(largest, holder.checkCount);
-        for (int region : group.regions) {
-            holder.items.push_back(&BuildItem(regions.transform(), art.regions[static_cast<std::size_t>(region)]));
+        for (int index : group.regions) {
+            const content::RegionArt& region = art.regions[static_cast<std::size_t>(index)];
+            holder.items.push_back(
+                &BuildItem(regions.transform(), region, ExpectedMark(region.trueColor, group.palette)));
         }
         paint.cardHolders.push_back(std::move(holder));
         paint.colorHolders.push_back(game::ColorHolder{group.palette});
@@ -186,7 +191,7 @@ void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();
-    LevelFrame frame = BuildLevelFrame(art, parent, kit);
+    LevelFrame frame = BuildLevelFrame(art, parent, kit, PictureFraming::Drift::StrokesAndGroups);
     auto& manager = frame.level->AddComponent<game::MaskLevelManager>();
     WireStrokeController(manager, frame, art, kit);
     if (!frame.strokes.markers.empty()) {
