@@ -10,7 +10,8 @@ pkg_check_modules(WEB_STATIC REQUIRED sdl2 SDL2_ttf SDL2_mixer SDL2_image cairo 
                   libpng zlib pixman-1 libwebp libwebpmux libwebpdemux)
 
 set(web_link_options
-    --profiling-funcs
+    # Cairo's path code calls two-argument functions through a three-argument pointer, which
+    # WebAssembly refuses; the emulation adapts such calls.
     -sEMULATE_FUNCTION_POINTER_CASTS=1
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=128MB

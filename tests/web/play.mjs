@@ -7,7 +7,7 @@
 // WEB_DIR (build/web, for the download size), FLAVOUR (threads or plain, the build the page picks),
 // NODE_MODULES (where playwright-core is installed, outside the tree).
 import { createRequire } from "node:module";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { join } from "node:path";
 
@@ -66,9 +66,9 @@ async function frameTimes(page) {
   return page.evaluate(() => (window.Module.tracetintFrameMs || []).slice());
 }
 
-function median(values) {
+function percentile(values, share) {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
+  return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] : NaN;
 }
 
 function downloadMb() {
@@ -96,7 +96,7 @@ async function freshStoreTracesTheFirstLevel(browser) {
   const middle = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.55 };
   // Each stroke is traced while the finger is held, the next one on a new press; once they are all
   // traced the palette shows, and a tap on its first swatch starts the colouring.
-  const firstSwatch = { x: phone.viewport.width * 0.15, y: phone.viewport.height * 0.81 };
+  const firstSwatch = { x: phone.viewport.width * 0.235, y: phone.viewport.height * 0.81 };
   for (let press = 0; press < 20 && !log.lines.includes("Stated Coloring"); ++press) {
     await touch(page, "touchStart", middle.x, middle.y);
     await page.waitForTimeout(2500);
@@ -120,7 +120,12 @@ async function freshStoreTracesTheFirstLevel(browser) {
   await page.screenshot({ path: join(shots, "web-colouring.png") });
   await touch(page, "touchEnd", 0, 0);
   await context.close();
-  return { firstFrameMs, colouringFrameMs: median(colouring), colouringFrames: colouring.length };
+  return {
+    firstFrameMs,
+    colouringFrameMs: percentile(colouring, 0.5),
+    colouringFrameSlowMs: percentile(colouring, 0.95),
+    colouringFrames: colouring.length,
+  };
 }
 
 // Autoplay of two levels, their completion reported on the console; then a reload starts at level 3.
@@ -129,11 +134,15 @@ async function autoplayProgressSurvivesAReload(browser) {
   const page = await context.newPage();
   const log = watch(page);
   await page.goto(url + "?autoplay=2");
-  await log.waitFor(/^CompleteEvent:Level 1$/, 180, "the first level's completion");
+  // The completion panel shows until autoplay presses next, which is when the completion is reported:
+  // the page is photographed as it plays, and the photograph from just before the report is kept.
+  const photos = [];
+  while (!log.lines.includes("CompleteEvent:Level 1")) {
+    photos.push(await page.screenshot());
+    if (photos.length > 4) photos.shift();
+  }
+  writeFileSync(join(shots, "web-complete.png"), photos[Math.max(0, photos.length - 2)]);
   await log.waitFor(/^Tracetint stopped with status 0$/, 180, "the end of autoplay");
-  // Autoplay stops at the second level's completion, whose panel stays on the page.
-  await page.waitForTimeout(500);
-  await page.screenshot({ path: join(shots, "web-complete.png") });
   const completions = log.lines.filter((line) => /^CompleteEvent:Level [12]$/.test(line));
   if (completions.length !== 2) fail("autoplay reported " + completions.length + " level completions, not 2");
   const records = log.lines.filter((line) => line.startsWith("{") && line.includes("Level"));
@@ -157,6 +166,7 @@ await browser.close();
 const figures = {
   "start to first frame (ms)": [fresh.firstFrameMs, targets.firstFrameMs],
   "colouring frame, median (ms)": [fresh.colouringFrameMs, targets.colouringFrameMs],
+  "colouring frame, 95th percentile (ms)": [fresh.colouringFrameSlowMs, targets.colouringFrameMs],
   "download, wasm + data + js gzipped (MB)": [downloadMb(), targets.downloadMb],
 };
 console.log(`web-test: ${process.env.FLAVOUR} build; ${fresh.colouringFrames} colouring frames measured; ` +
