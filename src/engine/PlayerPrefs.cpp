@@ -142,7 +142,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return static_cast<int>(value);
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+static bool Write(const std::string& key, int value) {
     Statement write(Db(), "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     if (write) {
@@ -151,6 +151,29 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
     }
     if (!write || sqlite3_step(write.stmt) != SQLITE_DONE) {
         Debug::LogError("Preference write of " + key + " failed: " + TheStore().Error());
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, value); }
+
+void PlayerPrefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+    Db();  // an in-memory store serves until one is opened
+    Store& store = TheStore();
+    if (!store.Exec("BEGIN IMMEDIATE")) {
+        Debug::LogError("Preference transaction could not start: " + store.Error());
+        return;
+    }
+    for (const auto& [key, value] : values) {
+        if (!Write(key, value)) {
+            store.Exec("ROLLBACK");
+            return;
+        }
+    }
+    if (!store.Exec("COMMIT")) {
+        Debug::LogError("Preference transaction could not be committed: " + store.Error());
+        store.Exec("ROLLBACK");
     }
 }
 
@@ -165,6 +188,13 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     Statement erase(Db(), "DELETE FROM prefs WHERE key = ?1");
     if (!erase) return;
     sqlite3_bind_text(erase.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(erase.stmt);
+}
+
+void PlayerPrefs::DeleteKeysWithPrefix(const std::string& prefix) {
+    Statement erase(Db(), "DELETE FROM prefs WHERE substr(key, 1, length(?1)) = ?1");
+    if (!erase) return;
+    sqlite3_bind_text(erase.stmt, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(erase.stmt);
 }
 

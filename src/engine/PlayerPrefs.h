@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +19,12 @@ public:
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
+    // Writes every pair in one transaction: after a crash either all of them are stored or none is.
+    static void SetInts(const std::vector<std::pair<std::string, int>>& values);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    // Removes every key that begins with prefix (matched literally, no wildcards).
+    static void DeleteKeysWithPrefix(const std::string& prefix);
     static void DeleteAll();
     // Kept for callers that expect it; writes are already durable.
     static void Save() {}

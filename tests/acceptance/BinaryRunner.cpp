@@ -1,13 +1,17 @@
 #include "BinaryRunner.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace acceptance {
 
@@ -35,6 +39,62 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     int raw = ::pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
+}
+
+namespace {
+// Long enough for the game to make a little progress, short next to any step a test waits for.
+constexpr auto kRunSlice = std::chrono::milliseconds(2);
+}  // namespace
+
+RunningGame::RunningGame(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {TRACETINT_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, STDOUT_FILENO);
+    ::dup2(devNull, STDERR_FILENO);
+    std::vector<char*> raw;
+    for (std::string& arg : argv) raw.push_back(arg.data());
+    raw.push_back(nullptr);
+    ::execv(raw[0], raw.data());
+    ::_exit(127);
+}
+
+RunningGame::~RunningGame() { Kill(); }
+
+bool RunningGame::Exited() {
+    int status = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG | WUNTRACED) != pid_) return pid_ <= 0;
+    if (WIFSTOPPED(status)) return false;
+    pid_ = -1;
+    return true;
+}
+
+bool RunningGame::PauseWhen(const std::function<bool()>& reached, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Exited()) return false;
+        ::kill(pid_, SIGCONT);
+        std::this_thread::sleep_for(kRunSlice);
+        ::kill(pid_, SIGSTOP);
+        int status = 0;
+        // The pause has taken effect once the game reports itself stopped.
+        if (::waitpid(pid_, &status, WUNTRACED) != pid_ || !WIFSTOPPED(status)) {
+            pid_ = -1;
+            return false;
+        }
+        if (reached()) return true;
+    }
+    return false;
+}
+
+void RunningGame::Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 DataDir::DataDir() {
@@ -75,7 +135,10 @@ std::string Sqlite(const DataDir& dir, const std::string& sql) {
 
 int StoredPreference(const DataDir& dir, const std::string& key) {
     std::string value = Sqlite(dir, "SELECT value FROM prefs WHERE key = '" + key + "';");
-    return value.empty() ? -1 : std::stoi(value);
+    int number = -1;
+    // A store the game holds locked at that moment answers with an error, not a number.
+    std::from_chars(value.data(), value.data() + value.size(), number);
+    return number;
 }
 
 std::vector<nlohmann::json> Analytics(const DataDir& dir) {

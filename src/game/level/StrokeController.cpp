@@ -14,6 +14,8 @@
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/CameraFocus.h"
+#include "game/level/ColorButton.h"
+#include "game/level/ColorManager.h"
 #include "game/level/FlagScreen.h"
 #include "game/level/Marker.h"
 #include "game/level/Pen.h"
@@ -104,6 +106,11 @@ void StrokeController::Start() {
     SetStartAndEndPoints();
     SetAllItems();
     StartCoroutine(LineSetup());
+    if (std::optional<LevelProgress> kept = KeptProgress()) {
+        Resume(*kept);
+        if (!kept->Drawing(Shape()))
+            return;
+    }
     currentStrokeManager = strokes[currentStrokeIndex];
     StrokeBecameCurrent();
     Marker& marker = *markers[currentStrokeIndex];
@@ -114,6 +121,84 @@ void StrokeController::Start() {
         CameraFocus::instance->isFocusing = true;
         CameraFocus::instance->SetFocusObject(currentStrokeManager->beforeStroke->transform());
     }
+}
+
+std::optional<LevelProgress> StrokeController::KeptProgress() {
+    if (!progressSlot)
+        return std::nullopt;
+    const LevelShape shape = Shape();
+    progress_ = LevelProgress{};
+    progress_.levelIndex = progressSlot->levelIndex;
+    progress_.picture = shape.picture;
+    std::optional<LevelProgress> kept = LevelProgressStore::Load(*progressSlot);
+    if (!kept)
+        return std::nullopt;
+    std::string mismatch = kept->levelIndex == progressSlot->levelIndex
+                               ? kept->MismatchWith(shape)
+                               : "it belongs to level index " + std::to_string(kept->levelIndex);
+    if (!mismatch.empty()) {
+        engine::Debug::LogError("Saved progress of " + progressSlot->label + " dropped: " + mismatch);
+        ForgetProgress();
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void StrokeController::Resume(const LevelProgress& kept) {
+    progress_ = kept;
+    for (int i = 0; i < kept.strokes; ++i)
+        ShowFinishedStroke(i);
+    const LevelShape shape = Shape();
+    if (kept.Drawing(shape)) {
+        ResumeAtStroke(kept.strokes);
+        engine::Debug::Log(kResumedLine + progressSlot->label + kAtStroke + std::to_string(kept.strokes + 1) + kOf +
+                           std::to_string(shape.strokes));
+        return;
+    }
+    ResumeGroups(kept);
+    EnterColouringPhase();
+    AdCaller::ispaint = true;
+    currentStrokeIndex = 0;
+    PaintMarkerActive();
+    engine::Debug::Log(kResumedLine + progressSlot->label + kAtGroup + std::to_string(kept.groups() + 1) + kOf +
+                       std::to_string(shape.paletteSizes.size()));
+}
+
+// As the stroke looks once its marker reached the end, without the marker's travel.
+void StrokeController::ShowFinishedStroke(int index) {
+    StrokesManager& stroke = *strokes[static_cast<std::size_t>(index)];
+    stroke.ShowFinished();
+    KeepInPicture(stroke.transform());
+    lines[static_cast<std::size_t>(index)]->gameObject().SetActive(false);
+    markers[static_cast<std::size_t>(index)]->gameObject().SetActive(false);
+}
+
+// The stroke's marker takes over from the first one, as when the previous stroke was finished.
+void StrokeController::ResumeAtStroke(int index) {
+    currentStrokeIndex = index;
+    StrokesManager& stroke = *strokes[static_cast<std::size_t>(index)];
+    if (stroke.beforeStroke)
+        stroke.beforeStroke->SetActive(true);
+    stroke.SetMaskStatus(true);
+    markers[static_cast<std::size_t>(index)]->gameObject().SetActive(true);
+}
+
+void StrokeController::ChooseColourAgain(engine::Color color) {
+    if (colorManager)
+        colorManager->CloseAllButtons();
+    if (engine::GameObject* reset = ColorButton::ColorResetButton(); reset && !isFlagGame)
+        reset->SetActive(true);
+    ColorChosen(color);
+}
+
+void StrokeController::SaveProgress() {
+    if (progressSlot)
+        LevelProgressStore::Save(*progressSlot, progress_);
+}
+
+void StrokeController::ForgetProgress() {
+    if (progressSlot)
+        LevelProgressStore::Clear(*progressSlot);
 }
 
 void StrokeController::SetStartAndEndPoints() {
@@ -209,6 +294,8 @@ void StrokeController::NextStroke() {
     EndPointState(false);
     StartPointState(false);
     currentStrokeIndex += 1;
+    progress_.strokes = currentStrokeIndex;
+    SaveProgress();
     if (compliment && endPoint) {
         compliment->transform().SetPosition(endPoint->position());
         compliment->SetActive(true);
@@ -267,20 +354,28 @@ void StrokeController::SwapToNextMarker(Marker& previous) {
 }
 
 void StrokeController::StrokesCompleted() {
-    if (lineRenderer)
-        lineRenderer->gameObject().SetActive(false);
-    StartColouring();
+    EnterColouringPhase();
     Marker& last = *markers[currentStrokeIndex - 1];
     engine::Tween::Move(last.transform(), farPos, kLastMarkerOutSeconds).SetOwner(*this).OnComplete([this] {
         EndStrokes();
     });
+}
+
+void StrokeController::EnterColouringPhase() {
+    if (lineRenderer)
+        lineRenderer->gameObject().SetActive(false);
+    StartColouring();
     for (const auto& object : afterStrokesObjects) {
         if (!object)
             continue;
         object->SetActive(true);
-        if (spriteCardsParent)
-            object->transform().SetParent(&spriteCardsParent->transform());
+        KeepInPicture(object->transform());
     }
+}
+
+void StrokeController::KeepInPicture(engine::Transform& object) const {
+    if (spriteCardsParent)
+        object.SetParent(&spriteCardsParent->transform());
 }
 
 void StrokeController::EndStrokes() {
@@ -292,7 +387,7 @@ void StrokeController::EndStrokes() {
 void StrokeController::PaintMarkerActive() {
     Static::isMarkerAllowed = false;
     DisableCameraFocus();
-    MoveMainCamera({0.0f, 0.0f, kCameraDepth}, kCameraHomeSeconds);
+    MoveMainCamera(engine::Vector3{0.0f, 0.0f, kCameraDepth} + ColouringCameraOffset(), kCameraHomeSeconds);
     Marker& marker = *markers[0];
     MarkerBecomingCurrent(marker);
     marker.gameObject().SetActive(true);

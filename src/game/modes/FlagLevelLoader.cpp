@@ -3,6 +3,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/modes/FlagManager.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -20,6 +21,8 @@ void FlagLevelLoader::OnEnable() {
 }
 
 void FlagLevelLoader::LevelCreated() {
+    if (auto* manager = level->GetComponent<LevelManager>())
+        manager->progressSlot = LevelSlot::Flag(levelIndex);
     if (FlagManager* screen = FlagManager::inst.get()) {
         screen->levelManager = level->GetComponent<LevelManager>();
         screen->LevelNumberText(levelIndex + 1);

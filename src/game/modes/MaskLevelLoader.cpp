@@ -5,6 +5,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/modes/RemoteLevelOrder.h"
@@ -26,8 +27,10 @@ void MaskLevelLoader::OnEnable() {
     if (auto order = RemoteLevelOrder::For(levels.size(), "levels")) RemoteLevelOrder::Apply(*order, levels, currentOrder);
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
+    MaskLevelManager* manager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
+    if (manager) manager->progressSlot = LevelSlot::Sequence(levelIndex);
     if (screen) {
-        screen->levelManager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
+        screen->levelManager = manager;
         screen->SetLevelSprites();
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);

@@ -1,5 +1,8 @@
 #include "game/modes/MaskPaintManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -49,8 +52,33 @@ void MaskPaintManager::Start() {
                                 std::to_string(currentIndex) + " (it has " + std::to_string(cardHolders.size()) + ")");
         return;
     }
+    ShowConfirmedGroups();
     currentCardHolder = cardHolders[static_cast<std::size_t>(currentIndex)];
+    NextCollider();
     StartCoroutine(Setting());
+}
+
+void MaskPaintManager::ResumeAt(std::vector<engine::Color> confirmed, std::optional<engine::Color> picked) {
+    currentIndex = static_cast<int>(confirmed.size());
+    confirmedColors = std::move(confirmed);
+    pickedColor = picked;
+}
+
+void MaskPaintManager::ShowConfirmedGroups() {
+    const std::size_t groups = std::min(confirmedColors.size(), cardHolders.size());
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (const auto& item : cardHolders[g].items) {
+            if (!item) continue;
+            item->gameObject().SetActive(true);
+            item->ApplyColor(confirmedColors[g]);
+            item->CompletePaint();
+        }
+    }
+}
+
+void MaskPaintManager::ChoosePickedColour() {
+    if (pickedColor && MaskLevelManager::instance) MaskLevelManager::instance->ChooseColourAgain(*pickedColor);
+    pickedColor.reset();
 }
 
 engine::Routine MaskPaintManager::Setting() {
@@ -58,6 +86,7 @@ engine::Routine MaskPaintManager::Setting() {
     co_await engine::WaitForSeconds{kHighlightSeconds};
     SetCardActive();
     SendColorsToButtons();
+    ChoosePickedColour();
 }
 
 void MaskPaintManager::DrawAreaEnabled() {
@@ -148,6 +177,7 @@ void MaskPaintManager::NextCollider() {
 }
 
 void MaskPaintManager::NextCard() {
+    if (MaskLevelManager::instance) MaskLevelManager::instance->GroupConfirmed();
     isChecking = false;
     Static::isMarkerAllowed = false;
     SetCardInactive();
@@ -182,14 +212,24 @@ void MaskPaintManager::BeginNextGroup() {
 
 void MaskPaintManager::ShiftCameraToNextItem() {
     if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size())) return;
-    const engine::Vector3 from = AnchorOf(*currentCardHolder);
-    const engine::Vector3 to = AnchorOf(cardHolders[static_cast<std::size_t>(currentIndex + 1)]);
-    engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
-    d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+        engine::Tween::Move(camera->transform(), camera->transform().position() + CameraStepTo(currentIndex + 1),
                             kGroupChangeSeconds);
     }
+}
+
+engine::Vector3 MaskPaintManager::CameraStepTo(int next) const {
+    const engine::Vector3 from = AnchorOf(cardHolders[static_cast<std::size_t>(next - 1)]);
+    const engine::Vector3 to = AnchorOf(cardHolders[static_cast<std::size_t>(next)]);
+    engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
+    d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
+    return {d.x, d.y, 0.0f};
+}
+
+engine::Vector3 MaskPaintManager::CameraOffsetAt(int group) const {
+    engine::Vector3 offset;
+    for (int next = 1; next <= group && next < static_cast<int>(cardHolders.size()); ++next) offset += CameraStepTo(next);
+    return offset;
 }
 
 void MaskPaintManager::CallEndLevel() {
@@ -229,6 +269,7 @@ void MaskPaintManager::ClearOnReward() {
         }
     }
     SendColorsToButtons();
+    if (MaskLevelManager::instance) MaskLevelManager::instance->ColourCleared();
     isChecking = true;
 }
 

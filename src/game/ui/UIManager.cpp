@@ -76,6 +76,8 @@ engine::Routine UIManager::_rateUsPanel() {
 }
 
 void UIManager::NextLevel() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     StartCoroutine(SetLoading(&ScreenFlow::ReloadActiveScene, kLoadingSeconds));
@@ -90,6 +92,8 @@ engine::Routine UIManager::SetLoading(std::function<void()> action, float delay)
 }
 
 void UIManager::RestartScene() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     PlayClick();
     ScreenFlow::ReloadActiveScene();
 }
@@ -100,6 +104,8 @@ void UIManager::SkipLevel() {
 }
 
 void UIManager::RewardForSkipLevel() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     if (ScreenFlow::AdvanceLevel(levelCount))
         ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();
