@@ -151,8 +151,7 @@ void StrokeController::Resume(const LevelProgress& kept) {
     const LevelShape shape = Shape();
     if (kept.Drawing(shape)) {
         ResumeAtStroke(kept.strokes);
-        engine::Debug::Log(kResumedLine + progressSlot->label + kAtStroke + std::to_string(kept.strokes + 1) + kOf +
-                           std::to_string(shape.strokes));
+        engine::Debug::Log(ResumedLine(progressSlot->label, kResumedStroke, kept.strokes + 1, shape.strokes));
         return;
     }
     ResumeGroups(kept);
@@ -160,8 +159,12 @@ void StrokeController::Resume(const LevelProgress& kept) {
     AdCaller::ispaint = true;
     currentStrokeIndex = 0;
     PaintMarkerActive();
-    engine::Debug::Log(kResumedLine + progressSlot->label + kAtGroup + std::to_string(kept.groups() + 1) + kOf +
-                       std::to_string(shape.paletteSizes.size()));
+    engine::Debug::Log(ResumedLine(progressSlot->label, kResumedGroup, kept.groups() + 1,
+                                   static_cast<int>(shape.paletteSizes.size())));
+}
+
+std::string StrokeController::ResumedLine(const std::string& level, const char* part, int next, int count) {
+    return "Resumed " + level + " at " + part + " " + std::to_string(next) + " of " + std::to_string(count);
 }
 
 // As the stroke looks once its marker reached the end, without the marker's travel.

@@ -102,10 +102,11 @@ class StrokeController : public engine::Behaviour {
     // Finished strokes and the objects shown after the strokes move under the picture's sprites.
     void KeepInPicture(engine::Transform& object) const;
 
-    static constexpr const char* kResumedLine = "Resumed ";
-    static constexpr const char* kAtStroke = " at stroke ";
-    static constexpr const char* kAtGroup = " at group ";
-    static constexpr const char* kOf = " of ";
+    // The log line of a resumed level, "Resumed LEVEL at stroke S of T" or "Resumed LEVEL at group G
+    // of H": part is kResumedStroke or kResumedGroup, next the 1-based first one not yet finished.
+    static constexpr const char* kResumedStroke = "stroke";
+    static constexpr const char* kResumedGroup = "group";
+    static std::string ResumedLine(const std::string& level, const char* part, int next, int count);
 
   protected:
     // levelKind names the kind of level in error logs ("Level", "Mask level").
