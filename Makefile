@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test test-release test-asan bench clean
+.PHONY: deps run build test test-release test-asan bench clean fuzz soak
 
 deps:
 	bash scripts/install-deps
@@ -30,3 +30,19 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Each fuzzer for FUZZ_SECONDS, built with clang when it is present; their inputs are also replayed by
+# `make test` in the normal builds.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@if ! command -v clang++ >/dev/null; then echo "make fuzz: clang++ not found; the fuzzers need clang"; exit 0; fi; \
+	cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS) && bash fuzz/run $(FUZZ_SECONDS)
+
+# Long autoplays with memory sampled (SOAK_MAIN levels from level 13, SOAK_MASK from a fresh install),
+# then KILLS kills of a playing game, each followed by a check of the progress store.
+SOAK_MAIN ?= 300
+SOAK_MASK ?= 60
+KILLS ?= 300
+soak: build
+	bash bench/soak build/release/tracetint $(SOAK_MAIN) $(SOAK_MASK)
+	bash bench/kill-test build/release/tracetint $(KILLS)

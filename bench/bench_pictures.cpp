@@ -36,6 +36,9 @@ void BM_RasterizePicture(benchmark::State& state, const std::string& name) {
 }
 BENCHMARK_CAPTURE(BM_RasterizePicture, house, std::string("house"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RasterizePicture, teddy_bear, std::string("teddy-bear"))->Unit(benchmark::kMillisecond);
+// Mega pictures are rasterised when their scene opens, on the main thread: the scene's load pause.
+BENCHMARK_CAPTURE(BM_RasterizePicture, mega_garden, std::string("garden"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasterizePicture, mega_town, std::string("town"))->Unit(benchmark::kMillisecond);
 
 // Every main-mode picture of the table once per iteration; "per_picture" is the mean.
 void BM_RasterizeMainTable(benchmark::State& state) {

@@ -1,10 +1,13 @@
 // Drawing with SDL's software renderer: a busy level screen at 1080 x 1920 (twenty masked cards being
 // scratched, forty sprites, a canvas with images and labels), and the update of one 512 x 512 card
-// after a brush stamp, through its changed rectangle and as a whole upload.
+// after a brush stamp, through its changed rectangle and as a whole upload; the stored values autoplay
+// reads each frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -159,6 +162,24 @@ void BM_CardUpdateWholeUpload(benchmark::State& state) {
 }
 BENCHMARK(BM_CardUpdateChangedRectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CardUpdateWholeUpload)->Unit(benchmark::kMicrosecond);
+
+// The autoplay driver reads three stored keys a frame; from a file store they are answered from memory.
+void BM_StoredReadsPerFrame(benchmark::State& state) {
+    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                        ("tt-bench-prefs-" + std::to_string(::getpid()) + ".sqlite3");
+    PlayerPrefs::Open(store.string());
+    PlayerPrefs::SetInt("Level", 13);
+    PlayerPrefs::SetInt("LevelNumber", 14);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlayerPrefs::GetInt("Level") + PlayerPrefs::GetInt("LevelNumber") +
+                                 PlayerPrefs::GetInt("Mode"));
+    }
+    PlayerPrefs::OpenInMemory();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(store.string() + suffix);
+}
+
+BENCHMARK(BM_StoredReadsPerFrame)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

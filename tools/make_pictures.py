@@ -912,6 +912,248 @@ def main_teddy():
     return p
 
 
+# ---- mega pictures: big scenes coloured part by part, each part in its one colour --------------
+
+MW = 0.08  # outline width of the mega pictures, seen zoomed out at first
+MEGA_SIZE = (9, 13)
+CORAL, SAND, SEA, DEEP = "#FF7F6B", "#F3D9A4", "#8FD3F4", "#4A90C8"
+# Light but not paper white, so colouring them shows.
+CLOUD, BUBBLE, MILK = "#E2E9FA", "#DDF4FF", "#F6EEDF"
+
+
+def blob(c, rx, ry, bumps=7, depth=0.18, start=0.0):
+    """A soft rounded lump (cloud, crown, bush): an ellipse with gentle bumps."""
+    pts = []
+    for i in range(bumps * 2):
+        a = math.radians(start + i * 180.0 / bumps)
+        k = 1.0 + (depth if i % 2 == 0 else -depth * 0.3)
+        pts.append((c[0] + rx * k * math.cos(a), c[1] + ry * k * math.sin(a)))
+    return smooth(pts)
+
+
+def picket_fence(p, sid, x0, x1, count, bottom, top, colour):
+    step = (x1 - x0) / count
+    p.region(sid + "-rail", rect(((x0 + x1) / 2, bottom + (top - bottom) * 0.45), x1 - x0, 0.22), colour, width=MW)
+    names = [sid + "-rail"]
+    for i in range(count):
+        cx = x0 + step * (i + 0.5)
+        w = step * 0.55
+        name = f"{sid}{i}"
+        p.region(name, poly([(cx - w / 2, bottom), (cx + w / 2, bottom), (cx + w / 2, top - w * 0.5), (cx, top),
+                             (cx - w / 2, top - w * 0.5)]), colour, width=MW)
+        names.append(name)
+    return names
+
+
+def five_petals(c, r):
+    return poly(squash(flower_points(c, 5, r * 0.45, r), c, 1.0, 1.0))
+
+
+def mega_garden():
+    p = Pic("garden", MEGA_SIZE)
+    p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
+    p.region("sun", circle((2.7, 4.9), 0.95), YELLOW, width=MW)
+    p.region("cloud-a", blob((-2.3, 5.0), 1.25, 0.6, 6, 0.2), CLOUD, width=MW)
+    p.region("cloud-b", blob((0.5, 3.7), 0.95, 0.45, 5, 0.22, 20), CLOUD, width=MW)
+    p.region("hills", band_below([(-4.5, -0.4), (-2.6, 0.9), (-0.6, 0.0), (1.6, 1.1), (4.5, -0.1)], -3.2), LEAF,
+             width=MW)
+    p.region("lawn", band_below([(-4.5, -1.9), (-1.5, -1.45), (1.5, -1.8), (4.5, -1.35)], -6.5), GREEN, width=MW)
+    path = smooth([(-1.5, -6.5), (-0.6, -4.8), (-0.9, -3.2), (-0.25, -1.75), (0.25, -1.75), (0.1, -3.2),
+                   (0.6, -4.8), (1.6, -6.5)], closed=False)
+    path.segs.append(('L', (-1.5, -6.5)))
+    path.closed = True
+    p.region("path", path, TAN, width=MW)
+    fence = picket_fence(p, "picket", -4.3, -1.4, 6, -2.7, -1.0, CREAM)
+    p.region("trunk", rrect((2.9, -1.35), 0.62, 2.6, 0.12), BROWN, width=MW)
+    p.region("crown", blob((2.9, 1.1), 1.55, 1.35, 8, 0.12), DKGREEN, width=MW)
+    apples = []
+    for i, c in enumerate([(2.2, 1.5), (3.5, 1.7), (2.7, 0.5), (3.7, 0.6), (2.0, 0.4)]):
+        p.region(f"apple{i}", circle(c, 0.2), RED, width=MW)
+        apples.append(f"apple{i}")
+    heads, middles = [], []
+    for i, (c, r) in enumerate([((-3.2, -4.1), 0.6), ((-1.9, -5.6), 0.5), ((2.4, -4.0), 0.62), ((3.5, -5.5), 0.5),
+                                ((-3.6, -0.4), 0.42)]):
+        p.deco(f"stem{i}", lines([(c[0], c[1] - r * 0.4), (c[0] + 0.05, c[1] - r * 2.2)]), line=DKGREEN, width=0.09)
+        p.region(f"flower{i}", five_petals(c, r), PINK, width=MW)
+        p.region(f"middle{i}", circle(c, r * 0.3), ORANGE, width=MW)
+        heads.append(f"flower{i}")
+        middles.append(f"middle{i}")
+    p.region("wing-l", ellipse((-0.85, 1.95), 0.42, 0.3, 25), PURPLE, width=MW)
+    p.region("wing-r", ellipse((-0.25, 1.95), 0.42, 0.3, -25), PURPLE, width=MW)
+    p.deco("butterfly-body", ellipse((-0.55, 1.9), 0.07, 0.3), fill=INK)
+    p.deco("sun-ray", lines([(1.4, 4.2), (1.1, 4.0)]), line=GOLD, width=0.08)
+    for k, (a, b) in enumerate([((1.35, 5.6), (1.05, 5.8)), ((2.7, 6.2), (2.7, 6.45)), ((4.0, 5.6), (4.3, 5.8)),
+                                ((4.0, 4.2), (4.3, 4.0)), ((2.7, 3.6), (2.7, 3.35))]):
+        p.deco(f"sun-ray{k}", lines([a, b]), line=GOLD, width=0.08)
+    p.eye("sun-eye-l", (2.4, 5.05), 0.09)
+    p.eye("sun-eye-r", (3.0, 5.05), 0.09)
+    p.deco("sun-smile", arc((2.7, 4.85), 0.32, 205, 335), line=INK, width=0.05)
+    for k, (x, y) in enumerate([(-3.5, -3.0), (-0.6, -2.4), (1.2, -3.1), (3.9, -2.3), (-2.5, -6.0), (0.9, -5.9)]):
+        p.deco(f"grass{k}", lines([(x - 0.12, y - 0.05), (x, y + 0.2), (x + 0.12, y - 0.05)]), line=DKGREEN,
+               width=0.05)
+    for part in (["sky"], ["sun"], ["cloud-a", "cloud-b"], ["hills"], ["lawn"], ["path"], fence, ["trunk"],
+                 ["crown"], apples, heads, middles, ["wing-l", "wing-r"]):
+        p.part(part)
+    return p
+
+
+def mega_seabed():
+    p = Pic("seabed", MEGA_SIZE)
+    p.region("water", rect((0, 0), 9, 13), SEA, width=MW)
+    p.region("sand", band_below([(-4.5, -3.6), (-2.0, -3.1), (0.8, -3.7), (4.5, -3.0)], -6.5), SAND, width=MW)
+    p.region("rock-a", blob((-3.0, -3.3), 1.3, 0.75, 5, 0.1, 10), GREY, width=MW)
+    p.region("rock-b", blob((3.3, -3.1), 1.0, 0.9, 5, 0.12), GREY, width=MW)
+    weeds = []
+    for i, (x, h) in enumerate([(-3.7, 4.6), (-2.3, 3.6), (2.6, 4.2), (3.9, 3.0)]):
+        base = -3.2
+        pts = [(x - 0.22, base)]
+        for k in range(1, 5):
+            pts.append((x - 0.22 + (0.25 if k % 2 else -0.25), base + h * k / 4.5))
+        top = [(x + 0.05, base + h)]
+        right = [(x + 0.22 + (0.25 if k % 2 else -0.25), base + h * k / 4.5) for k in range(4, 0, -1)]
+        p.region(f"weed{i}", smooth(pts + top + right + [(x + 0.22, base)]), DKGREEN, width=MW)
+        weeds.append(f"weed{i}")
+    coral = [(-0.9, -3.4), (-1.0, -2.4), (-1.7, -1.6), (-1.5, -1.35), (-0.85, -2.0), (-0.75, -1.0), (-0.45, -0.85),
+             (-0.45, -1.9), (0.05, -1.45), (0.3, -1.6), (-0.2, -2.3), (-0.3, -3.4)]
+    p.region("coral", smooth(coral, tension=0.6), CORAL, width=MW)
+    p.region("chest", rrect((1.4, -4.4), 1.8, 1.0, 0.1), BROWN, width=MW)
+    p.region("lid", curve((0.5, -3.9), (2.3, -3.9), ((2.3, -3.1), (0.5, -3.1), (0.5, -3.9)), closed=True), BROWN,
+             width=MW)
+    p.deco("lock", rrect((1.4, -3.95), 0.28, 0.34, 0.06), fill=GOLD)
+    p.deco("band-l", lines([(0.85, -4.9), (0.85, -3.25)]), line=DKBROWN, width=0.07)
+    p.deco("band-r", lines([(1.95, -4.9), (1.95, -3.25)]), line=DKBROWN, width=0.07)
+    p.region("star", poly(star_points((-1.6, -5.2), 0.7, 0.3, 5, 100)), RED, width=MW)
+    p.region("shell", curve((2.9, -5.9), (4.1, -5.9), ((4.2, -4.8), (2.8, -4.8), (2.9, -5.9)), closed=True), PEACH,
+             width=MW)
+    for k in range(3):
+        p.deco(f"shell-rib{k}", lines([(3.5, -5.85), (3.1 + 0.4 * k, -5.15)]), line=BROWN, width=0.04)
+    p.region("fish-a-tail", poly([(-0.9, 2.6), (-1.8, 3.3), (-1.8, 1.9)]), ORANGE, width=MW)
+    p.region("fish-a", ellipse((0.2, 2.6), 1.25, 0.75), ORANGE, width=MW)
+    p.eye("fish-a-eye", (0.95, 2.8), 0.13)
+    p.deco("fish-a-stripe", arc((0.0, 2.6), 0.7, 60, 120), line=WHITE, width=0.12)
+    p.deco("fish-a-stripe2", lines([(-0.15, 3.3), (-0.15, 1.9)]), line=WHITE, width=0.12)
+    p.region("fish-b-tail", poly([(3.0, 0.6), (3.7, 1.1), (3.7, 0.1)]), YELLOW, width=MW)
+    p.region("fish-b", ellipse((2.3, 0.6), 0.8, 0.45), YELLOW, width=MW)
+    p.eye("fish-b-eye", (1.85, 0.72), 0.09)
+    p.region("fish-c-tail", poly([(-2.6, -0.2), (-3.3, 0.25), (-3.3, -0.65)]), YELLOW, width=MW)
+    p.region("fish-c", ellipse((-1.95, -0.2), 0.75, 0.42), YELLOW, width=MW)
+    p.eye("fish-c-eye", (-1.5, -0.08), 0.09)
+    p.region("bell", curve((-3.6, 4.3), (-1.6, 4.3), ((-1.6, 5.9), (-3.6, 5.9), (-3.6, 4.3)), closed=True), LILAC,
+             width=MW)
+    for k, x in enumerate([-3.3, -2.85, -2.35, -1.9]):
+        p.deco(f"tentacle{k}", smooth([(x, 4.3), (x + 0.15, 3.8), (x - 0.1, 3.3), (x + 0.1, 2.9)], closed=False),
+               line=PURPLE, width=0.07)
+    p.eye("jelly-eye-l", (-2.95, 5.0), 0.08)
+    p.eye("jelly-eye-r", (-2.25, 5.0), 0.08)
+    bubbles = []
+    for i, (c, r) in enumerate([((1.6, 4.0), 0.3), ((2.1, 4.9), 0.22), ((1.7, 5.6), 0.16), ((-0.9, 1.2), 0.2),
+                                ((3.2, 2.7), 0.25), ((3.5, 3.5), 0.15)]):
+        p.region(f"bubble{i}", circle(c, r), BUBBLE, width=MW)
+        bubbles.append(f"bubble{i}")
+    for part in (["water"], ["sand"], ["rock-a", "rock-b"], weeds, ["coral"], ["chest", "lid"], ["star"], ["shell"],
+                 ["fish-a", "fish-a-tail"], ["fish-b", "fish-b-tail", "fish-c", "fish-c-tail"], ["bell"], bubbles):
+        p.part(part)
+    return p
+
+
+def house(p, sid, x, width, height, walls, roof, ground=-3.0):
+    p.region(sid + "-walls", rect((x, ground + height / 2), width, height), walls, width=MW)
+    p.region(sid + "-roof", poly([(x - width / 2 - 0.3, ground + height), (x + width / 2 + 0.3, ground + height),
+                                  (x, ground + height + width * 0.55)]), roof, width=MW)
+    return sid + "-walls", sid + "-roof"
+
+
+def mega_town():
+    p = Pic("town", MEGA_SIZE)
+    p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
+    p.region("cloud-a", blob((-2.6, 5.2), 1.1, 0.5, 6, 0.22), CLOUD, width=MW)
+    p.region("cloud-b", blob((2.3, 4.3), 1.3, 0.55, 6, 0.2, 15), CLOUD, width=MW)
+    p.region("hills", band_below([(-4.5, 0.6), (-1.8, 1.8), (1.0, 0.9), (4.5, 2.0)], -3.0), LEAF, width=MW)
+    wa, ra = house(p, "house-a", -2.9, 2.0, 2.3, PEACH, RED)
+    wb, rb = house(p, "house-b", 0.0, 2.2, 3.4, LEMON, RED)
+    wc, rc = house(p, "house-c", 2.95, 1.9, 2.0, LILAC, RED)
+    windows = []
+    for i, (x, y) in enumerate([(-3.35, -1.3), (-2.45, -1.3), (-0.55, -0.2), (0.55, -0.2), (-0.55, -1.5),
+                                (2.55, -1.55), (3.35, -1.55), (0.0, 1.05)]):
+        name = f"window{i}"
+        p.region(name, rrect((x, y), 0.55, 0.6, 0.06) if i != 7 else circle((x, y), 0.35), SKY, width=MW)
+        windows.append(name)
+        if i != 7:
+            p.deco(name + "-bar", lines([(x, y - 0.3), (x, y + 0.3)]), line=INK, width=0.04)
+    doors = []
+    for i, (x, w, h) in enumerate([(-2.9, 0.6, 1.05), (0.55, 0.65, 1.25), (2.95, 0.6, 0.95)]):
+        name = f"door{i}"
+        p.region(name, rrect((x, -3.0 + h / 2), w, h, 0.08), BROWN, width=MW)
+        p.deco(name + "-knob", circle((x + w * 0.28, -3.0 + h * 0.45), 0.05), fill=GOLD)
+        doors.append(name)
+    p.region("chimney", rect((-2.35, 0.45), 0.35, 0.6), BROWN, width=MW)
+    p.region("pavement", rect((0, -3.45), 9, 0.9), GREY, width=MW)
+    p.region("road", rect((0, -5.2), 9, 2.6), DKGREY, width=MW)
+    for k in range(5):
+        p.deco(f"lane{k}", lines([(-4.0 + k * 2.0, -5.2), (-3.2 + k * 2.0, -5.2)]), line=WHITE, width=0.12)
+    p.region("car-body", rrect((-1.2, -4.75), 2.4, 0.75, 0.25), BLUE, width=MW)
+    p.region("car-top", curve((-2.0, -4.4), (-0.3, -4.4), ((-0.5, -3.7), (-1.8, -3.7), (-2.0, -4.4)), closed=True),
+             BLUE, width=MW)
+    p.deco("car-glass", curve((-1.8, -4.42), (-0.5, -4.42), ((-0.65, -3.88), (-1.65, -3.88), (-1.8, -4.42)),
+                              closed=True), fill=WHITE)
+    for k, x in enumerate([-1.9, -0.5]):
+        p.deco(f"wheel{k}", circle((x, -5.15), 0.28), fill=INK)
+        p.deco(f"hub{k}", circle((x, -5.15), 0.1), fill=GREY)
+    p.region("tree-trunk", rect((4.0, -2.2), 0.3, 1.6), BROWN, width=MW)
+    p.region("tree", blob((4.0, -0.8), 0.55, 0.95, 6, 0.1), GREEN, width=MW)
+    p.region("sun", circle((-0.3, 5.6), 0.6), YELLOW, width=MW)
+    p.region("grass", band_below([(-4.5, -6.25), (0, -6.05), (4.5, -6.25)], -6.5), GREEN, width=MW)
+    for part in (["sky"], ["sun"], ["cloud-a", "cloud-b"], ["hills"], [wa], [wb], [wc], [ra, rb, rc],
+                 windows, doors + ["tree-trunk", "chimney"], ["tree", "grass"], ["pavement"], ["road"],
+                 ["car-body", "car-top"]):
+        p.part(part)
+    return p
+
+
+def mega_farm():
+    p = Pic("farm", MEGA_SIZE)
+    p.region("sky", rect((0, 2.0), 9, 9), SKY, width=MW)
+    p.region("sun", circle((-2.8, 4.9), 0.9), YELLOW, width=MW)
+    p.region("cloud", blob((1.6, 5.1), 1.3, 0.55, 6, 0.2), CLOUD, width=MW)
+    p.region("field", band_below([(-4.5, 0.2), (-1.0, 1.0), (2.2, 0.4), (4.5, 1.1)], -3.0), LEAF, width=MW)
+    p.region("meadow", band_below([(-4.5, -2.2), (0.0, -1.8), (4.5, -2.3)], -6.5), GREEN, width=MW)
+    p.region("silo", rrect((3.4, -0.7), 1.1, 3.4, 0.05), GREY, width=MW)
+    p.region("silo-top", curve((2.85, 1.0), (3.95, 1.0), ((3.95, 1.75), (2.85, 1.75), (2.85, 1.0)), closed=True),
+             RED, width=MW)
+    p.region("barn", poly([(-2.3, -2.4), (1.9, -2.4), (1.9, 0.0), (-0.2, 1.5), (-2.3, 0.0)]), RED, width=MW)
+    p.region("roof", poly([(-2.7, -0.05), (-0.2, 1.75), (2.3, -0.05), (2.0, -0.3), (-0.2, 1.3), (-2.4, -0.3)]),
+             DKBROWN, width=MW)
+    p.region("barn-door", rect((-0.2, -1.45), 1.5, 1.9), CREAM, width=MW)
+    p.region("loft", circle((-0.2, 0.55), 0.38), CREAM, width=MW)
+    p.deco("door-x1", lines([(-0.95, -2.4), (0.55, -0.5)]), line=RED, width=0.1)
+    p.deco("door-x2", lines([(-0.95, -0.5), (0.55, -2.4)]), line=RED, width=0.1)
+    p.region("hay", smooth([(-4.3, -2.6), (-4.2, -1.6), (-3.5, -1.1), (-2.8, -1.6), (-2.7, -2.6)]), GOLD, width=MW)
+    for k in range(3):
+        p.deco(f"straw{k}", lines([(-4.0 + k * 0.4, -2.4), (-3.8 + k * 0.35, -1.6)]), line=ORANGE, width=0.04)
+    fence = picket_fence(p, "rail", 1.0, 4.4, 5, -3.4, -2.2, CREAM)
+    p.region("pond", ellipse((-2.6, -5.0), 1.5, 0.6), BLUE, width=MW)
+    p.region("cow", rrect((1.7, -4.6), 2.0, 1.1, 0.45), MILK, width=MW)
+    p.region("cow-head", rrect((3.05, -4.0), 0.85, 0.8, 0.3), MILK, width=MW)
+    for k, x in enumerate([1.0, 1.45, 2.05, 2.45]):
+        p.deco(f"leg{k}", lines([(x, -5.1), (x, -5.7)]), line=INK, width=0.14)
+    p.deco("spot-a", blob((1.3, -4.4), 0.35, 0.25, 5, 0.15), fill=INK)
+    p.deco("spot-b", blob((2.1, -4.85), 0.3, 0.2, 5, 0.15, 30), fill=INK)
+    p.deco("snout", ellipse((3.15, -4.25), 0.35, 0.2), fill=PINK)
+    p.eye("cow-eye", (3.0, -3.85), 0.07)
+    p.deco("horn", lines([(2.8, -3.6), (2.7, -3.35)]), line=TAN, width=0.07)
+    p.region("duck", ellipse((-2.4, -4.75), 0.45, 0.28), LEMON, width=MW)
+    p.region("duck-head", circle((-2.05, -4.35), 0.2), LEMON, width=MW)
+    p.deco("beak", poly([(-1.88, -4.32), (-1.7, -4.4), (-1.88, -4.46)]), fill=ORANGE)
+    p.eye("duck-eye", (-2.05, -4.3), 0.04)
+    for part in (["sky"], ["sun"], ["cloud"], ["field"], ["meadow"], ["silo"], ["silo-top", "barn"], ["roof"],
+                 ["barn-door", "loft"], ["hay"], fence, ["pond"], ["cow", "cow-head"], ["duck", "duck-head"]):
+        p.part(part)
+    return p
+
+
+MEGA = [mega_garden, mega_seabed, mega_town, mega_farm]
+
+
 MASK = [mask_balloon, mask_sun, mask_apple, mask_mushroom, mask_lollipop, mask_fish, mask_cherries,
         mask_tree, mask_icecream, mask_cloud, mask_cupcake, mask_flower, mask_sailboat]
 MAIN = [main_strawberry, main_pig, main_ladybug, main_snail, main_watermelon, main_cat, main_duck, main_rainbow,
@@ -1128,12 +1370,14 @@ def main():
         doc = picture.save(folder)
         detail.append((len(doc["strokes"]) + len(doc["groups"]), i, picture.name))
     main_names = list(mask_names) + [name for (_, _, name) in sorted(detail)]
+    mega_names = save_all(MEGA, folder)
     magic_names = save_all(MAGIC, folder)
     flag_names = save_all(FLAGS, folder)
     with open(os.path.join(root, "tables.json"), "w") as out:
         out.write("{\n")
         out.write('  "mask": ' + json.dumps(mask_names) + ",\n")
         out.write('  "main": ' + json.dumps(main_names) + ",\n")
+        out.write('  "mega": ' + json.dumps(mega_names) + ",\n")
         out.write('  "magic": ' + json.dumps(magic_names) + ",\n")
         out.write('  "flag": ' + json.dumps(flag_names) + "\n")
         out.write("}\n")

@@ -381,6 +381,7 @@ class Pic:
         self.regions = []   # (name, shape id, colour), bottom to top
         self.region_shape = {}
         self.groups = []
+        self.parts = []     # mega pictures: regions coloured together in their one colour
         self.stroke_plan = []
         self.decos = []
         self.magic_setup = None
@@ -415,6 +416,13 @@ class Pic:
 
     def group(self, regions, palette):
         self.groups.append((list(regions), list(palette)))
+
+    def part(self, regions):
+        """A part of a mega picture; its colour is its regions' colour, which they must share."""
+        colours = {c for (n, _, c) in self.regions if n in regions}
+        if len(colours) != 1:
+            raise ValueError(f"{self.name}: part {regions} has the colours {sorted(colours)}")
+        self.parts.append((list(regions), colours.pop()))
 
     def deco(self, sid, shape, fill=None, line=None, width=None):
         self._shape(sid, shape)
@@ -485,7 +493,9 @@ class Pic:
             "strokes": strokes,
             "regions": [{"name": n, "shape": s, "color": c} for (n, s, c) in self.regions],
         }
-        if self.groups or not self.magic_setup:
+        if self.parts:
+            doc["parts"] = [{"regions": r, "color": c} for (r, c) in self.parts]
+        elif self.groups or not self.magic_setup:
             doc["groups"] = [{"regions": r, "palette": p} for (r, p) in self.groups]
         if self.decos:
             doc["decorations"] = self.decos
@@ -509,7 +519,7 @@ def dumps(doc):
     for i, (k, v) in enumerate(items):
         lines.append(f'    {json.dumps(k)}: {json.dumps(v)}' + ("," if i + 1 < len(items) else ""))
     lines.append("  },")
-    keys = [k for k in ("strokes", "regions", "groups", "decorations", "magic") if k in doc]
+    keys = [k for k in ("strokes", "regions", "groups", "parts", "decorations", "magic") if k in doc]
     for ki, key in enumerate(keys):
         comma = "," if ki + 1 < len(keys) else ""
         if isinstance(doc[key], dict):

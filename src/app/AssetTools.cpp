@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/AssetValidator.h"
 #include "content/ContactSheet.h"
 #include "content/JsonReader.h"
+#include "engine/BoundedJson.h"
 
 namespace app {
 
@@ -35,7 +37,10 @@ class FileChecker {
         std::ifstream in(path);
         if (!in)
             return Fault("(file)", "cannot be read");
-        root_ = json::parse(in, nullptr, false);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!engine::BoundedJson::WithinDepth(text))
+            return Fault("(file)", std::string("is not valid JSON (") + engine::BoundedJson::kTooDeep + ")");
+        root_ = engine::BoundedJson::Parse(text);
         if (root_.is_discarded())
             return Fault("(file)", "is not valid JSON");
         if (!root_.is_object())
@@ -129,7 +134,7 @@ void CheckSettings(const std::filesystem::path& assetsDir, std::vector<std::stri
 void CheckLevelOrder(FileChecker& check, const std::string& text, std::size_t maskLevels) {
     if (text.empty())
         return;
-    json order = json::parse(text, nullptr, false);
+    json order = engine::BoundedJson::Parse(text);
     if (order.is_discarded() || !order.is_object() || !order.contains("Levels") ||
         !order["Levels"].is_array()) {
         check.Fault("levelsnew", "must be a JSON object with a list \"Levels\"");

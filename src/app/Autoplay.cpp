@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/FlagAutoplay.h"
 #include "app/MagicAutoplay.h"
+#include "app/MegaAutoplay.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -15,6 +18,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/SplineFollower.h"
@@ -170,7 +174,7 @@ void Autoplay::Update() {
 }
 
 void Autoplay::Play() {
-    if (PressAfterReading(FirstOf(kButtonsToPress)) || PickColour()) return;
+    if (PressAfterReading(ListedButton()) || PickColour()) return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -182,7 +186,11 @@ void Autoplay::Play() {
         Release();
 }
 
-int Autoplay::Played() const { return game::Preferences::LevelNumber() - startLevelNumber_; }
+// Wide, since a stored level number may sit at either end of the range.
+int Autoplay::Played() const {
+    const long long played = static_cast<long long>(game::Preferences::LevelNumber()) - startLevelNumber_;
+    return static_cast<int>(std::clamp<long long>(played, INT_MIN, INT_MAX));
+}
 
 bool Autoplay::Finished() {
     const int played = Played();
@@ -193,6 +201,12 @@ bool Autoplay::Finished() {
 }
 
 bool Autoplay::Stalled() {
+    if (ReloadedWithoutProgress()) {
+        engine::Debug::LogError("Autoplay: " + engine::SceneManager::GetActiveScene().name + " loaded " +
+                                std::to_string(idleLoads_) + " times without progress");
+        engine::Application::Quit(kStalledStatus);
+        return true;
+    }
     std::string signature = ProgressSignature();
     if (signature != lastSignature_) {
         lastSignature_ = std::move(signature);
@@ -205,6 +219,18 @@ bool Autoplay::Stalled() {
                             " s at " + lastSignature_);
     engine::Application::Quit(kStalledStatus);
     return true;
+}
+
+bool Autoplay::ReloadedWithoutProgress() {
+    const int loadNumber = engine::SceneManager::GetActiveScene().loadNumber;
+    if (loadNumber == lastLoadNumber_)
+        return false;
+    lastLoadNumber_ = loadNumber;
+    // Moving on is a stored value changing or a play counted, as flags and mega pictures are.
+    const std::pair<long, int> progress{engine::PlayerPrefs::revision(), Played()};
+    idleLoads_ = progress == lastProgress_ ? idleLoads_ + 1 : 1;
+    lastProgress_ = progress;
+    return idleLoads_ >= kMaxIdleLoads;
 }
 
 // Anything a player would see move: the level, the stroke, the marker, the group and its progress.
@@ -221,6 +247,12 @@ std::string Autoplay::ProgressSignature() const {
     for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>())
         if (button->IsInteractable()) out << " [" << button->gameObject().name() << ']';
     return out.str();
+}
+
+engine::Button* Autoplay::ListedButton() {
+    if (engine::Button* offer = offers_ ? offers_->Wanted() : nullptr)
+        return offer;
+    return FirstOf(kButtonsToPress);
 }
 
 engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
@@ -246,6 +278,8 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     wantedFor_ += engine::Time::deltaTime();
     if (wantedFor_ < kReactionSeconds) return true;
     Click(*wantedButton);
+    if (offers_)
+        offers_->Tapped(*wantedButton);
     lastWanted_ = nullptr;
     return true;
 }
@@ -323,24 +357,30 @@ void Autoplay::Release() {
     holding_ = false;
 }
 
-void StartAutoplay(int levels, AutoplayMode mode) {
-    engine::GameObject& object = engine::GameObject::Create("Autoplay");
+namespace {
+
+Autoplay& AddPlayer(engine::GameObject& object, AutoplayMode mode) {
     switch (mode) {
-        case AutoplayMode::Level:
-            object.AddComponent<Autoplay>().levelsToPlay = levels;
-            break;
         case AutoplayMode::Magic:
-            object.AddComponent<MagicAutoplay>().levelsToPlay = levels;
-            break;
+            return object.AddComponent<MagicAutoplay>();
         case AutoplayMode::Flag:
-            object.AddComponent<FlagAutoplay>().levelsToPlay = levels;
-            break;
+            return object.AddComponent<FlagAutoplay>();
         case AutoplayMode::Mega:
-            engine::Debug::LogError("Autoplay: no player for this mode");
-            engine::Application::Quit(2);
+            return object.AddComponent<MegaAutoplay>();
+        case AutoplayMode::Level:
             break;
     }
+    return object.AddComponent<Autoplay>();
+}
+
+}  // namespace
+
+Autoplay& StartAutoplay(int levels, AutoplayMode mode) {
+    engine::GameObject& object = engine::GameObject::Create("Autoplay");
+    Autoplay& autoplay = AddPlayer(object, mode);
+    autoplay.levelsToPlay = levels;
     engine::DontDestroyOnLoad(object);
+    return autoplay;
 }
 
 }  // namespace app

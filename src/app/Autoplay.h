@@ -3,9 +3,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/OfferTaker.h"
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
 #include "engine/Button.h"
@@ -23,11 +25,15 @@ class Autoplay : public engine::Behaviour {
   public:
     static constexpr int kStalledStatus = 3;
     static constexpr float kStallSeconds = 60.0f;
+    // Loads of a scene in a row with nothing stored changing: a level that replays for ever.
+    static constexpr int kMaxIdleLoads = 5;
 
     int levelsToPlay = 1;
 
     void Start() override;
     void Update() override;
+    // Taps rewarded offers too, as OfferTaker chooses them.
+    void AcceptOffers() { offers_.emplace(); }
 
   protected:
     // What the screen asks of the player right now.
@@ -46,6 +52,10 @@ class Autoplay : public engine::Behaviour {
     // Anything a player would see move.
     virtual std::string ProgressSignature() const;
     bool Stalled();
+    bool ReloadedWithoutProgress();
+    // The most urgent button on screen that moves play on (an offer when taking them, closing pop-ups,
+    // tick, next), if any.
+    engine::Button* ListedButton();
     // The first interactable button with one of these names, in the order of the names.
     static engine::Button* FirstOf(std::span<const char* const> names);
     // Taps this button once it has been looked at for a moment and has come to rest; true while there
@@ -67,6 +77,9 @@ class Autoplay : public engine::Behaviour {
     bool clickPending_ = false;
     std::string lastSignature_;
     float sinceProgress_ = 0.0f;
+    int lastLoadNumber_ = 0;
+    std::pair<long, int> lastProgress_{-1, 0};
+    int idleLoads_ = 0;
     // The planned finger path of the current drag, in world units, and where along it the finger is.
     std::vector<engine::Vector2> path_;
     std::size_t pathIndex_ = 0;
@@ -76,9 +89,10 @@ class Autoplay : public engine::Behaviour {
     engine::Vector2 lastWantedAt_;
     float wantedFor_ = 0.0f;
     engine::Vector2 lastMarker_;
+    std::optional<OfferTaker> offers_;
 };
 
 // Puts the player of that mode on an object that survives scene loads.
-void StartAutoplay(int levels, AutoplayMode mode = AutoplayMode::Level);
+Autoplay& StartAutoplay(int levels, AutoplayMode mode = AutoplayMode::Level);
 
 }  // namespace app

@@ -30,6 +30,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", options.autoplay, "Play this many levels as a player would, then quit")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay-offers", options.autoplayOffers,
+                 "Autoplay also accepts rewarded offers: skip, reward colour, fly skin, advert skins");
     const std::map<std::string, AutoplayMode> autoplayModes = {{"level", AutoplayMode::Level},
                                                                {"mega", AutoplayMode::Mega},
                                                                {"magic", AutoplayMode::Magic},

@@ -20,6 +20,7 @@ struct Options {
     game::LocalAdMode ads = game::LocalAdMode::Fill;
     std::optional<int> systemRamMb;  // instead of the device's own figure
     std::optional<int> autoplay;     // play this many levels through pointer input, then quit
+    bool autoplayOffers = false;     // autoplay also accepts rewarded offers
     AutoplayMode autoplayMode = AutoplayMode::Level;
     bool validate = false;          // check every asset, print the faults or a summary, quit
     std::string contactSheet;       // write every picture's thumbnail to this PNG, quit

@@ -21,6 +21,7 @@
 #include "game/core/JsonFile.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/Services.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "platform/DataFolder.h"
 #include "platform/FontLocator.h"
 #include "platform/GameWindow.h"
@@ -57,9 +58,8 @@ std::string AssetsDir() {
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
-    std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    if (!fs::is_directory(dataDir_)) return "data folder " + dataDir_ + " cannot be created";
+    if (!platform::MakePrivateDataFolder(dataDir_))
+        return "data folder " + dataDir_ + " cannot be created";
     if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
@@ -131,7 +131,12 @@ int GameApp::Play() {
     }
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
-    if (options_.autoplay) StartAutoplay(*options_.autoplay, options_.autoplayMode);
+    game::UnsavedProgressNotice::ShowOnceIfUnsaved();
+    if (options_.autoplay) {
+        Autoplay& autoplay = StartAutoplay(*options_.autoplay, options_.autoplayMode);
+        if (options_.autoplayOffers)
+            autoplay.AcceptOffers();
+    }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
     if (shot) {

@@ -75,6 +75,14 @@ class TableChecker {
                              std::to_string(expected) + ")");
     }
 
+    void CheckParts(const std::string& table, const std::vector<std::string>& names, Range parts) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto it = catalog_.pictures.find(names[i]);
+            if (it != catalog_.pictures.end() && !parts.Holds(it->second.parts.size()))
+                Fault(table, i, Count("\"" + names[i] + "\" has ", it->second.parts.size(), " parts", parts));
+        }
+    }
+
     void Fault(const std::string& table, std::size_t index, const std::string& message) {
         report_.faults.push_back(std::string(kTablesFile) + ": " + JsonReader::Field(table, index) + ": " +
                                  message);
@@ -126,6 +134,12 @@ void CheckTables(const LevelTables& tables, const PictureCatalog& catalog, Valid
     checker.CheckMagic("magic", magic, true);
     checker.CheckMagic("mask", mask, false);
     checker.CheckMagic("main", main, false);
+    const std::vector<std::string>& mega = tables.Table("mega");
+    if (mega.size() < static_cast<std::size_t>(TableRules::megaMinEntries))
+        checker.Fault("mega", "has " + std::to_string(mega.size()) + " entries (expected at least " +
+                                  std::to_string(TableRules::megaMinEntries) + ")");
+    checker.CheckParts("mega", mega, {TableRules::megaMinParts, TableRules::megaMaxParts});
+    checker.CheckMagic("mega", mega, false);
     std::set<std::string> distinct;
     for (std::size_t i = TableRules::mainFirstLevel; i < main.size(); ++i)
         distinct.insert(main[i]);

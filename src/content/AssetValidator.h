@@ -30,6 +30,9 @@ struct TableRules {
     static constexpr int flagLevels = 16;  // the flag selection has a button for each
     static constexpr int flagMinStrokes = 2, flagMaxStrokes = 10;
     static constexpr int flagMinGroups = 2, flagMaxGroups = 5;
+    // Mega pictures are coloured part by part, a rich scene each.
+    static constexpr int megaMinEntries = 1;
+    static constexpr int megaMinParts = 8, megaMaxParts = 14;
 };
 
 // Checks every picture of assets/pictures and every table of assets/tables.json.

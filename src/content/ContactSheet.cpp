@@ -87,10 +87,11 @@ void DrawCell(const CairoCanvas& canvas, const Picture& picture, const Entry& en
     cairo_restore(cr);
     double center = x + kThumb * 0.5;
     Label(canvas, entry.name, center, y + kThumb + 16, 16, ArtStyle::ink);
-    std::string detail = picture.magic
-                             ? entry.where + " · " + std::to_string(picture.magic->checkCount) + " stamps"
-                             : entry.where + " · " + std::to_string(picture.strokes.size()) + " strokes · " +
-                                   std::to_string(picture.groups.size()) + " groups";
+    std::string detail = entry.where + " · " +
+                         (picture.magic      ? std::to_string(picture.magic->checkCount) + " stamps"
+                          : picture.IsMega() ? std::to_string(picture.parts.size()) + " parts"
+                                             : std::to_string(picture.strokes.size()) + " strokes · " +
+                                                   std::to_string(picture.groups.size()) + " groups");
     Label(canvas, detail, center, y + kThumb + 33, 11, ArtStyle::slate);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/BoundedJson.h"
+
 namespace content {
 
 using nlohmann::json;
@@ -43,6 +45,10 @@ std::string Describe(float min, float max) {
 }  // namespace
 
 std::optional<json> JsonReader::Parse(const std::string& text) {
+    if (!engine::BoundedJson::WithinDepth(text)) {
+        Fault("JSON", engine::BoundedJson::kTooDeep);
+        return std::nullopt;
+    }
     json document = json::parse(text, nullptr, false);
     if (!document.is_discarded())
         return document;

@@ -22,6 +22,9 @@ struct LoadResult {
 // naming it.
 template <class T, class Parse>
 LoadResult<T> LoadFile(const std::filesystem::path& file, Parse parse) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return {std::nullopt, {file.filename().string() + ": (file): is a folder, not a file"}};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
     std::ostringstream text;

@@ -36,6 +36,12 @@ struct ColorGroup {
     std::vector<engine::Color> palette;
 };
 
+// A part of a mega picture: regions coloured together in one fixed colour, in colouring order.
+struct Part {
+    std::vector<int> regions;
+    engine::Color color;
+};
+
 // Drawn with its own colours; neither traced nor coloured.
 struct Decoration {
     std::string shape;
@@ -65,6 +71,11 @@ struct Picture {
     std::vector<Decoration> decorations;
     // Present for magic pictures, which are revealed whole instead of traced and coloured in groups.
     std::optional<MagicSetup> magic;
+    // A mega picture is coloured part by part instead of group by group; its strokes are outlines
+    // shown from the start.
+    std::vector<Part> parts;
+
+    bool IsMega() const { return !parts.empty(); }
 
     // Index of the region of that name, or -1.
     int FindRegion(const std::string& regionName) const;

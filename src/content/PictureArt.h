@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Sprite.h"
 #include "engine/Vector2.h"
 
@@ -45,6 +46,18 @@ struct GroupArt {
     std::vector<ColliderPath> collider;  // one path per region; the group's area is their union
 };
 
+// A part of a mega picture: its regions, its colour, the area the marker stays in meanwhile and
+// what of the picture it covers.
+struct PartArt {
+    std::vector<int> regions;
+    engine::Color color;
+    std::vector<ColliderPath> collider;  // one path per region; the part's area is their union
+    engine::Rect bounds;                 // picture coordinates
+    // The part alone in its colours, over transparency, at thumbnail resolution and cut to the part's
+    // bounds: laid on the uncoloured thumbnail where it sits in the picture.
+    PlacedSprite thumbnail;
+};
+
 // Everything a level needs from one picture, ready for the main thread to place.
 struct PictureArt {
     std::string name;
@@ -53,8 +66,11 @@ struct PictureArt {
     std::vector<StrokeArt> strokes;
     std::vector<RegionArt> regions;
     std::vector<GroupArt> groups;
+    std::vector<PartArt> parts;  // mega pictures only
     // White paper under every region, so regions not yet coloured read as blank paper.
     PlacedSprite base;
+    // A mega picture's outlines, all in one sprite: it has no outline phase, so they show from the start.
+    std::optional<PlacedSprite> outlines;
     // Every decoration in its own colours; absent when the picture has none.
     std::optional<PlacedSprite> decorations;
     engine::SpritePtr thumbnail;            // coloured in the regions' true colours

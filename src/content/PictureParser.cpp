@@ -22,6 +22,10 @@ constexpr float kEdgeAllowance = 0.25f;
 constexpr float kMinStrokeWidth = 0.01f;
 constexpr float kMaxStrokeWidth = 0.5f;
 constexpr float kMaxAngle = 360.0f;
+// Our pictures stay below 60 segments a shape and 80 a picture; far more would keep the rasteriser
+// busy for minutes.
+constexpr std::size_t kMaxSegmentsPerShape = 1000;
+constexpr std::size_t kMaxSegmentsPerPicture = 10000;
 constexpr float kMaxCheckCount = 10000.0f;
 constexpr float kMinFinalScale = 0.1f;
 constexpr float kMaxFinalScale = 4.0f;
@@ -33,7 +37,8 @@ class Reader {
     void ReadPicture(const json& root) {
         if (!json_.ExpectObject(root, ""))
             return;
-        json_.CheckKeys(root, "", {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic"});
+        json_.CheckKeys(root, "",
+                        {"size", "shapes", "strokes", "regions", "groups", "decorations", "magic", "parts"});
         if (!ReadSize(root))
             return;
         ReadShapes(root);
@@ -43,8 +48,17 @@ class Reader {
                  [&](const json& item, const std::string& field) { ReadStroke(item, field); });
         ReadList(root, "regions", true,
                  [&](const json& item, const std::string& field) { ReadRegion(item, field); });
-        ReadList(root, "groups", !magic,
-                 [&](const json& item, const std::string& field) { ReadGroup(item, field); });
+        // A picture is coloured either by groups with palettes or, as a mega picture, by parts; a magic
+        // picture is revealed whole and needs neither.
+        const bool mega = root.contains("parts");
+        if (mega && root.contains("groups"))
+            json_.Fault("parts", "a picture has either \"groups\" or \"parts\", not both");
+        if (mega)
+            ReadList(root, "parts", true,
+                     [&](const json& item, const std::string& field) { ReadPart(item, field); });
+        else
+            ReadList(root, "groups", !magic,
+                     [&](const json& item, const std::string& field) { ReadGroup(item, field); });
         ReadList(root, "decorations", false,
                  [&](const json& item, const std::string& field) { ReadDecoration(item, field); });
         if (magic)
@@ -99,14 +113,31 @@ class Reader {
         const json* shapes = json_.Member(root, "", "shapes");
         if (!shapes || !json_.ExpectObject(*shapes, "shapes"))
             return;
+        std::size_t segments = 0;
         for (auto it = shapes->begin(); it != shapes->end(); ++it) {
             std::string field = JsonReader::Field("shapes", it.key());
             if (!json_.ExpectObject(it.value(), field))
                 continue;
             std::optional<ShapePath> path = ReadShape(it.value(), field);
-            if (path)
-                picture_.shapes[it.key()] = std::move(*path);
+            if (!path)
+                continue;
+            segments += path->segments.size();
+            if (segments > kMaxSegmentsPerPicture) {
+                json_.Fault("shapes", "more than the " + std::to_string(kMaxSegmentsPerPicture) +
+                                          " segments a picture may have");
+                return;
+            }
+            picture_.shapes[it.key()] = std::move(*path);
         }
+    }
+
+    // A list of points or segments within what one shape may hold.
+    bool WithinShapeLimit(const json& list, const std::string& field, const char* what) {
+        if (list.size() <= kMaxSegmentsPerShape)
+            return true;
+        json_.Fault(field, std::to_string(list.size()) + " " + what + " are more than the " +
+                               std::to_string(kMaxSegmentsPerShape) + " a shape may have");
+        return false;
     }
 
     std::optional<ShapePath> ReadShape(const json& shape, const std::string& field) {
@@ -185,6 +216,8 @@ class Reader {
         std::string listField = JsonReader::Field(field, "points");
         if (!list || !json_.ExpectArray(*list, listField))
             return std::nullopt;
+        if (!WithinShapeLimit(*list, listField, "points"))
+            return std::nullopt;
         if (list->size() < 3) {
             json_.Fault(listField,
                         "a polygon needs at least 3 points, found " + std::to_string(list->size()));
@@ -210,7 +243,8 @@ class Reader {
         std::optional<bool> closed = json_.BoolOr(shape, field, "closed", false);
         const json* list = json_.Member(shape, field, "segments");
         std::string listField = JsonReader::Field(field, "segments");
-        if (!start || !closed || !list || !json_.ExpectArray(*list, listField))
+        if (!start || !closed || !list || !json_.ExpectArray(*list, listField) ||
+            !WithinShapeLimit(*list, listField, "segments"))
             return std::nullopt;
         ShapePath path;
         path.start = *start;
@@ -307,13 +341,33 @@ class Reader {
     void ReadGroup(const json& item, const std::string& field) {
         json_.CheckKeys(item, field, {"regions", "palette"});
         ColorGroup group;
-        bool regionsValid = ReadGroupRegions(item, field, group);
+        bool regionsValid = ReadGroupRegions(item, field, group.regions);
         bool paletteValid = ReadPalette(item, field, group);
         if (regionsValid && paletteValid)
             picture_.groups.push_back(std::move(group));
     }
 
-    bool ReadGroupRegions(const json& item, const std::string& field, ColorGroup& group) {
+    // Every region of a part shows the part's colour, so the thumbnails and the game agree.
+    void ReadPart(const json& item, const std::string& field) {
+        json_.CheckKeys(item, field, {"regions", "color"});
+        Part part;
+        bool regionsValid = ReadGroupRegions(item, field, part.regions);
+        const json* colour = json_.Member(item, field, "color");
+        std::optional<engine::Color> color =
+            colour ? json_.Colour(*colour, JsonReader::Field(field, "color")) : std::nullopt;
+        if (!regionsValid || !color)
+            return;
+        for (int index : part.regions) {
+            const Region& region = picture_.regions[static_cast<std::size_t>(index)];
+            if (!(region.trueColor == *color))
+                json_.Fault(JsonReader::Field(field, "color"),
+                            "region \"" + region.name + "\" has another colour than its part");
+        }
+        part.color = *color;
+        picture_.parts.push_back(std::move(part));
+    }
+
+    bool ReadGroupRegions(const json& item, const std::string& field, std::vector<int>& regions) {
         const json* list = json_.Member(item, field, "regions");
         std::string listField = JsonReader::Field(field, "regions");
         if (!list || !json_.ExpectArray(*list, listField))
@@ -335,7 +389,7 @@ class Reader {
             }
             valid = valid && index >= 0;
             if (index >= 0)
-                group.regions.push_back(index);
+                regions.push_back(index);
         }
         return valid;
     }

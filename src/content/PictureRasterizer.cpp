@@ -51,6 +51,16 @@ PlacedSprite DrawSprite(const Picture& picture, float ppu, Rect bounds, const st
     return {sprite, world.center()};
 }
 
+// Outlines reach a little past the regions they surround.
+constexpr float kOutlineAllowance = 0.1f;
+
+Rect PartBounds(const Picture& picture, const Part& part) {
+    Rect bounds = picture.regions[part.regions.front()].path.Bounds();
+    for (int region : part.regions)
+        bounds = Union(bounds, picture.regions[region].path.Bounds());
+    return bounds;
+}
+
 // A band of `halfWidth` around a polyline: one side forward, the other back.
 ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
     std::vector<Vector2> points;
@@ -91,8 +101,11 @@ PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
     art.name = picture.name;
     art.size = picture.size;
     art.pixelsPerUnit = settings_.pixelsPerUnit;
-    for (std::size_t i = 0; i < picture.strokes.size(); ++i)
-        art.strokes.push_back(StrokeOf(picture, picture.strokes[i], i));
+    if (picture.IsMega())
+        art.outlines = OutlinesOf(picture);
+    else
+        for (std::size_t i = 0; i < picture.strokes.size(); ++i)
+            art.strokes.push_back(StrokeOf(picture, picture.strokes[i], i));
     for (std::size_t i = 0; i < picture.regions.size(); ++i)
         art.regions.push_back(RegionOf(picture, i));
     for (const ColorGroup& group : picture.groups) {
@@ -101,6 +114,8 @@ PictureArt PictureRasterizer::Rasterize(const Picture& picture) const {
             groupArt.collider.push_back(art.regions[region].collider);
         art.groups.push_back(std::move(groupArt));
     }
+    for (std::size_t i = 0; i < picture.parts.size(); ++i)
+        art.parts.push_back(PartOf(picture, art, i));
     art.base = BaseOf(picture);
     art.decorations = DecorationsOf(picture);
     art.thumbnail = Thumbnail(picture, settings_.thumbnailSize, true);
@@ -176,6 +191,38 @@ RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index)
     return art;
 }
 
+PartArt PictureRasterizer::PartOf(const Picture& picture, const PictureArt& art, std::size_t index) const {
+    const Part& part = picture.parts[index];
+    PartArt partArt{part.regions, part.color, {}, PartBounds(picture, part), {}};
+    for (int region : part.regions)
+        partArt.collider.push_back(art.regions[region].collider);
+    partArt.thumbnail = PartThumbnail(picture, index, settings_.thumbnailSize);
+    return partArt;
+}
+
+PlacedSprite PictureRasterizer::PartThumbnail(const Picture& picture, std::size_t index, int size) const {
+    const Part& part = picture.parts[index];
+    const float ppu = static_cast<float>(size) / ThumbnailArea(picture).width;
+    const Rect shown = Grown(PartBounds(picture, part), kOutlineAllowance);
+    return DrawSprite(picture, ppu, shown, "part" + std::to_string(index), [&](const CairoCanvas& canvas) {
+        DrawPicture(canvas, picture, true);
+        // Keep only what shows of the part: its regions less the regions of other parts on top of them.
+        cairo_t* cr = canvas.context();
+        cairo_push_group(cr);
+        for (std::size_t r = 0; r < picture.regions.size(); ++r) {
+            const bool inPart = std::find(part.regions.begin(), part.regions.end(), static_cast<int>(r)) !=
+                                part.regions.end();
+            cairo_set_operator(cr, inPart ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
+            canvas.FillPath(picture.regions[r].path, ArtStyle::paper);
+        }
+        cairo_pattern_t* visible = cairo_pop_group(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, visible);
+        cairo_paint(cr);
+        cairo_pattern_destroy(visible);
+    });
+}
+
 PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {
     Rect bounds = picture.regions.front().path.Bounds();
     for (const Region& region : picture.regions)
@@ -183,6 +230,16 @@ PlacedSprite PictureRasterizer::BaseOf(const Picture& picture) const {
     return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "base", [&](const CairoCanvas& canvas) {
         for (const Region& region : picture.regions)
             canvas.FillPath(region.path, ArtStyle::paper);
+    });
+}
+
+PlacedSprite PictureRasterizer::OutlinesOf(const Picture& picture) const {
+    Rect bounds = Grown(picture.strokes.front().path.Bounds(), picture.strokes.front().width);
+    for (const Stroke& stroke : picture.strokes)
+        bounds = Union(bounds, Grown(stroke.path.Bounds(), stroke.width));
+    return DrawSprite(picture, settings_.pixelsPerUnit, bounds, "outlines", [&](const CairoCanvas& canvas) {
+        for (const Stroke& stroke : picture.strokes)
+            canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
     });
 }
 

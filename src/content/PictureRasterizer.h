@@ -25,6 +25,9 @@ class PictureRasterizer {
     MagicArt RasterizeMagic(const Picture& picture) const;
     // A square thumbnail, `size` pixels wide, in true colours or left white.
     engine::SpritePtr Thumbnail(const Picture& picture, int size, bool coloured) const;
+    // What shows of part `index`, coloured, at the resolution of a thumbnail `size` pixels wide, cut
+    // to the part's bounds.
+    PlacedSprite PartThumbnail(const Picture& picture, std::size_t index, int size) const;
     // The whole picture as one image, in the canvas's current world mapping.
     static void DrawPicture(const CairoCanvas& canvas, const Picture& picture, bool coloured);
     // The square world area a thumbnail shows: the picture with a small margin.
@@ -33,7 +36,9 @@ class PictureRasterizer {
   private:
     StrokeArt StrokeOf(const Picture& picture, const Stroke& stroke, std::size_t index) const;
     RegionArt RegionOf(const Picture& picture, std::size_t index) const;
+    PartArt PartOf(const Picture& picture, const PictureArt& art, std::size_t index) const;
     PlacedSprite BaseOf(const Picture& picture) const;
+    PlacedSprite OutlinesOf(const Picture& picture) const;
     std::optional<PlacedSprite> DecorationsOf(const Picture& picture) const;
     ColliderPath Outline(const ShapePath& path) const;
 

@@ -25,7 +25,9 @@ LogState& State() {
 
 void Write(LogType type, std::string_view message) {
     LogState& state = State();
-    std::string line(message);
+    std::string line(message.substr(0, Debug::kMaxLineLength));
+    if (message.size() > Debug::kMaxLineLength)
+        line += "... (cut, " + std::to_string(message.size()) + " characters in all)";
     if (state.file.is_open()) {
         state.file << line << '\n';
         state.file.flush();

@@ -14,6 +14,8 @@ enum class LogType { Log, Warning, Error };
 class Debug {
 public:
     using Sink = std::function<void(LogType, const std::string&)>;
+    // Longer messages are cut, so no outside value can flood the log.
+    static constexpr std::size_t kMaxLineLength = 2000;
 
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);

@@ -7,15 +7,28 @@
 namespace engine {
 
 // The persistent integer key/value store, in SQLite (table prefs(key TEXT PRIMARY KEY,
-// value INTEGER NOT NULL)). Every write is committed before the call returns; every read asks
-// the store. A file that is not a valid store is moved aside (kept as NAME.corrupt-N), the
-// fault is logged and a fresh store is used. Until Open is called an in-memory store serves.
+// value INTEGER NOT NULL)). Every write is committed before the call returns; reads are answered
+// from a copy held in memory, loaded at open and kept in step by every write.
+//
+// How opening fails:
+// - a store that stays busy (another process holds its lock) is left alone and the run keeps its
+//   values in memory only;
+// - a damaged store (integrity check, wrong table) is moved aside (kept as NAME.corrupt-N) after
+//   every row that can still be read is copied into the fresh store that replaces it;
+// - a store that cannot be written (read-only file or folder) is read, and the run keeps playing
+//   with its values in memory.
+// Each of these logs one error line and leaves `persistent()` false, so the player can be told.
+// Until Open is called an in-memory store serves.
 class PlayerPrefs {
-public:
+  public:
+    // True when writes reach a file.
     static bool Open(const std::string& path);
     static void OpenInMemory();
     static void Close();
     static const std::string& path();
+    static bool persistent();
+    // Grows with every change of a stored value, so a caller can tell whether anything moved on.
+    static long revision();
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

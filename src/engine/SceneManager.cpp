@@ -43,5 +43,8 @@ void SceneManager::RequestLoad(int buildIndex) {
 void SceneManager::LoadScene(const std::string& name) { World::Current().scenes().RequestLoad(name); }
 void SceneManager::LoadScene(int buildIndex) { World::Current().scenes().RequestLoad(buildIndex); }
 Scene SceneManager::GetActiveScene() { return World::Current().scenes().active_; }
+bool SceneManager::Exists(const std::string& name) {
+    return World::Current().scenes().BuildIndexOf(name).has_value();
+}
 
 }  // namespace engine

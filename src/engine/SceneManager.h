@@ -10,6 +10,8 @@ namespace engine {
 struct Scene {
     std::string name;
     int buildIndex = -1;
+    // Counts every load of the process, so a scene loaded again is told from the one before.
+    int loadNumber = 0;
     bool IsValid() const { return buildIndex >= 0; }
 };
 
@@ -28,6 +30,8 @@ public:
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     static Scene GetActiveScene();
+    // Whether a scene of that name can be loaded.
+    static bool Exists(const std::string& name);
 
     // Load requested for the end of this frame, if any.
     const std::optional<int>& pending() const { return pending_; }

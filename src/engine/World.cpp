@@ -425,7 +425,7 @@ void World::PerformSceneLoad() {
     FlushDestroyed();
     CompactRegistries();
     const auto& entry = scenes_.scenes_[static_cast<std::size_t>(index)];
-    scenes_.active_ = {entry.name, index};
+    scenes_.active_ = {entry.name, index, scenes_.active_.loadNumber + 1};
     BeginBuild();
     entry.builder();
     EndBuild();

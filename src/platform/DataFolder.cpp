@@ -1,6 +1,9 @@
 #include "platform/DataFolder.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace platform {
 
@@ -19,5 +22,12 @@ std::string TakeSdlPath(char* path) {
 std::string DefaultDataFolder() { return TakeSdlPath(SDL_GetPrefPath("Tracetint", "tracetint")); }
 
 std::string ExecutableFolder() { return TakeSdlPath(SDL_GetBasePath()); }
+
+bool MakePrivateDataFolder(const std::string& folder) {
+    ::umask(S_IRWXG | S_IRWXO);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec);
+}
 
 }  // namespace platform

@@ -9,4 +9,8 @@ std::string DefaultDataFolder();
 // The folder that holds the running executable, ending in a separator; empty when it cannot be told.
 std::string ExecutableFolder();
 
+// The data folder holds the player's progress and log: a folder it makes is 0700 and every file the
+// process creates from now on 0600, whatever the umask was. False when the folder cannot be made.
+bool MakePrivateDataFolder(const std::string& folder);
+
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "game/ui/UIManager.h"
 #include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -557,20 +558,26 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
-    screen.magicGallery = &BuildMagicGallery(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
     screen.lockBadge = LockBadge();
     return screen;
 }
 
-game::UIManager& BuildGameScreen() {
+LevelScreen BuildSideModeLevelScreen() {
     LevelScreen screen = BuildLevelScreen();
+    screen.magicGallery = &BuildMagicGallery(screen.canvas->transform(), screen.uiPanel->transform());
+    return screen;
+}
+
+game::UIManager& BuildGameScreen() {
+    LevelScreen screen = BuildSideModeLevelScreen();
     auto& ui = GameObject::Create("UIManager").AddComponent<game::UIManager>();
     BindLevelScreen(screen, ui);
     ui.skinShop = screen.skinShop;
     BuildFlyButton(ui, screen);
     BuildFlagSelection(screen, ui);
+    BuildChallengeMode(screen, ui.gameObject(), ui);
     ui.LevelNumberText(game::Preferences::LevelNumber());
     return ui;
 }

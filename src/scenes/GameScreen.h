@@ -63,6 +63,8 @@ struct LevelScreen {
 // Builds the screen furniture in the current scene. The rating prompt survives scene loads, so it is
 // made once and reused by every later screen.
 LevelScreen BuildLevelScreen();
+// The level screen of the two level scenes: the furniture and the openers of the side modes.
+LevelScreen BuildSideModeLevelScreen();
 
 // Pieces of the level screens that the side-mode screens and panels are made of too.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,

@@ -14,6 +14,7 @@
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/UIManager.h"
 #include "scenes/FlagSelectionPanel.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/GameScreen.h"
 #include "scenes/LevelScreenBasics.h"
 #include "scenes/ScreenArt.h"
@@ -26,9 +27,6 @@ namespace scenes {
 using engine::GameObject;
 
 namespace {
-
-// Every screen where cards scratch needs the flag carrier.
-void AddAdCaller() { GameObject::Create("AdCaller").AddComponent<game::AdCaller>(); }
 
 // The invitation to the flag levels: a card over the dimmed screen. Its button closes it, which
 // records it as seen, and opens the flag selection; the close button only closes it.
@@ -76,11 +74,12 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game
 
 void BuildGameMaskScene() {
     BuildLevelScreenBasics();
-    LevelScreen screen = BuildLevelScreen();
+    LevelScreen screen = BuildSideModeLevelScreen();
     auto& ui = GameObject::Create("MaskUIManager").AddComponent<game::MaskUIManager>();
     BindLevelScreen(screen, ui);
     ui.levelSprites = LevelThumbnails("mask");
     ui.flagPopup = &BuildFlagPopup(*screen.canvas, ui, BuildFlagSelection(screen, ui));
+    BuildChallengeMode(screen, ui.gameObject(), ui);
     // The loader comes after the screen controller, which it hands the level count, pictures and level.
     GameObject::Create("MaskLevelLoader").AddComponent<game::MaskLevelLoader>().levels = MaskLevelTable();
 }
@@ -92,7 +91,5 @@ void BuildGameScene() {
     auto& loader = GameObject::Create("LevelLoader").AddComponent<game::LevelLoader>();
     loader.levels = LevelTableReferences("main", MainLevelTemplate);
 }
-
-void BuildMegaGameScene() { AddAdCaller(); }
 
 }  // namespace scenes

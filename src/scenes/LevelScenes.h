@@ -5,6 +5,5 @@ namespace scenes {
 // Builders of the level screens.
 void BuildGameMaskScene();
 void BuildGameScene();
-void BuildMegaGameScene();
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/MagicScene.h"
+#include "scenes/MegaScene.h"
 
 namespace scenes {
 

@@ -52,4 +52,27 @@ TEST(AutoplayTest, PastTheEndOfTheTableOnlyTheLevelNumberMoves) {
     EXPECT_TRUE(ProgressionEvents(Analytics(dir)).empty());
 }
 
+// The rewarded offers a player may accept, driven through every way the advert networks answer:
+// only a filled advert pays, and play moves on in every case.
+TEST(AutoplayTest, OffersAreTakenUnderEveryAdvertModeAndOnlyAFilledAdvertPays) {
+    for (const char* mode : {"fill", "nofill", "close-early", "fail"}) {
+        SCOPED_TRACE(mode);
+        DataDir dir;
+        Sqlite(dir,
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+               "INSERT INTO prefs VALUES('Level', 13), ('LevelNumber', 14);");
+        RunResult run = RunGame(
+            {"--headless", "--data-dir", dir.str(), "--autoplay", "3", "--autoplay-offers", "--ads", mode});
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::vector<std::string> rewarded;
+        for (const json& event : Analytics(dir))
+            if (event.value("event", "") == "RewardedAdPlacement")
+                rewarded.push_back(event["params"].begin().key());
+        const bool pays = std::string(mode) == "fill";
+        for (const char* offer : {"ColorButton", "FlyingSkin", "SkipLevel"})
+            EXPECT_EQ(std::count(rewarded.begin(), rewarded.end(), offer) > 0, pays) << offer;
+        EXPECT_EQ(StoredPreference(dir, "LevelNumber"), 17);
+    }
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 
 // The real game running in the background, its output discarded; killed at the end if still running.
 class RunningGame {
-public:
+  public:
     explicit RunningGame(const std::vector<std::string>& args);
     ~RunningGame();
     RunningGame(const RunningGame&) = delete;
@@ -32,11 +32,12 @@ public:
 
     // Lets the game run in short slices, pausing it (SIGSTOP) after each to ask reached(); returns
     // with the game paused once reached() holds, false when the game ends or time runs out first.
-    bool PauseWhen(const std::function<bool()>& reached, std::chrono::seconds timeout = std::chrono::seconds(60));
+    bool PauseWhen(const std::function<bool()>& reached,
+                   std::chrono::seconds timeout = std::chrono::seconds(60));
     // Ends the game with SIGKILL, as a phone or a crash would, and waits for it.
     void Kill();
 
-private:
+  private:
     bool Exited();
 
     pid_t pid_ = -1;

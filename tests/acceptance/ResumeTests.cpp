@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,11 +27,22 @@ std::vector<std::string> Autoplay(const DataDir& dir) {
     return {"--headless", "--data-dir", dir.str(), "--autoplay", "1"};
 }
 
-// Plays Level14 until the kept progress satisfies reached, then kills the game.
-void KillWhen(const DataDir& dir, const std::function<bool()>& reached) {
-    RunningGame game(Autoplay(dir));
-    ASSERT_TRUE(game.PauseWhen(reached)) << "the game ended before it got there";
-    game.Kill();
+// Plays Level14 from a fresh data folder until the kept progress satisfies reached, then kills the
+// game. A short step can be passed in one run slice, and a write in flight at the kill can land, so
+// a kill that leaves the store past the point is tried again.
+void KillLevel14When(const DataDir& dir, const std::function<bool()>& reached) {
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        for (const auto& file : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(file.path());
+        StoreLevel(dir, kLevel14);
+        RunningGame game(Autoplay(dir));
+        ASSERT_TRUE(game.PauseWhen(reached)) << "the game ended before it got there";
+        game.Kill();
+        if (reached())
+            return;
+    }
+    FAIL() << "every kill came too late";
 }
 
 // The log of the run after the kill, which plays one level to its end.
@@ -57,8 +69,7 @@ bool KeepsProgress(const DataDir& dir) {
 
 TEST(ResumeTest, KilledAfterTheSecondGroupTheNextRunColoursOnlyTheRemainingGroups) {
     DataDir dir;
-    StoreLevel(dir, kLevel14);
-    KillWhen(dir, [&] { return StoredPreference(dir, "SavedLevel_Groups") == 2; });
+    KillLevel14When(dir, [&] { return StoredPreference(dir, "SavedLevel_Groups") == 2; });
 
     const std::vector<std::string> log = NextRunLog(dir);
     const std::string resumed = LineStartingWith(log, "Resumed ");
@@ -75,8 +86,7 @@ TEST(ResumeTest, KilledAfterTheSecondGroupTheNextRunColoursOnlyTheRemainingGroup
 
 TEST(ResumeTest, KilledAfterTwoStrokesTheNextRunGoesOnFromTheThird) {
     DataDir dir;
-    StoreLevel(dir, kLevel14);
-    KillWhen(dir, [&] { return StoredPreference(dir, "SavedLevel_Strokes") == 2; });
+    KillLevel14When(dir, [&] { return StoredPreference(dir, "SavedLevel_Strokes") == 2; });
 
     const std::vector<std::string> log = NextRunLog(dir);
     const std::string resumed = LineStartingWith(log, "Resumed ");
@@ -102,8 +112,7 @@ TEST(ResumeTest, ProgressThatDoesNotFitOrCannotBeReadIsDroppedAndTheLevelStartsF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         DataDir dir;
-        StoreLevel(dir, kLevel14);
-        KillWhen(dir, [&] { return StoredPreference(dir, "SavedLevel_Groups") == 1; });
+        KillLevel14When(dir, [&] { return StoredPreference(dir, "SavedLevel_Groups") == 1; });
         Sqlite(dir, c.damage);
 
         const std::vector<std::string> log = NextRunLog(dir);

@@ -103,6 +103,16 @@ TEST_F(BrokenAssets, TheFlagTableNeedsAFlagForEveryButtonOfTheSelection) {
     EXPECT_FALSE(HasLine(report.faults, "tables.json: flag[0]"));
 }
 
+TEST_F(BrokenAssets, TheMegaTableNeedsPicturesOfEightToFourteenParts) {
+    Write("tables.json", R"({"mask": ["simple"], "main": ["simple"], "mega": ["simple", "ghost"]})");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: mega[0]: \"simple\" has 0 parts (expected 8 to 14)"));
+    EXPECT_TRUE(HasLine(report.faults, "tables.json: mega[1]: picture \"ghost\" does not exist"));
+    Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");
+    EXPECT_TRUE(
+        HasLine(ValidateAssets(dir_).faults, "tables.json: mega: has 0 entries (expected at least 1)"));
+}
+
 TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     Write("pictures/broken.json", R"({"size": [5, 5]})");
     Write("tables.json", R"({"mask": ["simple"], "main": ["simple"]})");
@@ -110,6 +120,22 @@ TEST_F(BrokenAssets, ShortMaskTableAndBrokenPictureAreFaults) {
     EXPECT_TRUE(HasLine(report.faults, "broken.json: shapes: missing"));
     EXPECT_TRUE(HasLine(report.faults, "tables.json: mask: has 1 entries (expected 13)"));
     EXPECT_EQ(report.pictures, 2);
+}
+
+// What once passed and then held the rasteriser for minutes, and a folder where a picture belongs.
+TEST_F(BrokenAssets, OversizedPictureAndPictureFolderAreFaults) {
+    std::string curves;
+    for (int i = 0; i < 200000; ++i)
+        curves += std::string(i ? ", " : "") + "[[0, 1], [1, 1], [1, 0]]";
+    Write("pictures/huge.json",
+          R"({"size": [5, 5], "shapes": {"a": {"kind": "path", "start": [0, 0], "segments": [)" + curves +
+              "]}}}");
+    fs::create_directories(dir_ / "pictures" / "folder.json");
+    ValidationReport report = ValidateAssets(dir_);
+    EXPECT_TRUE(HasLine(report.faults,
+                        "huge.json: shapes.a.segments: 200000 segments are more than the 1000 a "
+                        "shape may have"));
+    EXPECT_TRUE(HasLine(report.faults, "folder.json: (file): is a folder, not a file"));
 }
 
 TEST_F(BrokenAssets, MagicTableHoldsSixMagicPicturesEachInsideItsArea) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "content/PictureParser.h"
@@ -96,10 +98,24 @@ struct BrokenCase {
     const char* expected;  // part of the one error line it must produce
 };
 
+// A path of `count` line segments named `name`, or a polygon of as many points.
+std::string LongShape(const std::string& name, std::size_t count, bool polygon = false) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + (i % 2 ? "[0.5, 0.5]" : "[0, 0]");
+    return "\"" + name + "\": " +
+           (polygon ? R"({"kind": "polygon", "points": [)"
+                    : R"({"kind": "path", "start": [0, 0], "segments": [)") +
+           list + "]}";
+}
+
 std::vector<BrokenCase> BrokenPictures() {
     auto withShapes = [](const std::string& extraShape) {
         return Picture(kShapes + "," + extraShape, kStrokes, kRegions, kGroups);
     };
+    std::string elevenLongShapes = LongShape("long0", 1000);
+    for (int i = 1; i < 11; ++i)
+        elevenLongShapes += "," + LongShape("long" + std::to_string(i), 1000);
     return {
         {"unknown shape kind", withShapes(R"("star": {"kind": "star", "center": [0, 0]})"),
          "bad.json: shapes.star.kind: unknown shape kind \"star\""},
@@ -185,6 +201,15 @@ std::vector<BrokenCase> BrokenPictures() {
          "bad.json: magic.speed: unknown field"},
         {"syntax error", "{\"size\": [5, 5],\n \"shapes\": {,}}", "bad.json: JSON: parse error at line 2"},
         {"not an object", "[1, 2]", "bad.json: (document): expected an object"},
+        {"path of too many segments", withShapes(LongShape("long", 1001)),
+         "bad.json: shapes.long.segments: 1001 segments are more than the 1000 a shape may have"},
+        {"polygon of too many points", withShapes(LongShape("long", 200000, true)),
+         "bad.json: shapes.long.points: 200000 points are more than the 1000 a shape may have"},
+        {"picture of too many segments", withShapes(elevenLongShapes),
+         "bad.json: shapes: more than the 10000 segments a picture may have"},
+        {"nested a hundred thousand deep",
+         withShapes("\"eye\": " + std::string(100000, '[') + std::string(100000, ']')),
+         "bad.json: JSON: nested deeper than 64 levels"},
     };
 }
 
@@ -211,6 +236,13 @@ TEST(PictureParser, UnreadableFileNamesTheFile) {
     LoadResult<content::Picture> result = PictureParser::Load("/nonexistent/folder/ghost.json");
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], "ghost.json: (file): cannot be read");
+    const std::string name = "tt-picture-" + std::to_string(::getpid()) + ".json";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    result = PictureParser::Load(folder);
+    std::filesystem::remove(folder);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0], name + ": (file): is a folder, not a file");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -42,30 +46,50 @@ protected:
     // one once it returns; it is killed mid-storm after `reports` reports. The last write reported.
     int KillWriterAfter(int reports, void (*write)(int)) const {
         int pipeFds[2];
-        if (::pipe(pipeFds) != 0) return -1;
+        if (::pipe(pipeFds) != 0)
+            return -1;
         pid_t child = ::fork();
-        if (child < 0) return -1;
+        if (child < 0)
+            return -1;
         if (child == 0) {
             ::close(pipeFds[0]);
             PlayerPrefs::Open(path);
             for (int i = 0;; ++i) {
                 write(i);
-                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i)
+                    ::_exit(1);
             }
         }
         ::close(pipeFds[1]);
         int last = -1, value = 0;
-        while (last < reports && ::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+        while (last < reports && ::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
         ::kill(child, SIGKILL);
-        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
         ::waitpid(child, nullptr, 0);
         ::close(pipeFds[0]);
         return last;
     }
 
+    std::string Bytes(const std::string& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     fs::path dir;
     std::string path;
 };
+
+constexpr const char* kThreeRows =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+    "INSERT INTO prefs VALUES('Audio', 1), ('Level', 42), ('Music', 0);";
+
+// Runs a check in a child process that cannot write where root could; returns the child's report.
+std::string RunWithoutWriteAccess(const std::function<std::string()>& check) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return "cannot drop to nobody";
+    return check();
+}
 
 TEST_F(PlayerPrefsTest, ValuesPersistAcrossReopenAndDefaultsApply) {
     ASSERT_TRUE(PlayerPrefs::Open(path));
@@ -150,8 +174,9 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
 
 // A writer killed while it stores values together leaves them together: all three from one commit.
 TEST_F(PlayerPrefsTest, WritesMadeTogetherSurviveAKilledWriterTogether) {
-    const int last =
-        KillWriterAfter(300, [](int i) { PlayerPrefs::SetInts({{"first", i}, {"middle", i}, {"last", i}}); });
+    const int last = KillWriterAfter(300, [](int i) {
+        PlayerPrefs::SetInts({{"first", i}, {"middle", i}, {"last", i}});
+    });
     ASSERT_GE(last, 300);
 
     ASSERT_TRUE(PlayerPrefs::Open(path));
@@ -177,6 +202,113 @@ TEST_F(PlayerPrefsTest, DeletingByPrefixMatchesThePrefixLiterally) {
     EXPECT_TRUE(PlayerPrefs::HasKey("SavedX"));
     PlayerPrefs::DeleteKeysWithPrefix("it'");
     EXPECT_FALSE(PlayerPrefs::HasKey("it's"));
+}
+
+TEST_F(PlayerPrefsTest, BusyStoreIsLeftAloneAndPlayGoesOnInMemory) {
+    Sqlite(kThreeRows);
+    const std::string before = Bytes(path);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(path));
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("busy"), std::string::npos) << log.errors()[0];
+        EXPECT_FALSE(PlayerPrefs::persistent());
+        PlayerPrefs::SetInt("Level", 43);
+        EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 43);
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+    EXPECT_EQ(Bytes(path), before);
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 42);
+    EXPECT_TRUE(PlayerPrefs::persistent());
+}
+
+// Five changed bytes in the key index leave quick_check content while the key reads as missing.
+TEST_F(PlayerPrefsTest, IndexDamageIsSeenAndEveryReadableRowSaved) {
+    Sqlite(kThreeRows);
+    std::string damaged = Bytes(path);
+    const std::size_t indexPage = 2 * 4096;  // page 3 holds the key index of a fresh three-row store
+    const std::size_t key = damaged.find("Level", indexPage);
+    ASSERT_NE(key, std::string::npos);
+    damaged.replace(key, 5, "Lfvel");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("kept as " + path + ".corrupt-1"), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(Bytes(path + ".corrupt-1"), damaged);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 42);
+    EXPECT_EQ(PlayerPrefs::GetInt("Music", 1), 0);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 42);
+    EXPECT_EQ(PlayerPrefs::GetInt("Audio", 0), 1);
+}
+
+// A store that cannot be written is read, told once, and play moves on with values held in memory.
+TEST_F(PlayerPrefsTest, UnwritableStoreIsReadAndPlayGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        fs::perms file;
+        fs::perms folder;
+        bool damaged;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readWrite =
+        readOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms openFolder = fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write);
+    const fs::perms closedFolder = openFolder & ~fs::perms::owner_write;
+    const Case cases[] = {
+        {"read-only file", readOnly, openFolder, false},
+        {"read-only folder", readWrite, closedFolder, false},
+        {"damaged store in a read-only folder", readWrite, closedFolder, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(dir, fs::perms::all);
+        fs::remove_all(dir / "prefs.sqlite3");
+        Sqlite(kThreeRows);
+        if (c.damaged) {
+            std::string bytes = Bytes(path);
+            bytes.replace(bytes.find("Level", 2 * 4096), 5, "Lfvel");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        const std::string before = Bytes(path);
+        fs::permissions(path, c.file);
+        fs::permissions(dir, c.folder);
+        EXPECT_EXIT(
+            {
+                std::string report = RunWithoutWriteAccess([&] {
+                    LogCapture log;
+                    if (PlayerPrefs::Open(path))
+                        return std::string("opened for writing");
+                    if (log.errors().size() != 1)
+                        return "logged " + std::to_string(log.errors().size()) + " errors";
+                    if (log.errors()[0].find("kept as") != std::string::npos)
+                        return log.errors()[0];
+                    if (PlayerPrefs::persistent())
+                        return std::string("the player is not told");
+                    if (PlayerPrefs::GetInt("Level", 0) != 42)
+                        return std::string("stored level lost");
+                    PlayerPrefs::SetInt("Level", 43);
+                    if (PlayerPrefs::GetInt("Level", 0) != 43)
+                        return std::string("level did not move on");
+                    return std::string();
+                });
+                std::fputs(report.c_str(), stderr);
+                std::_Exit(report.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "^$");
+        fs::permissions(dir, fs::perms::all);
+        EXPECT_EQ(Bytes(path), before);
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "StampSweep.h"
@@ -15,6 +16,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/Marker.h"
+#include "game/modes/ChallengeMode.h"
 #include "game/modes/MagicDrag.h"
 #include "game/modes/MagicGallery.h"
 #include "game/modes/MagicLevel.h"
@@ -208,6 +210,29 @@ TEST_F(GameMagicSceneTest, AnIndexWithoutAPictureOpensNoneAndSaysSo) {
         EXPECT_FALSE(level->gameObject().activeSelf());
     tw.Frames(2);
     EXPECT_FALSE(magic.tickBtn->activeSelf());
+}
+
+TEST_F(GameMagicSceneTest, TheMagicOfferOpensThePictureItShows) {
+    game::Preferences::SetLevel(13);
+    for (int open = 0; open < 3; ++open)
+        game::Preferences::SetMagicLevelUnlock(open);
+    game::Preferences::SetMode(1);
+    Load("Game");
+    tw.Frames(2);
+    auto modes = FindObjectsOfType<game::ChallengeMode>();
+    ASSERT_EQ(modes.size(), 1u);
+    game::ChallengeMode& mode = *modes.front();
+    mode.InitMega();
+    ASSERT_TRUE(mode.magicLevelPanel->activeSelf()) << "the magic turn offers a picture";
+    const std::vector<SpritePtr>& thumbnails = scenes::LevelThumbnails("magic");
+    const auto shown = std::find(thumbnails.begin(), thumbnails.end(), mode.magicLevelImage->sprite());
+    ASSERT_NE(shown, thumbnails.end());
+    EXPECT_EQ(shown - thumbnails.begin(), 2) << "the picture before the first closed one";
+    mode.PlayMagicLevel();
+    tw.Frames(2);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "GameMagic");
+    EXPECT_EQ(game::MagicManager::instance->levelIndex, shown - thumbnails.begin());
+    EXPECT_TRUE(game::MagicManager::instance->levels[2]->gameObject().activeSelf());
 }
 
 }  // namespace

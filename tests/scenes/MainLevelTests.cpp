@@ -7,6 +7,7 @@
 #include "content/PictureRasterizer.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
+#include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -23,6 +24,7 @@
 #include "game/level/Marker.h"
 #include "game/level/PaintController.h"
 #include "game/level/StrokesManager.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/scratch/ScratchCard.h"
 #include "game/scratch/ScratchCardManager.h"
 #include "game/ui/UIManager.h"
@@ -116,7 +118,8 @@ struct LevelLoaderTest : ::testing::Test {
             const std::string name = "entry " + std::to_string(i);
             table.emplace_back(name, [name] {
                 return AssetLoad<engine::Template>::Made(std::make_shared<engine::Template>(
-                    name, [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); }));
+                    name,
+                    [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); }));
             });
             screen->levelSprites.push_back(std::make_shared<Sprite>());
         }
@@ -153,6 +156,24 @@ TEST_F(LevelLoaderTest, FailedLoadLeavesTheSceneWithoutALevel) {
     for (const char* line : {"async operation handle completed", "async operation handle status failed",
                              "Failed To Load"})
         EXPECT_TRUE(Has(log.lines(), line)) << line;
+}
+
+TEST_F(LevelLoaderTest, FailedLoadTellsThePlayerAndGoesOnForFree) {
+    game::Preferences::SetLevel(13);
+    game::Preferences::SetLevelNumber(14);
+    Load({AssetReference<engine::Template>(
+        "broken", [] { return AssetLoad<engine::Template>::Failed("no such picture"); })});
+    screen->levelCount = 41;
+    tw.Frames(3);
+    std::vector<Button*> next;
+    for (Button* button : FindObjectsOfType<Button>())
+        if (button->gameObject().name() == game::UnloadedPictureNotice::kNextButtonName)
+            next.push_back(button);
+    ASSERT_EQ(next.size(), 1u);
+    next[0]->onClick.Invoke();
+    next[0]->onClick.Invoke();
+    EXPECT_EQ(game::Preferences::Level(), 14);
+    EXPECT_EQ(game::Preferences::LevelNumber(), 15) << "one press moves on once";
 }
 
 // Past the end of the table every entry into the scene draws a main-mode level anew, from the first

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
+#include "StampSweep.h"
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
 #include "engine/Application.h"
@@ -18,18 +24,19 @@
 #include "game/core/Static.h"
 #include "game/level/DrawArea.h"
 #include "game/level/Marker.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/MaskSprite.h"
 #include "game/modes/MaskUIManager.h"
-#include "game/ui/RateUsPanel.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/RateUsPanel.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
 #include "scenes/templates/MaskLevelTemplate.h"
-#include "StampSweep.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -127,6 +134,31 @@ TEST(MaskLevelTemplateTest, TheMaskTableBuildsItsPicturesAndNamesOneThatDoesNotL
     EXPECT_EQ(log.Count("Level object \"balloon\""), 1);
 }
 
+// A long run through the mask levels must not hold every picture's art.
+TEST(MaskLevelTemplateTest, ALevelsArtGoesWithTheLevel) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
+    std::vector<Template> levels = scenes::MaskLevelTable();
+    GameObject* level = Instantiate(levels.front());
+    ASSERT_NE(level, nullptr);
+    // The picture's own sprites, not the markers' skins and the kit that every level shares.
+    const scenes::LevelKit& kit = scenes::LevelKit::Get();
+    std::set<const Sprite*> shared = {kit.nibLeft.get(), kit.nibRight.get(), kit.nibMid.get(),
+                                      kit.cross.get(),   kit.dot.get(),      kit.swatch.get()};
+    for (const SpritePtr& praise : kit.praise)
+        shared.insert(praise.get());
+    std::vector<std::weak_ptr<Sprite>> sprites;
+    for (SpriteRenderer* renderer : level->GetComponentsInChildren<SpriteRenderer>(true))
+        if (renderer->sprite() && !renderer->GetComponentInParent<game::Marker>() &&
+            !shared.contains(renderer->sprite().get()))
+            sprites.push_back(renderer->sprite());
+    ASSERT_FALSE(sprites.empty());
+    Destroy(*level);
+    tw.Frames(1);
+    EXPECT_TRUE(
+        std::all_of(sprites.begin(), sprites.end(), [](const auto& sprite) { return sprite.expired(); }));
+}
+
 struct GameMaskSceneTest : ::testing::Test {
     GameMaskSceneTest() {
         Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
@@ -184,6 +216,31 @@ TEST_F(GameMaskSceneTest, TheFlagInvitationOnTheFifthLevelClosesForGood) {
     Load();
     tw.Frames(2);
     EXPECT_FALSE(game::MaskUIManager::instance->flagPopup->activeSelf());
+}
+
+// A mask level whose picture does not load is told on screen, and its button moves on as a skip would.
+TEST_F(GameMaskSceneTest, APictureThatDoesNotLoadIsToldAndOffersTheNextLevel) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("tt-mask-assets-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(TRACETINT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "pictures" / "unreadable.json") << "{\"size\": ";
+    std::ofstream(assets / "tables.json") << R"({"mask": ["unreadable", "balloon"], "main": ["apple"]})";
+    Application::SetStreamingAssetsPath(assets.string());
+    game::Preferences::SetLevel(0);
+    game::Preferences::SetLevelNumber(1);
+    Load();
+    tw.Frames(2);
+    std::vector<Button*> next;
+    for (Button* button : FindObjectsOfType<Button>())
+        if (button->gameObject().name() == game::UnloadedPictureNotice::kNextButtonName &&
+            button->IsInteractable())
+            next.push_back(button);
+    ASSERT_EQ(next.size(), 1u);
+    next[0]->onClick.Invoke();
+    EXPECT_EQ(game::Preferences::Level(), 1);
+    EXPECT_EQ(game::Preferences::LevelNumber(), 2);
+    fs::remove_all(assets);
 }
 
 }  // namespace

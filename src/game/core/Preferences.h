@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Typed accessors over the persistent preference store. Nothing is cached: every read asks
-// the store and every write goes to it at once.
+// Typed accessors over the persistent preference store: reads come from its copy in memory and
+// every write goes to it at once.
 class Preferences {
 public:
     static int Level();

@@ -28,6 +28,7 @@ void AsyncLevelLoader::LoadCompleted(const engine::AsyncOperationHandle<engine::
         engine::Debug::Log("Failed To Load");
         if (std::string reason = handle.OperationException(); !reason.empty())
             engine::Debug::LogError(reason);
+        LoadFailed();
         return;
     }
     engine::Debug::Log("async operation handle status succeeded");

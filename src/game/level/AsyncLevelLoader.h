@@ -28,6 +28,8 @@ class AsyncLevelLoader : public engine::Behaviour {
     void LoadLevel(const std::string& table);
     // The loaded template has just been made into `level`.
     virtual void LevelCreated() = 0;
+    // The template did not load, after the failure is logged; the scene stays without a level.
+    virtual void LoadFailed() {}
 
   private:
     void LoadCompleted(const engine::AsyncOperationHandle<engine::Template>& handle);

@@ -6,8 +6,9 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelProgressStore.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/LevelProgressStore.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -30,6 +31,13 @@ void LevelLoader::OnEnable() {
         levelIndex = keptIsMain ? *kept : engine::Random::Range(Static::maskLastIndex + 1, levelCount);
     }
     LoadLevel("level table");
+}
+
+void LevelLoader::LoadFailed() {
+    UnloadedPictureNotice::Show([] {
+        if (UIManager::instance)
+            UIManager::instance->RewardForSkipLevel();
+    });
 }
 
 void LevelLoader::LevelCreated() {

@@ -15,6 +15,8 @@ class LevelLoader : public AsyncLevelLoader {
 
   protected:
     void LevelCreated() override;
+    // Tells the player and offers the next level for free, as a granted skip would.
+    void LoadFailed() override;
 };
 
 }  // namespace game

@@ -278,7 +278,9 @@ void PaintController::CallEndLevel() {
     });
 }
 
-void PaintController::SetSpriteCardLayer() { LayerCards(currentCardHolder); }
+void PaintController::SetSpriteCardLayer() {
+    LayerCards(currentCardHolder);
+}
 
 void PaintController::LayerCards(const CardHolder& holder) {
     for (const auto& card : holder.cards) {

@@ -95,7 +95,8 @@ class PaintingStrokeController : public StrokeController {
   private:
     // Colour `index` of group `group`'s palette; kept progress is checked against the palettes first.
     engine::Color PaletteColour(int group, int index) const {
-        return paintController->colorHolders[static_cast<std::size_t>(group)].colors[static_cast<std::size_t>(index)];
+        return paintController->colorHolders[static_cast<std::size_t>(group)]
+            .colors[static_cast<std::size_t>(index)];
     }
 
     // Where the colour sits in the current group's palette; kNoColor when it is not there.

@@ -115,7 +115,8 @@ void StrokeController::Start() {
     StrokeBecameCurrent();
     Marker& marker = *markers[currentStrokeIndex];
     MarkerBecomingCurrent(marker);
-    SendMarkerToStroke(marker, kFirstMarkerSeconds, false);
+    // A resumed level's marker comes as it would after the stroke before.
+    SendMarkerToStroke(marker, currentStrokeIndex > 0 ? kMarkerChangeSeconds : kFirstMarkerSeconds, false);
     Invoke("SettingPoints", kSettingPointsDelay);
     if (CameraFocus::instance && currentStrokeManager->beforeStroke) {
         CameraFocus::instance->isFocusing = true;
@@ -255,15 +256,18 @@ void StrokeController::SendMarkerToStroke(Marker& marker, float seconds, bool af
             stroke->OnComplete(percent);
     });
     engine::Ref<Marker> travelling = &marker;
+    const int sentTo = currentStrokeIndex;
     engine::Tween::Move(marker.transform(), GetFirstPointOfStroke(), seconds)
         .SetOwner(*this)
-        .OnComplete([this, travelling, afterChange] {
+        .OnComplete([this, travelling, afterChange, sentTo] {
             if (!travelling)
                 return;
             // The effects source was switched off for the change of marker.
             if (afterChange)
                 Invoke("enableAudioSource", kAudioBackDelay);
-            MarkerArrived(*travelling);
+            // A pen may draw before its marker arrives; a stroke finished meanwhile needs no arrival.
+            if (progress_.strokes == sentTo)
+                MarkerArrived(*travelling);
         });
 }
 

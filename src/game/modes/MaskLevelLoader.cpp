@@ -6,6 +6,7 @@
 #include "game/core/Static.h"
 #include "game/level/LevelMilestones.h"
 #include "game/level/LevelProgressStore.h"
+#include "game/level/UnloadedPictureNotice.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/modes/RemoteLevelOrder.h"
@@ -28,12 +29,18 @@ void MaskLevelLoader::OnEnable() {
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
     MaskLevelManager* manager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
-    if (manager) manager->progressSlot = LevelSlot::Sequence(levelIndex);
+    if (manager)
+        manager->progressSlot = LevelSlot::Sequence(levelIndex);
     if (screen) {
         screen->levelManager = manager;
         screen->SetLevelSprites();
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);
+        if (!screen->levelManager)
+            UnloadedPictureNotice::Show([] {
+                if (MaskUIManager::instance)
+                    MaskUIManager::instance->RewardForSkipLevel();
+            });
     }
     if (inTable && stored == levelIndex) {
         Static::GA_LevelStartEvent(levelIndex + 1);

@@ -81,7 +81,8 @@ void MaskLevelManager::RemoveTooltips() {
 }
 
 engine::Vector3 MaskLevelManager::ColouringCameraOffset() const {
-    return paintController ? paintController->CameraOffsetAt(paintController->currentIndex) : engine::Vector3{};
+    return paintController ? paintController->CameraOffsetAt(paintController->currentIndex)
+                           : engine::Vector3{};
 }
 
 void MaskLevelManager::ScreenLevelComplete() {

@@ -68,7 +68,8 @@ void MaskPaintManager::ShowConfirmedGroups() {
     const std::size_t groups = std::min(confirmedColors.size(), cardHolders.size());
     for (std::size_t g = 0; g < groups; ++g) {
         for (const auto& item : cardHolders[g].items) {
-            if (!item) continue;
+            if (!item)
+                continue;
             item->gameObject().SetActive(true);
             item->ApplyColor(confirmedColors[g]);
             item->CompletePaint();
@@ -77,7 +78,8 @@ void MaskPaintManager::ShowConfirmedGroups() {
 }
 
 void MaskPaintManager::ChoosePickedColour() {
-    if (pickedColor && MaskLevelManager::instance) MaskLevelManager::instance->ChooseColourAgain(*pickedColor);
+    if (pickedColor && MaskLevelManager::instance)
+        MaskLevelManager::instance->ChooseColourAgain(*pickedColor);
     pickedColor.reset();
 }
 
@@ -177,7 +179,8 @@ void MaskPaintManager::NextCollider() {
 }
 
 void MaskPaintManager::NextCard() {
-    if (MaskLevelManager::instance) MaskLevelManager::instance->GroupConfirmed();
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->GroupConfirmed();
     isChecking = false;
     Static::isMarkerAllowed = false;
     SetCardInactive();
@@ -211,9 +214,11 @@ void MaskPaintManager::BeginNextGroup() {
 }
 
 void MaskPaintManager::ShiftCameraToNextItem() {
-    if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size())) return;
+    if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size()))
+        return;
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
-        engine::Tween::Move(camera->transform(), camera->transform().position() + CameraStepTo(currentIndex + 1),
+        engine::Tween::Move(camera->transform(),
+                            camera->transform().position() + CameraStepTo(currentIndex + 1),
                             kGroupChangeSeconds);
     }
 }
@@ -228,7 +233,8 @@ engine::Vector3 MaskPaintManager::CameraStepTo(int next) const {
 
 engine::Vector3 MaskPaintManager::CameraOffsetAt(int group) const {
     engine::Vector3 offset;
-    for (int next = 1; next <= group && next < static_cast<int>(cardHolders.size()); ++next) offset += CameraStepTo(next);
+    for (int next = 1; next <= group && next < static_cast<int>(cardHolders.size()); ++next)
+        offset += CameraStepTo(next);
     return offset;
 }
 
@@ -269,7 +275,8 @@ void MaskPaintManager::ClearOnReward() {
         }
     }
     SendColorsToButtons();
-    if (MaskLevelManager::instance) MaskLevelManager::instance->ColourCleared();
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->ColourCleared();
     isChecking = true;
 }
 

@@ -70,7 +70,8 @@ engine::Routine MaskUIManager::RatingCheck() {
 }
 
 void MaskUIManager::NextLevel() {
-    if (levelManager) levelManager->ForgetProgress();
+    if (levelManager)
+        levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     // The stored level picks the scene: more mask levels, or the main mode after the last one.
@@ -86,7 +87,8 @@ engine::Routine MaskUIManager::SetLoading(std::function<void()> action, float de
 }
 
 void MaskUIManager::RestartScene() {
-    if (levelManager) levelManager->ForgetProgress();
+    if (levelManager)
+        levelManager->ForgetProgress();
     PlayClick();
     ScreenFlow::ReloadActiveScene();
 }
@@ -97,7 +99,8 @@ void MaskUIManager::SkipLevel() {
 }
 
 void MaskUIManager::RewardForSkipLevel() {
-    if (levelManager) levelManager->ForgetProgress();
+    if (levelManager)
+        levelManager->ForgetProgress();
     if (ScreenFlow::AdvanceLevel(levelCount)) ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
     Static::LoadScene();
 }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
+
 namespace game {
 
 namespace {
@@ -17,7 +19,7 @@ bool IsInt32(const nlohmann::json& entry) {
 }  // namespace
 
 std::optional<LevelData> LevelData::FromJson(const std::string& text, std::string& error) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = engine::BoundedJson::Parse(text);
     if (document.is_discarded()) {
         error = "not valid JSON";
         return std::nullopt;

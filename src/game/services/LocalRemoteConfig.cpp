@@ -21,6 +21,8 @@ namespace {
 constexpr float kFetchSeconds = 1.0f;
 constexpr float kLocalStepSeconds = 0.05f;
 constexpr double kDefaultThrottleSeconds = 3600.0;
+// A window of more than a year is no window a server sends, and one far larger overflows the clock.
+constexpr double kMaxThrottleSeconds = 365.0 * 24.0 * 3600.0;
 
 std::string UtcText(std::chrono::system_clock::time_point when) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(when);
@@ -85,7 +87,9 @@ RemoteConfigService::TaskOutcome LocalRemoteConfig::CompleteFetch(double cacheEx
         case Outcome::Cancelled: Fail(FetchFailureReason::Invalid); return TaskOutcome::Cancelled;
         case Outcome::Faulted: Fail(FetchFailureReason::Error); return TaskOutcome::Faulted;
         case Outcome::Throttled: {
-            double window = GameSettings::Number("remoteConfig.throttleSeconds", kDefaultThrottleSeconds);
+            const double window =
+                std::clamp(GameSettings::Number("remoteConfig.throttleSeconds", kDefaultThrottleSeconds), 0.0,
+                           kMaxThrottleSeconds);
             auto until = std::chrono::system_clock::now() +
                          std::chrono::duration_cast<std::chrono::system_clock::duration>(
                              std::chrono::duration<double>(window));

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "game/core/Static.h"
 #include "game/services/EventAnalyticsHandler.h"
 #include "game/services/Services.h"
 #include "game/services/StoredLevelOrder.h"
@@ -12,6 +13,13 @@ namespace game {
 namespace {
 
 constexpr float kStartDelaySeconds = 4.0f;
+// Room for each mask level's index with generous spacing: a longer text holds more levels than the
+// table and is refused before it is parsed.
+constexpr std::size_t kOrderTextPerLevel = 64;
+
+std::size_t MaxLevelOrderText() {
+    return static_cast<std::size_t>(Static::maskLastIndex + 2) * kOrderTextPerLevel;
+}
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -113,7 +121,11 @@ void RemoteConfigManager::ApplyValues() {
 std::optional<LevelData> RemoteConfigManager::ReadOrder(const std::string& jsonString) {
     if (jsonString.empty()) return LevelData{};
     std::string error;
-    std::optional<LevelData> order = LevelData::FromJson(jsonString, error);
+    std::optional<LevelData> order;
+    if (jsonString.size() > MaxLevelOrderText())
+        error = std::to_string(jsonString.size()) + " characters hold more levels than the mask table";
+    else
+        order = LevelData::FromJson(jsonString, error);
     if (!order) engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
     return order;
 }

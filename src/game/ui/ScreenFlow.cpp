@@ -4,18 +4,19 @@
 
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/StoreKeys.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
 #include "game/ui/Vibration.h"
-#include "game/core/StoreKeys.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
 }
 
 void ScreenFlow::ModeOffer(engine::GameObject& screen) {
-    bool qualifies =
-        (Preferences::Level() + 1) % 4 == 0 && RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
+    bool qualifies = engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 4 == 0 &&
+                     RemoteConfigManager::Instance && RemoteConfigManager::usePopup;
     if (qualifies) {
         if (engine::PlayerPrefs::GetInt(kOfferKey) != 0)
             return;
@@ -58,22 +59,31 @@ void ScreenFlow::ModeOffer(engine::GameObject& screen) {
 }
 
 void ScreenFlow::ShowCompletion(const LevelScreenPanels& screen) {
-    SetActive(screen.completePanel, true);
-    if (screen.sp)
-        screen.sp->SetColor(screen._color);
-    SetActive(screen.flasheffect, true);
-    SetActive(screen.uiPanel, false);
+    ShowCompletion(screen.completePanel, screen.sp, screen._color, screen.flasheffect, screen.uiPanel,
+                   screen.particles);
+}
+
+void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
+                                const engine::Ref<engine::Image>& tinted, engine::Color tint,
+                                const engine::Ref<engine::GameObject>& flash,
+                                const engine::Ref<engine::GameObject>& uiPanel,
+                                const engine::Ref<engine::GameObject>& particles) {
+    SetActive(completePanel, true);
+    if (tinted)
+        tinted->SetColor(tint);
+    SetActive(flash, true);
+    SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(screen.particles, true);
+    SetActive(particles, true);
 }
 
 bool ScreenFlow::IsThirdLevel() {
-    return (Preferences::Level() + 1) % 3 == 0;
+    return engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 3 == 0;
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
-    Preferences::SetLevelNumber(Preferences::LevelNumber() + 1);
+    Preferences::SetLevelNumber(engine::Mathf::SaturatingAdd(Preferences::LevelNumber(), 1));
     if (Preferences::Level() >= levelCount)
         return false;
     Static::GA_LevelCompleteEvent(Preferences::Level() + 1);

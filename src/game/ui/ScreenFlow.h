@@ -22,6 +22,13 @@ class ScreenFlow {
     // next level that is not): runs "InitMega" on the screen's own mode-selection component.
     static void ModeOffer(engine::GameObject& screen);
     static void ShowCompletion(const LevelScreenPanels& screen);
+    // The completion screen of any mode: the panel opens over a tinted picture with flash and particles,
+    // the in-level controls go and the level-complete clip plays.
+    static void ShowCompletion(const engine::Ref<engine::GameObject>& completePanel,
+                               const engine::Ref<engine::Image>& tinted, engine::Color tint,
+                               const engine::Ref<engine::GameObject>& flash,
+                               const engine::Ref<engine::GameObject>& uiPanel,
+                               const engine::Ref<engine::GameObject>& particles);
     // Levels whose 1-based index is a multiple of 3 ask for a rating and offer the flying skin.
     static bool IsThirdLevel();
     // LevelNumber += 1; while Level is inside the table, its completion event and Level += 1.

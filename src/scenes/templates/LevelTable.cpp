@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kThumbnailSize = 256;
 
-std::string Faults(const std::vector<std::string>& errors) {
-    std::string joined;
-    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
-    return joined;
-}
-
 fs::path AssetsDir() { return fs::path(engine::Application::streamingAssetsPath()); }
 
 }  // namespace
@@ -37,6 +31,13 @@ std::vector<std::string> PictureNames(const std::string& table) {
     std::vector<std::string> names = tables.value->Table(table);
     if (names.empty()) engine::Debug::LogError("tables.json has no level table \"" + table + "\"");
     return names;
+}
+
+std::string Faults(const std::vector<std::string>& errors) {
+    std::string joined;
+    for (const std::string& error : errors)
+        joined += (joined.empty() ? "" : "; ") + error;
+    return joined;
 }
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }

@@ -21,6 +21,8 @@ using LevelTemplateMaker = std::function<engine::Template(std::shared_ptr<const 
 // The picture names of one table of assets/tables.json, in play order; an unreadable table is logged
 // and gives none.
 std::vector<std::string> PictureNames(const std::string& table);
+// Faults of a picture or table, joined into one log line.
+std::string Faults(const std::vector<std::string>& errors);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "content/PictureParser.h"
@@ -147,17 +146,16 @@ std::string Joined(const std::vector<std::string>& errors) {
     return joined;
 }
 
-// The rasterised picture of a table entry, kept for the run; null when it does not load.
+// The rasterised picture of a table entry, drawn for each level made from it, so that its art goes
+// when the level ends instead of staying for the run; null when it does not load.
 std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const content::PictureArt>> kept;
-    if (auto found = kept.find(name); found != kept.end()) return found->second;
     auto picture = content::PictureParser::Load(PictureFile(name));
     if (!picture.ok()) {
         engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
         return nullptr;
     }
-    auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
-    return kept.emplace(name, std::move(art)).first->second;
+    return std::make_shared<const content::PictureArt>(
+        content::PictureRasterizer().Rasterize(*picture.value));
 }
 
 }  // namespace

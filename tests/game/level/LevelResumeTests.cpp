@@ -106,8 +106,9 @@ TEST_F(LevelResume, AKeptStrokeResumesWithTheFinishedStrokesShownAndTheNextMarke
     EXPECT_FALSE(Finished(level.Stroke(2)));
     EXPECT_TRUE(level.MarkerOf(2).gameObject().activeSelf());
     EXPECT_EQ(level.focus->focusObject.get(), &level.Stroke(2).beforeStroke->transform());
-    // The marker travels only to the stroke to draw, and play goes on from there.
-    tw.Seconds(1.3f);
+    // The marker travels only to the stroke to draw, as quickly as after a finished stroke, and play
+    // goes on from there.
+    tw.Seconds(0.35f);
     EXPECT_EQ(level.MarkerOf(2).transform().position(), Vector3(-2, -3, 0));
     level.DrawCurrentStroke();
     EXPECT_TRUE(Finished(level.Stroke(2)));

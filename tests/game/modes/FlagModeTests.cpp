@@ -350,7 +350,8 @@ TEST_F(FlagModeTest, APaidSkipFinishesTheFlagWithoutMovingTheLevelSequence) {
 // Each flag keeps its own progress; leaving one for good forgets only that flag's.
 TEST_F(FlagModeTest, NextRestartAndAGrantedSkipForgetOnlyTheirFlagsKeptProgress) {
     withStrokeController = true;
-    for (void (FlagManager::*leave)() : {&FlagManager::NextLevel, &FlagManager::RestartScene, &FlagManager::SkipLevel}) {
+    for (void (FlagManager::*leave)() :
+         {&FlagManager::NextLevel, &FlagManager::RestartScene, &FlagManager::SkipLevel}) {
         LevelProgressStore::Save(LevelSlot::Flag(4), LevelProgress{});
         LevelProgressStore::Save(LevelSlot::Flag(5), LevelProgress{});
         PlayFlag(4);

@@ -40,6 +40,10 @@ TEST(LevelDataTest, RejectsAnythingElseWithAReason) {
         {R"({"Levels":[2147483648]})", "2147483648"},
         {R"({"Levels":[-2147483649]})", "-2147483649"},
     };
+    const std::string deep = "{\"Levels\":[" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    std::string error;
+    EXPECT_FALSE(LevelData::FromJson(deep, error).has_value());
+    EXPECT_EQ(error, "not valid JSON");
     for (const auto& [text, reason] : cases) {
         std::string error;
         EXPECT_FALSE(LevelData::FromJson(text, error).has_value()) << text;

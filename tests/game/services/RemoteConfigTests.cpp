@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -167,6 +168,52 @@ TEST_F(RemoteConfigTest, ThrottledFetchTellsWhenItMayBeRetried) {
     ASSERT_NE(line, log.lines().end());
     // An end time like 2026-12-23T03:04:05Z.
     EXPECT_EQ(line->size(), std::string("Fetch throttled until 2026-12-23T03:04:05Z").size()) << *line;
+}
+
+// Far ends of the range are held to a window of at most a year, or none.
+TEST_F(RemoteConfigTest, ThrottleWindowsBeyondTheClockAreClamped) {
+    const auto thisYear = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        return utc.tm_year + 1900;
+    }();
+    for (double seconds : {1e308, -1e308}) {
+        SCOPED_TRACE(seconds);
+        log.Clear();
+        Setting("remoteConfig", "testOutcome", "throttled");
+        Setting("remoteConfig", "throttleSeconds", seconds);
+        engine::GameObject::Create("manager " + std::to_string(seconds > 0))
+            .AddComponent<RemoteConfigManager>();
+        UntilApplied();
+        auto line = std::find_if(log.lines().begin(), log.lines().end(), [](const std::string& l) {
+            return l.rfind("Fetch throttled until ", 0) == 0;
+        });
+        ASSERT_NE(line, log.lines().end());
+        const int year = std::stoi(line->substr(std::string("Fetch throttled until ").size(), 4));
+        EXPECT_GE(year, thisYear) << *line;
+        EXPECT_LE(year, thisYear + (seconds > 0 ? 1 : 0)) << *line;
+        RemoteConfigManager::Instance->gameObject().SetActive(false);
+        engine::Destroy(RemoteConfigManager::Instance->gameObject());
+        tw.Frames(1);
+    }
+}
+
+// A text longer than any order of the mask levels is refused unread, and the log shows only its start.
+TEST_F(RemoteConfigTest, AnOrderLongerThanTheTableIsRefusedAndLoggedCutShort) {
+    std::string order = "{\"Levels\":[0";
+    for (int i = 1; i < 1000000; ++i)
+        order += "," + std::to_string(i % 13);
+    order += "]}";
+    Install(LocalAdMode::Fill, Served(order, "true", "false", "false", "false"));
+    RemoteConfigManager& manager = Start();
+    manager.levelList = std::make_shared<LevelData>(LevelData{{1, 0}});
+    UntilApplied();
+    EXPECT_EQ(manager.levelList->Levels, (std::vector<std::int32_t>{1, 0}));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("levelsnew"), std::string::npos);
+    for (const std::string& line : log.lines())
+        EXPECT_LT(line.size(), engine::Debug::kMaxLineLength + 100);
 }
 
 TEST_F(RemoteConfigTest, UnavailableDependencyStopsBeforeAnyFetch) {

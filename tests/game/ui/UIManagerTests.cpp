@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ScreenFixture.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -109,6 +111,16 @@ TEST_F(UIManagerTest, NextAdvancesInsideTheTableAndOnlyTheNumberBeyondIt) {
         tw.Frames(1);
         EXPECT_EQ(builds, buildsBefore + 1) << "the switch is off, so the scene reloads at once";
     }
+}
+
+TEST_F(UIManagerTest, StoredValuesAtTheEndOfTheRangeStayThere) {
+    const int top = std::numeric_limits<int>::max();
+    Preferences::SetLevel(top);
+    Preferences::SetLevelNumber(top);
+    ui->LevelComplete();
+    ui->NextLevel();
+    EXPECT_EQ(Preferences::Level(), top);
+    EXPECT_EQ(Preferences::LevelNumber(), top);
 }
 
 TEST_F(UIManagerTest, NextWithTheRemoteLoadingSwitchShowsTheLoadingPanelForTwoSeconds) {
