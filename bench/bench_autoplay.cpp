@@ -7,16 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "app/Autoplay.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Screen.h"
 #include "engine/World.h"
-#include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
-#include "game/services/Services.h"
-#include "platform/FontLocator.h"
 #include "platform/OffscreenFrame.h"
 #include "scenes/SceneRegistry.h"
 
@@ -26,13 +23,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFirstMainLevel = 13;
 constexpr int kGameScene = 2;
 
+double drawnFrameMs = 0.0;
+
 void PlayOneLevel(benchmark::State& state, bool draw) {
-    const std::string assets = TRACETINT_SOURCE_ASSETS;
-    engine::Application::SetStreamingAssetsPath(assets);
-    game::GameSettings::Load(assets + "/settings.json");
-    game::Services::InstallLocal({assets + "/remote_config.json", game::LocalAdMode::Fill});
-    engine::Screen::SetResolution(platform::OffscreenFrame::kScreenshotWidth,
-                                  platform::OffscreenFrame::kScreenshotHeight);
+    InstallGame();
     std::int64_t frames = 0;
     double seconds = 0.0;
     for (auto _ : state) {
@@ -40,16 +34,11 @@ void PlayOneLevel(benchmark::State& state, bool draw) {
         game::Preferences::SetLevel(kFirstMainLevel);
         engine::Application::ClearQuit();
         engine::World world;
-        std::string error;
         std::unique_ptr<platform::OffscreenFrame> frame;
         if (draw) {
-            frame = platform::OffscreenFrame::Create(platform::OffscreenFrame::kScreenshotWidth,
-                                                     platform::OffscreenFrame::kScreenshotHeight,
-                                                     platform::FontLocator::Choose({}), error);
-            if (!frame) {
-                state.SkipWithError(error.c_str());
+            frame = ScreenshotFrame(state);
+            if (!frame)
                 return;
-            }
         }
         scenes::RegisterScenes(world.scenes());
         engine::AssetLoader::Current().SetDeterministic(true);
@@ -68,6 +57,8 @@ void PlayOneLevel(benchmark::State& state, bool draw) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["frames/s"] = static_cast<double>(frames) / seconds;
     state.counters["ms/frame"] = seconds * 1000.0 / static_cast<double>(frames);
+    if (draw)
+        drawnFrameMs = seconds * 1000.0 / static_cast<double>(frames);
 }
 
 void BM_AutoplayLevel(benchmark::State& state) { PlayOneLevel(state, false); }
@@ -76,6 +67,15 @@ void BM_AutoplayLevelDrawn(benchmark::State& state) { PlayOneLevel(state, true);
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutoplayLevelDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void PrintSummary() {
+    std::printf("\n== a real level\n");
+    if (drawnFrameMs > 0.0)
+        PrintTargetRow("real level frame 1080 x 1920, software renderer (one level, every frame drawn)",
+                       drawnFrameMs, "ms", 8.0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithSummary(argc, argv, PrintSummary);
+}

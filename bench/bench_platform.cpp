@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -25,7 +27,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/shaders/MaskShaders.h"
-#include "platform/FontLocator.h"
 #include "platform/OffscreenFrame.h"
 #include "platform/SurfaceCompositor.h"
 
@@ -60,6 +61,8 @@ void Stamp(RenderTexture& mask, int step) {
             mask.row(j)[i] = 0;
     mask.MarkChanged({x, y, kStamp, kStamp});
 }
+
+double busyFrameMs = 0.0;
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     PlayerPrefs::OpenInMemory();
@@ -108,17 +111,13 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     text.SetFontSize(72);
     text.SetAlignment(TextAnchor::MiddleCenter);
 
-    std::string error;
-    auto frame = platform::OffscreenFrame::Create(platform::OffscreenFrame::kScreenshotWidth,
-                                                  platform::OffscreenFrame::kScreenshotHeight,
-                                                  platform::FontLocator::Choose({}), error);
-    if (!frame) {
-        state.SkipWithError(error.c_str());
+    auto frame = ScreenshotFrame(state);
+    if (!frame)
         return;
-    }
     world.Step(1.0f / 60.0f);
     frame->Draw();
     int step = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (auto& mask : masks)
             Stamp(*mask, step);
@@ -126,6 +125,9 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         world.Step(1.0f / 60.0f);
         frame->Draw();
     }
+    // The last run is the one reported, the longest.
+    busyFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                  static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -181,6 +183,14 @@ void BM_StoredReadsPerFrame(benchmark::State& state) {
 
 BENCHMARK(BM_StoredReadsPerFrame)->Unit(benchmark::kNanosecond);
 
+void PrintSummary() {
+    std::printf("\n== software renderer\n");
+    if (busyFrameMs > 0.0)
+        PrintTargetRow("busy level frame 1080 x 1920, software renderer", busyFrameMs, "ms", 8.0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithSummary(argc, argv, PrintSummary);
+}

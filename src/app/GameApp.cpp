@@ -27,8 +27,8 @@
 #include "platform/GameWindow.h"
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
+#include "platform/LateAudioBackend.h"
 #include "platform/OffscreenFrame.h"
-#include "platform/SdlAudioBackend.h"
 #include "platform/SdlHaptics.h"
 #include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
@@ -106,7 +106,8 @@ int GameApp::Play() {
             return 2;
         }
         window->SetIcon(*content::AppIcon(64).ToTexture());
-        platform::SdlAudioBackend::Install();
+        // The device opens meanwhile: the first frame does not wait for it.
+        platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }

@@ -1,5 +1,6 @@
 #include "content/CairoCanvas.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -65,6 +66,25 @@ void CairoCanvas::FillPath(const ShapePath& path, engine::Color color) const {
     cairo_fill(context_);
 }
 
+namespace {
+
+// Straight colour channels of premultiplied ones, by alpha then channel: one look-up instead of a
+// division per channel.
+using Unpremultiplied = std::array<std::array<std::uint8_t, 256>, 256>;
+
+const Unpremultiplied& StraightChannels() {
+    static const Unpremultiplied table = [] {
+        Unpremultiplied made{};
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t p = 0; p <= a; ++p)
+                made[a][p] = static_cast<std::uint8_t>((p * 255u + a / 2u) / a);
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace
+
 engine::Texture2DPtr CairoCanvas::ToTexture(const std::string& name) const {
     cairo_surface_flush(surface_);
     auto texture = std::make_shared<engine::Texture2D>(width_, height_);
@@ -72,6 +92,7 @@ engine::Texture2DPtr CairoCanvas::ToTexture(const std::string& name) const {
     const unsigned char* source = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
     engine::Color32* target = texture->data();
+    const Unpremultiplied& straight = StraightChannels();
     for (int row = 0; row < height_; ++row) {
         // Cairo's first row is the top one; the texture's is the bottom one.
         const unsigned char* line = source + static_cast<std::ptrdiff_t>(row) * stride;
@@ -79,15 +100,16 @@ engine::Texture2DPtr CairoCanvas::ToTexture(const std::string& name) const {
         for (int x = 0; x < width_; ++x) {
             std::uint32_t argb;
             std::memcpy(&argb, line + x * 4, sizeof argb);
-            std::uint32_t a = argb >> 24;
-            if (a == 0) {
-                out[x] = {0, 0, 0, 0};
+            const std::uint32_t a = argb >> 24;
+            // Most of a picture is clear or opaque, and an opaque pixel is straight already.
+            if (a == 255u) {
+                out[x] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                          static_cast<std::uint8_t>(argb), 255};
                 continue;
             }
-            auto straight = [a](std::uint32_t premultiplied) {
-                return static_cast<std::uint8_t>((premultiplied * 255u + a / 2u) / a);
-            };
-            out[x] = {straight((argb >> 16) & 0xFFu), straight((argb >> 8) & 0xFFu), straight(argb & 0xFFu),
+            // Cairo's premultiplied channels never exceed their alpha (clear pixels come out all zero).
+            const auto& channel = straight[a];
+            out[x] = {channel[(argb >> 16) & 0xFFu], channel[(argb >> 8) & 0xFFu], channel[argb & 0xFFu],
                       static_cast<std::uint8_t>(a)};
         }
     }

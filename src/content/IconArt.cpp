@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "content/ArtStyle.h"
 #include "content/CairoCanvas.h"
+#include "content/KeptArt.h"
 
 namespace content {
 
@@ -321,14 +323,17 @@ void DrawPoint(cairo_t* cr, bool cross) {
 }  // namespace
 
 engine::SpritePtr IconArt::Draw(Icon icon, int sizePixels) {
-    return Render(sizePixels, 100.0f, "icon/" + Name(icon), [icon](const CairoCanvas& canvas) {
-        cairo_t* cr = canvas.context();
-        if (icon == Icon::Lock)
-            return Padlock(cr);
-        if (icon == Icon::AdvertBadge)
-            return AdvertBadge(cr);
-        Button(cr, ButtonColor(icon));
-        DrawGlyph(cr, icon);
+    static KeptArt<std::pair<Icon, int>> kept;
+    return kept.Get({icon, sizePixels}, [&] {
+        return Render(sizePixels, 100.0f, "icon/" + Name(icon), [icon](const CairoCanvas& canvas) {
+            cairo_t* cr = canvas.context();
+            if (icon == Icon::Lock)
+                return Padlock(cr);
+            if (icon == Icon::AdvertBadge)
+                return AdvertBadge(cr);
+            Button(cr, ButtonColor(icon));
+            DrawGlyph(cr, icon);
+        });
     });
 }
 

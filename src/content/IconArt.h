@@ -31,7 +31,8 @@ inline constexpr int kIconCount = static_cast<int>(Icon::AdvertBadge) + 1;
 // with white glyphs, in the same ink and colours as the pictures and markers.
 class IconArt {
   public:
-    // A square icon of `sizePixels`, centred pivot; shown at 100 pixels per world unit.
+    // A square icon of `sizePixels`, centred pivot; shown at 100 pixels per world unit. Drawn once a
+    // run for each icon and size, and shared.
     static engine::SpritePtr Draw(Icon icon, int sizePixels = 128);
     static std::string Name(Icon icon);
     // The cross at a stroke's start and the dot at its end, `diameter` world units wide.

@@ -12,6 +12,17 @@ namespace engine {
 Camera* Camera::main() {
     if (!World::HasCurrent())
         return nullptr;
+    // Asked for many times a frame; found again only once the world's objects changed.
+    static Camera* found = nullptr;
+    static std::uint64_t foundAt = 0;
+    if (foundAt != World::structureVersion()) {
+        found = FindMain();
+        foundAt = World::structureVersion();
+    }
+    return found;
+}
+
+Camera* Camera::FindMain() {
     Camera* first = nullptr;
     for (Camera* camera : FindObjectsOfType<Camera>()) {
         if (!camera->enabled())

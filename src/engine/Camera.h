@@ -54,6 +54,7 @@ class Camera : public Behaviour {
     float HalfWidthAt(float distance) const { return HalfHeightAt(distance) * aspect(); }
 
   private:
+    static Camera* FindMain();
     Vector3 ToCameraSpace(Vector3 world) const;
     Vector3 FromCameraSpace(Vector3 local) const;
 

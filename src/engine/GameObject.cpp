@@ -20,23 +20,31 @@ GameObject& GameObject::CreateWith(std::string name, Transform* parent, std::uni
     return World::Current().CreateGameObject(std::move(name), parent, std::move(transform));
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
-    }
-    return true;
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    World::StructureChanged();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = active;
     OnHierarchyChanged(was);
 }
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
-    bool now = activeInHierarchy();
-    if (now != wasActiveInHierarchy) world_->PropagateActivation(*this, now);
+    RefreshActiveInHierarchy();
+    if (activeInHierarchy_ != wasActiveInHierarchy) world_->PropagateActivation(*this, activeInHierarchy_);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    // Descendants depend on this object only through its activity.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    World::StructureChanged();
+    for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

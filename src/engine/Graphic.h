@@ -14,6 +14,11 @@ class RectTransform;
 // catches the pointer (raycastTarget). Buttons tint their target graphic without touching its colour.
 class Graphic : public Behaviour {
   public:
+    // What a graphic is, for drawers to pick its drawing by: a new graphic adds its kind here and one
+    // case to each drawer.
+    enum class Kind { Image, Text };
+    virtual Kind kind() const = 0;
+
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }

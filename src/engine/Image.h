@@ -10,6 +10,7 @@ namespace engine {
 // (clockwise or not) for the radial ones.
 class Image : public Graphic {
   public:
+    Kind kind() const override { return Kind::Image; }
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Origins of the straight methods; the radial ones number corners/edges from the bottom left/bottom.

@@ -12,6 +12,7 @@ namespace engine {
 // point is widthMultiplier times the start-to-end width blend; colours blend the same way.
 class LineRenderer : public Renderer {
   public:
+    Kind kind() const override { return Kind::Line; }
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with copies of the last position (the origin when empty), or drops the tail.
     void SetPositionCount(int count);

@@ -15,6 +15,7 @@ namespace engine {
 // It advances with the frame time while its object is active.
 class ParticleSystem : public Renderer {
   public:
+    Kind kind() const override { return Kind::Particles; }
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;

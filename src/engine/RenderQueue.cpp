@@ -36,7 +36,7 @@ std::tuple<int, int, float> SortKey(const RenderItem& item) {
 std::vector<RenderItem> RenderQueue::Collect() {
     std::vector<RenderItem> world;
     for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
-        if (renderer->enabled() && !dynamic_cast<SpriteMask*>(renderer))
+        if (renderer->enabled() && renderer->kind() != Renderer::Kind::Mask)
             world.push_back({renderer, nullptr});
     }
     std::vector<RenderItem> overlays;

@@ -12,6 +12,11 @@ class Transform;
 // ones first on ties; only renderers that are enabled on active objects are drawn.
 class Renderer : public Behaviour {
   public:
+    // What a renderer is, for drawers to pick its drawing by without asking for each type in turn: a
+    // new renderer adds its kind here and one case to each drawer.
+    enum class Kind { Sprite, Line, Particles, Mesh, SpriteShape, Mask };
+    virtual Kind kind() const = 0;
+
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     int sortingLayerID() const { return sortingLayerID_; }

@@ -10,6 +10,7 @@ namespace engine {
 // (sortingLayerID, sortingOrder) lies above the back and at or below the front; otherwise all of them.
 class SpriteMask : public Renderer {
   public:
+    Kind kind() const override { return Kind::Mask; }
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
     float alphaCutoff() const { return alphaCutoff_; }

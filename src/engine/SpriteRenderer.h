@@ -10,6 +10,7 @@ namespace engine {
 // Draws a sprite at its transform, tinted by color, optionally mirrored and cut by sprite masks.
 class SpriteRenderer : public Renderer {
   public:
+    Kind kind() const override { return Kind::Sprite; }
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }

@@ -11,6 +11,7 @@ namespace engine {
 // (plain colour without one), tinted by color.
 class SpriteShapeController : public Renderer {
   public:
+    Kind kind() const override { return Kind::SpriteShape; }
     SpriteShapeSpline& spline() { return spline_; }
     const SpriteShapeSpline& spline() const { return spline_; }
     const SpritePtr& fillSprite() const { return fillSprite_; }

@@ -22,6 +22,7 @@ enum class TextAnchor {
 // A label: UTF-8 text drawn in its rectangle at a pixel size (canvas units), wrapped to the width.
 class Text : public Graphic {
   public:
+    Kind kind() const override { return Kind::Text; }
     enum class FontStyle { Normal, Bold };
 
     const std::string& text() const { return text_; }

@@ -68,6 +68,12 @@ public:
         return found;
     }
     std::vector<GameObject*> RootObjects() const;
+
+    // Moves whenever what FindObjectsOfType finds may change (objects destroyed, activity, enabled
+    // flags, components, tags) or another world becomes current, so a search's result can be kept
+    // while it stays.
+    static std::uint64_t structureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Internal hooks for GameObject, Behaviour and the routine awaiters.
@@ -139,6 +145,7 @@ private:
     bool needsCompaction_ = false;
     SceneManager scenes_;
     World* previous_;
+    static inline std::uint64_t structureVersion_ = 1;
 };
 
 // Engine-style free functions acting on the current world.

@@ -13,27 +13,74 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
 
-// SDL's software rasteriser goes wrong on large textured triangles (streaks, seams, and reads past the
-// texture), so a quad larger than this on screen is drawn as a grid of smaller ones.
-constexpr float kMaxQuadSide = 256.0f;
+// Corners closer than this (output pixels) to a rectangle's edge lie on it: a rounding error of the
+// transforms, which would keep SDL from seeing the rectangle.
+constexpr float kEdgeSnap = 1.0f / 64.0f;
 
-float Distance(const SDL_FPoint& a, const SDL_FPoint& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kEdgeSnap;
 }
 
-SDL_FPoint Lerp(const SDL_FPoint& a, const SDL_FPoint& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+// Whether the quad is an upright rectangle whose texture follows it without turning; if so its corners
+// are moved exactly onto the rectangle.
+bool SnapUpright(SDL_Vertex (&corners)[4]) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const SDL_Vertex& c : corners) {
+        left = std::min(left, c.position.x), right = std::max(right, c.position.x);
+        top = std::min(top, c.position.y), bottom = std::max(bottom, c.position.y);
+    }
+    if (Near(left, right) || Near(top, bottom))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& a = corners[i];
+        const SDL_Vertex& b = corners[(i + 1) % 4];
+        // Along an upright side one texture coordinate stays, the one across it.
+        const bool vertical = Near(a.position.x, b.position.x) && a.tex_coord.x == b.tex_coord.x;
+        const bool horizontal = Near(a.position.y, b.position.y) && a.tex_coord.y == b.tex_coord.y;
+        if (vertical == horizontal)
+            return false;
+        const bool onX = Near(a.position.x, left) || Near(a.position.x, right);
+        const bool onY = Near(a.position.y, top) || Near(a.position.y, bottom);
+        if (!onX || !onY)
+            return false;
+    }
+    for (SDL_Vertex& c : corners) {
+        c.position.x = Near(c.position.x, left) ? left : right;
+        c.position.y = Near(c.position.y, top) ? top : bottom;
+    }
+    return true;
 }
 
-// A point of the quad at (s, t), 0 to 1 along its edges 0-1 and 0-3. Sprite quads are parallelograms,
-// so this is exact.
-SDL_Vertex At(const SDL_Vertex (&corners)[4], float s, float t) {
-    SDL_Vertex v = corners[0];
-    v.position = Lerp(Lerp(corners[0].position, corners[1].position, s),
-                      Lerp(corners[3].position, corners[2].position, s), t);
-    v.tex_coord = Lerp(Lerp(corners[0].tex_coord, corners[1].tex_coord, s),
-                       Lerp(corners[3].tex_coord, corners[2].tex_coord, s), t);
-    return v;
+int TopLeft(const SDL_Vertex (&corners)[4]) {
+    int topLeft = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint p = corners[i].position;
+        const SDL_FPoint best = corners[topLeft].position;
+        if (p.x + p.y < best.x + best.y)
+            topLeft = i;
+    }
+    return topLeft;
+}
+
+// Output pixels; SDL's software renderer samples outside the texture on textured triangles wider or
+// taller than this.
+constexpr float kLargestTexturedSpan = 256.0f;
+
+float Span(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::max({std::fabs(a.position.x - b.position.x), std::fabs(b.position.x - c.position.x),
+                     std::fabs(a.position.x - c.position.x), std::fabs(a.position.y - b.position.y),
+                     std::fabs(b.position.y - c.position.y), std::fabs(a.position.y - c.position.y)});
+}
+
+Uint8 Halfway(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a + b + 1) / 2);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {Halfway(a.color.r, b.color.r), Halfway(a.color.g, b.color.g), Halfway(a.color.b, b.color.b),
+             Halfway(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
 }
 
 Uint8 Channel(float v) {
@@ -46,73 +93,140 @@ SDL_Color ToSdlColor(float r, float g, float b, float a) {
     return {Channel(r), Channel(g), Channel(b), Channel(a)};
 }
 
+void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first, bool upright) {
+    if (upright) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        return;
+    }
+    AppendTexturedTriangle(vertices, indices, first, first + 1, first + 2);
+    AppendTexturedTriangle(vertices, indices, first, first + 2, first + 3);
+}
+
+void AppendTexturedTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b,
+                            int c) {
+    const SDL_Vertex va = vertices[a], vb = vertices[b], vc = vertices[c];
+    if (Span(va, vb, vc) <= kLargestTexturedSpan) {
+        indices.insert(indices.end(), {a, b, c});
+        return;
+    }
+    // SDL interpolates every attribute linearly across a triangle, so its four halves draw it alike.
+    const int ab = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {Midpoint(va, vb), Midpoint(vb, vc), Midpoint(vc, va)});
+    const int bc = ab + 1, ca = ab + 2;
+    AppendTexturedTriangle(vertices, indices, a, ab, ca);
+    AppendTexturedTriangle(vertices, indices, ab, b, bc);
+    AppendTexturedTriangle(vertices, indices, ca, bc, c);
+    AppendTexturedTriangle(vertices, indices, ab, bc, ca);
+}
+
 void DrawList::Reset(SDL_Rect viewport, SDL_Color background) {
     viewport_ = viewport;
     background_ = background;
     for (std::size_t i = 0; i < used_; ++i) {
         batches_[i].vertices.clear();
         batches_[i].indices.clear();
+        batches_[i].quads.clear();
     }
     used_ = 0;
 }
 
-void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int vertexCount,
-                            const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0)
-        return;
+DrawList::Batch& DrawList::BatchFor(TextureRef texture) {
     if (used_ == 0 || batches_[used_ - 1].texture != texture) {
         if (used_ == batches_.size())
             batches_.emplace_back();
         batches_[used_].texture = texture;
         ++used_;
     }
-    Batch& batch = batches_[used_ - 1];
+    return batches_[used_ - 1];
+}
+
+void DrawList::AddTriangles(TextureRef texture, const SDL_Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0)
+        return;
+    Batch& batch = BatchFor(texture);
     const int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i)
-        batch.indices.push_back(base + indices[i]);
+    if (!texture.texture) {
+        for (int i = 0; i < indexCount; ++i)
+            batch.indices.push_back(base + indices[i]);
+        return;
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        AppendTexturedTriangle(batch.vertices, batch.indices, base + indices[i], base + indices[i + 1],
+                               base + indices[i + 2]);
 }
 
 void DrawList::AddQuad(TextureRef texture, const SDL_Vertex (&corners)[4]) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    const float across = std::max(Distance(corners[0].position, corners[1].position),
-                                  Distance(corners[3].position, corners[2].position));
-    const float down = std::max(Distance(corners[0].position, corners[3].position),
-                                Distance(corners[1].position, corners[2].position));
-    const int columns = std::max(1, static_cast<int>(std::ceil(across / kMaxQuadSide)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(down / kMaxQuadSide)));
-    if (!texture.texture || (columns == 1 && rows == 1)) {
-        AddTriangles(texture, corners, 4, kQuad, 6);
+    SDL_Vertex snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
+    // SDL's software renderer copies a pair of triangles as a rectangle (far faster than rasterising
+    // them, and sampled correctly at any size) when they share the diagonal from the top-left to the
+    // bottom-right corner, judging by the positions alone: a quad whose texture is turned takes the
+    // other diagonal, or SDL would mirror it.
+    const bool upright = SnapUpright(snapped);
+    const int first = (TopLeft(snapped) + (upright ? 0 : 1)) % 4;
+    const SDL_Vertex placed[4] = {snapped[first], snapped[(first + 1) % 4], snapped[(first + 2) % 4],
+                                  snapped[(first + 3) % 4]};
+    Batch& batch = BatchFor(texture);
+    const int base = static_cast<int>(batch.vertices.size());
+    const int firstIndex = static_cast<int>(batch.indices.size());
+    batch.vertices.insert(batch.vertices.end(), placed, placed + 4);
+    if (!texture.texture) {
+        batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         return;
     }
-    for (int row = 0; row < rows; ++row) {
-        const float t0 = static_cast<float>(row) / rows, t1 = static_cast<float>(row + 1) / rows;
-        for (int column = 0; column < columns; ++column) {
-            const float s0 = static_cast<float>(column) / columns,
-                        s1 = static_cast<float>(column + 1) / columns;
-            const SDL_Vertex cell[4] = {At(corners, s0, t0), At(corners, s1, t0), At(corners, s1, t1),
-                                        At(corners, s0, t1)};
-            AddTriangles(texture, cell, 4, kQuad, 6);
-        }
-    }
+    AppendTexturedQuad(batch.vertices, batch.indices, base, upright);
+    batch.quads.push_back({base, firstIndex, static_cast<int>(batch.indices.size())});
 }
 
-void DrawList::Execute(SDL_Renderer* renderer) const {
+void DrawList::Execute(SDL_Renderer* renderer, DrawnTextureCache& drawn) const {
+    // Pictures are drawn first: drawing one switches the renderer's target.
+    std::vector<DrawnTextureCache::Copy> copies;
+    if (drawn.active()) {
+        for (std::size_t i = 0; i < used_; ++i) {
+            const Batch& batch = batches_[i];
+            for (const Quad& quad : batch.quads)
+                copies.push_back(drawn.Prepare(batch.texture, &batch.vertices[quad.corners]));
+        }
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect whole{0, 0, width, height};
+    // Bars only where the viewport leaves room for them.
+    if (!SDL_RectEquals(&viewport_, &whole)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_SetRenderDrawColor(renderer, background_.r, background_.g, background_.b, 255);
     SDL_RenderFillRect(renderer, &viewport_);
     SDL_RenderSetClipRect(renderer, &viewport_);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::size_t copy = 0;
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
-        SDL_RenderGeometry(renderer, batch.texture.texture, batch.vertices.data(),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        auto draw = [&](int from, int to) {
+            if (to > from)
+                SDL_RenderGeometry(renderer, batch.texture.texture, batch.vertices.data(),
+                                   static_cast<int>(batch.vertices.size()), batch.indices.data() + from,
+                                   to - from);
+        };
+        int drawnUpTo = 0;
+        if (drawn.active()) {
+            for (const Quad& quad : batch.quads) {
+                const DrawnTextureCache::Copy& prepared = copies[copy++];
+                if (!prepared.picture)
+                    continue;
+                draw(drawnUpTo, quad.firstIndex);
+                drawn.Draw(prepared);
+                drawnUpTo = quad.endIndex;
+            }
+        }
+        draw(drawnUpTo, static_cast<int>(batch.indices.size()));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    drawn.EndFrame();
 }
 
 bool DrawList::operator==(const DrawList& other) const {
@@ -123,7 +237,7 @@ bool DrawList::operator==(const DrawList& other) const {
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& a = batches_[i];
         const Batch& b = other.batches_[i];
-        if (a.texture != b.texture || a.indices != b.indices ||
+        if (a.texture != b.texture || a.indices != b.indices || a.quads != b.quads ||
             !std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
                         SameVertex))
             return false;

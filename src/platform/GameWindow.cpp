@@ -1,14 +1,33 @@
 #include "platform/GameWindow.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/LastFrameShot.h"
 
 namespace platform {
+
+namespace {
+
+// Without a GPU device every GL renderer is a software rasteriser: loading one (Mesa's pulls in a
+// compiler) holds the first frame for tens of milliseconds, and it draws no faster than SDL's own
+// software renderer.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    return std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -31,9 +50,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
+    SDL_Renderer* renderer =
+        HasGpuDevice() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        // Straight into the window's pixels: SDL would otherwise try a GL renderer out first.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         SDL_DestroyWindow(window);
@@ -140,11 +163,12 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
         played += dt;
         KeepAwakeAsAsked();
         if (mustPresent_ || !(recorded_ == shown_)) {
-            recorded_.Execute(renderer_);
+            recorded_.Execute(renderer_, drawer_->drawn());
             SDL_RenderPresent(renderer_);
             std::swap(recorded_, shown_);
             mustPresent_ = false;
-            ++presented_;
+            if (presented_++ == 0)
+                engine::Debug::Log(kFirstFrameShown);
         } else {
             ++skipped_;
         }

@@ -30,6 +30,8 @@ class GameWindow {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
     static constexpr const char* kTitle = "Tracetint";
+    // Logged when the first frame is on screen.
+    static constexpr const char* kFirstFrameShown = "First frame shown";
 
     // Null with error set when there is no display to open a window on.
     static std::unique_ptr<GameWindow> Open(engine::World& world, FontFace font, std::string& error);

@@ -21,11 +21,12 @@ std::uint32_t ToArgb(engine::Color32 c) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(SDL_Renderer* renderer, int width, int height, bool streaming)
+GpuTexture::GpuTexture(SDL_Renderer* renderer, int width, int height, Access access)
     : width_(width), height_(height) {
-    texture_ =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                          streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    const int sdlAccess = access == Access::Streaming ? SDL_TEXTUREACCESS_STREAMING
+                          : access == Access::Target  ? SDL_TEXTUREACCESS_TARGET
+                                                      : SDL_TEXTUREACCESS_STATIC;
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, sdlAccess, width, height);
     if (!texture_) {
         engine::Debug::LogError("Cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
                                 " texture: " + SDL_GetError());

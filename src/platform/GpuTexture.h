@@ -22,9 +22,12 @@ struct TextureRef {
 // bottom, straight RGBA) and are stored top row first in the renderer's native 32-bit format.
 class GpuTexture {
   public:
+    // Static textures are uploaded now and then, streaming ones often; a target is drawn into.
+    enum class Access { Static, Streaming, Target };
+
     GpuTexture() = default;
     // A null texture (valid() false) when SDL cannot make one; the error is logged.
-    GpuTexture(SDL_Renderer* renderer, int width, int height, bool streaming);
+    GpuTexture(SDL_Renderer* renderer, int width, int height, Access access);
     ~GpuTexture();
     GpuTexture(GpuTexture&& other) noexcept;
     GpuTexture& operator=(GpuTexture&& other) noexcept;

@@ -39,7 +39,7 @@ void OffscreenFrame::Record() {
 }
 
 void OffscreenFrame::Present() {
-    list_.Execute(renderer_);
+    list_.Execute(renderer_, drawer_->drawn());
     SDL_RenderPresent(renderer_);
 }
 

@@ -28,9 +28,6 @@ using engine::Vector3;
 
 namespace {
 
-// Output pixels; textured triangles wider or taller than this are split.
-constexpr float kLargestTexturedSpan = 256.0f;
-
 SDL_Color ToSdl(engine::Color c) {
     return ToSdlColor(c.r, c.g, c.b, c.a);
 }
@@ -69,6 +66,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, FontFace font)
       surfaces_(renderer),
       cuts_(renderer),
       labels_(renderer, std::move(font)),
+      drawn_(renderer),
       disc_(MakeDisc()) {}
 
 SDL_FPoint SceneDrawer::ToOutput(Vector2 screen) const {
@@ -135,16 +133,21 @@ SceneDrawer::Source SceneDrawer::SourceOf(const engine::MaterialPtr& material,
 }
 
 void SceneDrawer::DrawRenderer(engine::Renderer& renderer) {
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&renderer)) {
-        DrawSprite(*sprite);
-    } else if (auto* line = dynamic_cast<engine::LineRenderer*>(&renderer)) {
-        DrawLine(*line);
-    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&renderer)) {
-        DrawParticles(*particles);
-    } else if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(&renderer)) {
-        DrawMesh(*mesh);
-    } else if (auto* shape = dynamic_cast<engine::SpriteShapeController*>(&renderer)) {
-        DrawShape(*shape);
+    using Kind = engine::Renderer::Kind;
+    switch (renderer.kind()) {
+        case Kind::Sprite:
+            return DrawSprite(static_cast<const engine::SpriteRenderer&>(renderer));
+        case Kind::Line:
+            return DrawLine(static_cast<const engine::LineRenderer&>(renderer));
+        case Kind::Particles:
+            return DrawParticles(static_cast<const engine::ParticleSystem&>(renderer));
+        case Kind::Mesh:
+            return DrawMesh(static_cast<const engine::MeshRenderer&>(renderer));
+        case Kind::SpriteShape:
+            return DrawShape(static_cast<const engine::SpriteShapeController&>(renderer));
+        case Kind::Mask:
+            // Masks cut the renderers they affect and draw nothing of their own.
+            return;
     }
 }
 
@@ -335,10 +338,13 @@ void SceneDrawer::DrawCanvas(engine::Canvas& canvas) {
         Quad quad;
         for (std::size_t i = 0; i < 4; ++i)
             quad[i] = ToOutput(canvas.WorldToScreen(corners[i]));
-        if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-            DrawImage(*image, quad);
-        } else if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
-            DrawText(*text, quad, rect->rect().width);
+        switch (graphic->kind()) {
+            case engine::Graphic::Kind::Image:
+                DrawImage(static_cast<const engine::Image&>(*graphic), quad);
+                break;
+            case engine::Graphic::Kind::Text:
+                DrawText(static_cast<const engine::Text&>(*graphic), quad, rect->rect().width);
+                break;
         }
     }
 }
@@ -349,31 +355,16 @@ void SceneDrawer::DrawFan(const Quad& quad, const std::vector<Vector2>& fan, con
         return;
     vertices_.clear();
     indices_.clear();
-    auto place = [&](Vector2 f) {
+    for (const Vector2& f : fan) {
         const SDL_FPoint at = Lerp(Lerp(quad[0], quad[3], f.x), Lerp(quad[1], quad[2], f.x), f.y);
         vertices_.push_back(source.At(at, color, f.x, f.y));
-        return static_cast<int>(vertices_.size()) - 1;
-    };
-    // SDL's software renderer samples outside the texture on large textured triangles, so those are
-    // drawn as smaller ones; texture coordinates are affine in the fan's fractions, so halving is exact.
-    auto add = [&](auto& self, Vector2 a, Vector2 b, Vector2 c) -> void {
-        const SDL_FPoint pa = Lerp(Lerp(quad[0], quad[3], a.x), Lerp(quad[1], quad[2], a.x), a.y);
-        const SDL_FPoint pb = Lerp(Lerp(quad[0], quad[3], b.x), Lerp(quad[1], quad[2], b.x), b.y);
-        const SDL_FPoint pc = Lerp(Lerp(quad[0], quad[3], c.x), Lerp(quad[1], quad[2], c.x), c.y);
-        const float span = std::max({std::fabs(pa.x - pb.x), std::fabs(pb.x - pc.x), std::fabs(pa.x - pc.x),
-                                     std::fabs(pa.y - pb.y), std::fabs(pb.y - pc.y), std::fabs(pa.y - pc.y)});
-        if (source.texture.texture && span > kLargestTexturedSpan) {
-            const Vector2 ab = (a + b) * 0.5f, bc = (b + c) * 0.5f, ca = (c + a) * 0.5f;
-            self(self, a, ab, ca);
-            self(self, ab, b, bc);
-            self(self, ca, bc, c);
-            self(self, ab, bc, ca);
-            return;
-        }
-        indices_.insert(indices_.end(), {place(a), place(b), place(c)});
-    };
-    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
-        add(add, fan[0], fan[i], fan[i + 1]);
+    }
+    if (fan.size() == 4) {
+        list_->AddQuad(source.texture, {vertices_[0], vertices_[1], vertices_[2], vertices_[3]});
+        return;
+    }
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
     list_->AddTriangles(source.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                         static_cast<int>(indices_.size()));
 }

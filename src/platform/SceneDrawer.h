@@ -46,6 +46,7 @@ class SceneDrawer {
     void EndFrame();
 
     SurfaceCompositor& surfaces() { return surfaces_; }
+    DrawnTextureCache& drawn() { return drawn_; }
     TextCache& labels() { return labels_; }
 
   private:
@@ -85,6 +86,7 @@ class SceneDrawer {
     SurfaceCompositor surfaces_;
     SpriteMaskCompositor cuts_;
     TextCache labels_;
+    DrawnTextureCache drawn_;
     engine::Texture2DPtr disc_;  // the shape of a particle
 
     DrawList* list_ = nullptr;

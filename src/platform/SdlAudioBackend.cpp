@@ -14,18 +14,33 @@ constexpr int kInitialChannels = 16;
 }
 
 bool SdlAudioBackend::Install() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::Debug::LogError(std::string("No audio device (") + SDL_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const std::string reason = OpenDevice(); !reason.empty()) {
+        engine::Debug::LogError(NoDeviceMessage(reason));
         return false;
     }
+    engine::AudioBackend::Install(OnOpenDevice());
+    return true;
+}
+
+std::string SdlAudioBackend::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return reason.empty() ? "unknown reason" : reason;
+    }
+    return {};
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OnOpenDevice() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    engine::AudioBackend::Install(
-        std::unique_ptr<engine::AudioBackend>(new SdlAudioBackend(frequency, format, channels)));
-    return true;
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+}
+
+std::string SdlAudioBackend::NoDeviceMessage(const std::string& reason) {
+    return "No audio device (" + reason + "); playing silently";
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, Uint16 format, int channels)

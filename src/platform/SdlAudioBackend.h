@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,12 @@ class SdlAudioBackend : public engine::AudioBackend {
     // silent backend (clips still take their time) and the reason is logged once; returns whether
     // sound is audible.
     static bool Install();
+    // Opens the audio device for the mixer (any thread); returns why it cannot be opened, or empty.
+    static std::string OpenDevice();
+    // The mixer on the device OpenDevice opened; it closes the device when it goes.
+    static std::unique_ptr<SdlAudioBackend> OnOpenDevice();
+    // The line logged when there is no device.
+    static std::string NoDeviceMessage(const std::string& reason);
 
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;

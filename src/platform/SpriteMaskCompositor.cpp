@@ -176,7 +176,7 @@ SpriteMaskCompositor::Result SpriteMaskCompositor::Get(const SpriteRenderer& spr
     entry.used = true;
     if (entry.sprite.get() != &sprite || entry.signature != signature || !entry.texture.valid()) {
         if (entry.texture.width() != pixels.width || entry.texture.height() != pixels.height)
-            entry.texture = GpuTexture(renderer_, pixels.width, pixels.height, false);
+            entry.texture = GpuTexture(renderer_, pixels.width, pixels.height, GpuTexture::Access::Static);
         entry.sprite = engine::Ref<SpriteRenderer>(const_cast<SpriteRenderer*>(&sprite));
         entry.signature = std::move(signature);
         coverage_.assign(static_cast<std::size_t>(pixels.area()), 0);

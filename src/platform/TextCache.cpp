@@ -62,7 +62,7 @@ TextCache::Label TextCache::Get(const std::string& text, int pixelSize, bool bol
         if (!surface)
             return {};
         Entry entry;
-        entry.texture = GpuTexture(renderer_, surface->w, surface->h, false);
+        entry.texture = GpuTexture(renderer_, surface->w, surface->h, GpuTexture::Access::Static);
         entry.texture.Upload(surface);
         entry.width = surface->w;
         entry.height = surface->h;

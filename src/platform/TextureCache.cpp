@@ -13,7 +13,7 @@ TextureRef TextureCache::Get(const engine::Texture2DPtr& image) {
                        entry.texture.height() != image->height();
     if (fresh) {
         entry.image = image;
-        entry.texture = GpuTexture(renderer_, image->width(), image->height(), false);
+        entry.texture = GpuTexture(renderer_, image->width(), image->height(), GpuTexture::Access::Static);
         entry.version = 0;
     }
     if (entry.version != image->version()) {

@@ -21,6 +21,7 @@
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/TestIDs.h"
 #include "game/services/UmpManager.h"
+#include "scenes/StartupPreparation.h"
 
 namespace scenes {
 
@@ -135,6 +136,7 @@ void BuildLoadingScene() {
     consent.AddComponent<game::UmpManager>();
     engine::DontDestroyOnLoad(consent);
     BuildLoadingScreen();
+    PrepareLevelScreens();
 }
 
 }  // namespace scenes

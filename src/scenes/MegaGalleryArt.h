@@ -20,9 +20,22 @@ struct MegaPictureArt {
     std::vector<content::PlacedSprite> parts;
 };
 
-// The mega table's pictures in order, drawn once per run (a picture that does not load is logged and
-// left out, so the gallery shows only what can be played).
+inline constexpr const char* kMegaTable = "mega";
+
+// The named pictures' art, leaving out those that do not load, and their faults. Touches nothing
+// shared, so it may run on the loader's worker thread.
+struct DrawnMegaPictures {
+    std::vector<MegaPictureArt> pictures;
+    std::vector<std::string> faults;
+};
+DrawnMegaPictures DrawMegaPictures(const std::vector<std::string>& names);
+
+// The mega table's pictures in order, drawn once per run, here unless they were drawn and kept before
+// (a picture that does not load is logged and left out, so the gallery shows only what can be played).
 const std::vector<MegaPictureArt>& MegaPictures();
+// Keeps the mega pictures drawn elsewhere for MegaPictures and logs their faults, unless it has them
+// already.
+void KeepMegaPictures(const DrawnMegaPictures& drawn);
 
 // The named mega picture finished, large enough for the completion screen; drawn when asked, since
 // only the picture being played needs it.

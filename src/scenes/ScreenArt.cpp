@@ -1,11 +1,15 @@
 #include "scenes/ScreenArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <compare>
+#include <functional>
 #include <string>
 
 #include "content/ArtStyle.h"
 #include "content/CairoCanvas.h"
+#include "content/KeptArt.h"
 
 namespace scenes {
 
@@ -64,9 +68,7 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     cairo_close_path(cr);
 }
 
-}  // namespace
-
-engine::SpritePtr ScreenArt::Card(int width, int height, float cornerRadius, Color color) {
+engine::SpritePtr DrawCard(int width, int height, float cornerRadius, Color color) {
     content::CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();
     const double shadow = std::max(6.0, height * 0.015);
@@ -83,9 +85,10 @@ engine::SpritePtr ScreenArt::Card(int width, int height, float cornerRadius, Col
     return Finish(canvas, "Card " + std::to_string(width) + "x" + std::to_string(height));
 }
 
-engine::SpritePtr ScreenArt::CardCorner(int radius, Corner corner) {
+engine::SpritePtr DrawCardCorner(int radius, ScreenArt::Corner corner) {
     content::CairoCanvas canvas(radius, radius);
     cairo_t* cr = canvas.context();
+    using Corner = ScreenArt::Corner;
     const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
     const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
     // The quarter disc around the corner of the card's straight parts.
@@ -96,19 +99,19 @@ engine::SpritePtr ScreenArt::CardCorner(int radius, Corner corner) {
     return Finish(canvas, "Card Corner " + std::to_string(radius));
 }
 
-engine::SpritePtr ScreenArt::Pill(int width, int height, Color color) {
+engine::SpritePtr DrawPill(int width, int height, Color color) {
     content::CairoCanvas canvas(width, height);
     Raised(canvas.context(), width, height, height / 2.0, color);
     return Finish(canvas, "Pill " + std::to_string(width) + "x" + std::to_string(height));
 }
 
-engine::SpritePtr ScreenArt::Disc(int size, Color color) {
+engine::SpritePtr DrawDisc(int size, Color color) {
     content::CairoCanvas canvas(size, size);
     Raised(canvas.context(), size, size, size / 2.0, color);
     return Finish(canvas, "Disc " + std::to_string(size));
 }
 
-engine::SpritePtr ScreenArt::Star(int size, bool filled) {
+engine::SpritePtr DrawStar(int size, bool filled) {
     content::CairoCanvas canvas(size, size);
     cairo_t* cr = canvas.context();
     const double c = size / 2.0;
@@ -136,7 +139,7 @@ engine::SpritePtr ScreenArt::Star(int size, bool filled) {
     return Finish(canvas, filled ? "Star" : "Star Empty");
 }
 
-engine::SpritePtr ScreenArt::Frame(int width, int height, Color color, float thickness) {
+engine::SpritePtr DrawFrame(int width, int height, Color color, float thickness) {
     content::CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();
     RoundedRect(cr, thickness / 2.0, thickness / 2.0, width - thickness, height - thickness,
@@ -145,6 +148,57 @@ engine::SpritePtr ScreenArt::Frame(int width, int height, Color color, float thi
     cairo_set_line_width(cr, thickness);
     cairo_stroke(cr);
     return Finish(canvas, "Frame " + std::to_string(width) + "x" + std::to_string(height));
+}
+
+// A piece of art by what was asked for.
+struct ArtKey {
+    int kind = 0;
+    std::array<float, 7> values{};
+    auto operator<=>(const ArtKey&) const = default;
+};
+
+enum Kind { kCard, kCardCorner, kPill, kDisc, kStar, kFrame };
+
+engine::SpritePtr Kept(const ArtKey& key, const std::function<engine::SpritePtr()>& draw) {
+    static content::KeptArt<ArtKey> kept;
+    return kept.Get(key, draw);
+}
+
+}  // namespace
+
+engine::SpritePtr ScreenArt::Card(int width, int height, float cornerRadius, Color color) {
+    return Kept({kCard,
+                 {static_cast<float>(width), static_cast<float>(height), cornerRadius, color.r, color.g,
+                  color.b, color.a}},
+                [&] { return DrawCard(width, height, cornerRadius, color); });
+}
+
+engine::SpritePtr ScreenArt::CardCorner(int radius, Corner corner) {
+    return Kept({kCardCorner, {static_cast<float>(radius), static_cast<float>(static_cast<int>(corner))}},
+                [&] { return DrawCardCorner(radius, corner); });
+}
+
+engine::SpritePtr ScreenArt::Pill(int width, int height, Color color) {
+    return Kept(
+        {kPill, {static_cast<float>(width), static_cast<float>(height), color.r, color.g, color.b, color.a}},
+        [&] { return DrawPill(width, height, color); });
+}
+
+engine::SpritePtr ScreenArt::Disc(int size, Color color) {
+    return Kept({kDisc, {static_cast<float>(size), color.r, color.g, color.b, color.a}},
+                [&] { return DrawDisc(size, color); });
+}
+
+engine::SpritePtr ScreenArt::Star(int size, bool filled) {
+    return Kept({kStar, {static_cast<float>(size), filled ? 1.0f : 0.0f}},
+                [&] { return DrawStar(size, filled); });
+}
+
+engine::SpritePtr ScreenArt::Frame(int width, int height, Color color, float thickness) {
+    return Kept({kFrame,
+                 {static_cast<float>(width), static_cast<float>(height), color.r, color.g, color.b, color.a,
+                  thickness}},
+                [&] { return DrawFrame(width, height, color, thickness); });
 }
 
 }  // namespace scenes

@@ -6,7 +6,8 @@
 namespace scenes {
 
 // Drawn artwork of the level screens' panels and buttons, in the colours of the pictures and icons.
-// Sprites are drawn at one pixel per canvas unit of the 1080 x 1920 design, so they stay crisp.
+// Sprites are drawn at one pixel per canvas unit of the 1080 x 1920 design, so they stay crisp. Each
+// piece is drawn once per run and shared by everything that asks for it (from any thread).
 class ScreenArt {
   public:
     // The corners of a rounded card, for cards too big for one texture: the card is then laid out of

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "content/IconArt.h"
 #include "content/MarkerArt.h"
@@ -82,6 +83,17 @@ TEST(IconArt, EveryIconIsDrawnAndDistinct) {
     }
     EXPECT_EQ(CountDistinct(icons), static_cast<std::size_t>(kIconCount));
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kIconCount));
+}
+
+TEST(IconArt, AnIconOfOneSizeIsDrawnOnceAndSharedAcrossThreads) {
+    engine::SpritePtr onWorker;
+    std::thread worker([&onWorker] { onWorker = IconArt::Draw(Icon::Lock, 90); });
+    engine::SpritePtr here = IconArt::Draw(Icon::Lock, 90);
+    worker.join();
+    EXPECT_EQ(here, onWorker);
+    EXPECT_EQ(IconArt::Draw(Icon::Lock, 90), here);
+    EXPECT_NE(IconArt::Draw(Icon::Lock, 91), here);
+    EXPECT_NE(IconArt::Draw(Icon::Close, 90), here);
 }
 
 TEST(IconArt, StartAndEndPointsAreSizedInWorldUnits) {

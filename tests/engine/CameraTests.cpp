@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -29,6 +31,49 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndSkipsDisabledOnes) {
     EXPECT_EQ(Camera::main(), &untagged);
     untagged.SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// The main camera is kept between changes: each change that can decide it is seen at once.
+TEST_F(CameraTest, MainFollowsEveryChangeThatDecidesIt) {
+    GameObject& rig = GameObject::Create("Rig");
+    camera->transform().SetParent(&rig.transform());
+    GameObject& otherObject = GameObject::Create("Other");
+    Camera& other = otherObject.AddComponent<Camera>();
+    Camera* added = nullptr;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::function<Camera*()> expected;
+    };
+    const Step steps[] = {
+        {"another camera tagged later in order", [&] { otherObject.SetTag("MainCamera"); }, [&] { return camera; }},
+        {"the first one's tag taken off", [&] { camera->gameObject().SetTag("Untagged"); }, [&] { return &other; }},
+        {"the tagged one disabled", [&] { other.SetEnabled(false); }, [&] { return camera; }},
+        {"the parent of the other deactivated", [&] { rig.SetActive(false); }, [] { return nullptr; }},
+        {"the tagged one enabled again", [&] { other.SetEnabled(true); }, [&] { return &other; }},
+        {"the tagged one destroyed", [&] { engine::Destroy(otherObject); }, [] { return nullptr; }},
+        {"the parent activated again", [&] { rig.SetActive(true); }, [&] { return camera; }},
+        {"a new tagged camera",
+         [&] {
+             GameObject& fresh = GameObject::Create("Fresh");
+             fresh.SetTag("MainCamera");
+             added = &fresh.AddComponent<Camera>();
+         },
+         [&] { return added; }},
+        {"moved under an inactive parent",
+         [&] {
+             rig.SetActive(false);
+             added->transform().SetParent(&rig.transform());
+         },
+         [] { return nullptr; }},
+    };
+    EXPECT_EQ(Camera::main(), camera);
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(Camera::main(), step.expected()) << step.change;
+        tw.Frames(1);
+        EXPECT_EQ(Camera::main(), step.expected()) << step.change << ", a frame later";
+    }
 }
 
 TEST_F(CameraTest, OrthographicViewCoversSizeAndScreenAspect) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,56 @@ TEST(TransformTest, ReparentingUnderInactiveParentDeactivatesInHierarchy) {
     EXPECT_FALSE(mover.activeInHierarchy());
     EXPECT_EQ(events, (Lines{"mover:OnDisable"}));
     journal = nullptr;
+}
+
+// Activity in the hierarchy is kept, not walked: after any sequence of activations, re-parentings,
+// creations under parents and destructions it agrees with the walk up the parents.
+TEST(ActiveInHierarchyTest, KeptActivityAgreesWithTheWalkUpTheParentsAfterAnyChanges) {
+    testsupport::TestWorld tw;
+    std::mt19937 random(17);
+    std::vector<Ref<GameObject>> objects;
+    auto pick = [&]() -> GameObject* {
+        for (int tries = 0; tries < 8 && !objects.empty(); ++tries)
+            if (GameObject* object = objects[random() % objects.size()].get())
+                return object;
+        return nullptr;
+    };
+    auto walked = [](const GameObject& object) {
+        for (const Transform* t = &object.transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf())
+                return false;
+        return true;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        GameObject* a = pick();
+        GameObject* b = pick();
+        switch (random() % 6) {
+            case 0:
+                objects.emplace_back(GameObject::Create("object", b ? &b->transform() : nullptr));
+                break;
+            case 1:
+            case 2:
+                if (a)
+                    a->SetActive(!a->activeSelf());
+                break;
+            case 3:
+                if (a)
+                    a->transform().SetParent(b && b != a ? &b->transform() : nullptr);
+                break;
+            case 4:
+                if (a && random() % 4 == 0)
+                    engine::Destroy(*a);
+                break;
+            default:
+                tw.Frames(1);
+        }
+        for (const Ref<GameObject>& ref : objects) {
+            const GameObject* object = ref.get();
+            if (object && !object->IsDestroyPending()) {
+                ASSERT_EQ(object->activeInHierarchy(), walked(*object)) << "step " << step;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ struct Drawing : platformtest::OffscreenScene {
         }
         return canvas;
     }
+    // Red on the left half, green on the right.
+    static Texture2DPtr Halves() {
+        auto halves = Solid(20, 20, kRed);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x)
+                halves->SetPixel32(x, y, kGreen);
+        return halves;
+    }
     // A UI element of the given size (canvas units) at the canvas centre.
     template <typename T>
     static T& AddGraphic(Canvas& canvas, Vector2 size) {
@@ -82,11 +90,7 @@ TEST_F(Drawing, SpriteColourTintsItsTexture) {
 }
 
 TEST_F(Drawing, FlipMirrorsTheTexture) {
-    auto halves = Solid(20, 20, kRed);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 10; x < 20; ++x)
-            halves->SetPixel32(x, y, kGreen);
-    SpriteRenderer& sprite = AddSprite("halves", halves, 0.0f, 0.0f);
+    SpriteRenderer& sprite = AddSprite("halves", Halves(), 0.0f, 0.0f);
     world.Frames(1);
     frame->Draw();
     EXPECT_TRUE(Near(At(40, 80), kRed));
@@ -332,6 +336,96 @@ TEST_F(Drawing, UnchangedFramesRecordEqualListsAndChangesDoNot) {
     platform::DrawList third;
     frame->drawer().Record(third, {0, 0, kWidth, kHeight});
     EXPECT_TRUE(second == third);
+}
+
+// The software renderer draws textured quads from pictures of their drawn size and turn.
+TEST_F(Drawing, TurnedSpritesKeepTheirOrientationTintAndOutline) {
+    struct Case {
+        float degrees;
+        Color tint;
+        Color32 above, below, left, right;
+    };
+    // A quarter turn anticlockwise puts the left half at the bottom; a mirrored copy would not.
+    const Case cases[] = {{90.0f, Color::white(), kGreen, kRed, kBackground, kBackground},
+                          {0.0f, Color::white(), kBackground, kBackground, kRed, kGreen},
+                          {180.0f, {1.0f, 1.0f, 1.0f, 1.0f}, kBackground, kBackground, kGreen, kRed},
+                          {90.0f, {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 0, 255}, {0, 0, 0, 255}, kBackground,
+                           kBackground}};
+    for (const Case& c : cases) {
+        // A 20 x 6 strip, so that what lies beside the centre tells the turn.
+        auto strip = Halves();
+        auto& renderer = AddSprite("strip", strip, 0.0f, 0.0f);
+        renderer.SetSprite(Sprite::Create(strip, {0, 7, 20, 6}, {0.5f, 0.5f}, 10.0f));
+        renderer.SetColor(c.tint);
+        renderer.transform().SetLocalEulerAngles({0, 0, c.degrees});
+        world.Frames(1);
+        frame->Draw();
+        const std::string angle = std::to_string(c.degrees);
+        EXPECT_TRUE(Near(At(45, 74), c.above)) << angle << " above " << Show(At(45, 74));
+        EXPECT_TRUE(Near(At(45, 86), c.below)) << angle << " below " << Show(At(45, 86));
+        EXPECT_TRUE(Near(At(39, 80), c.left)) << angle << " left " << Show(At(39, 80));
+        EXPECT_TRUE(Near(At(51, 80), c.right)) << angle << " right " << Show(At(51, 80));
+        engine::Destroy(renderer.gameObject());
+        world.Frames(1);
+    }
+}
+
+TEST_F(Drawing, ATextureWhosePixelsChangeIsDrawnAgainAtAnyTurn) {
+    for (float degrees : {0.0f, 30.0f}) {
+        auto texture = Solid(20, 20, kRed);
+        auto& renderer = AddSprite("sprite", texture, 0.0f, 0.0f);
+        renderer.transform().SetLocalEulerAngles({0, 0, degrees});
+        world.Frames(1);
+        frame->Draw();
+        EXPECT_TRUE(Near(At(45, 80), kRed)) << degrees << Show(At(45, 80));
+        texture->Fill(kBlue);
+        texture->Apply();
+        frame->Draw();
+        EXPECT_TRUE(Near(At(45, 80), kBlue)) << degrees << Show(At(45, 80));
+        // A corner of the upright square lies outside the turned one.
+        EXPECT_TRUE(Near(At(36, 71), degrees == 0.0f ? kBlue : kBackground)) << degrees << Show(At(36, 71));
+        engine::Destroy(renderer.gameObject());
+        world.Frames(1);
+    }
+}
+
+// Turning, a quad's picture is drawn with the nearest texel; once it stays, its edges are smoothed.
+TEST_F(Drawing, ATurnedSpriteThatStaysGetsSmoothEdges) {
+    auto& renderer = AddSprite("turned", Solid(20, 20, kWhite), 0.0f, 0.0f);
+    renderer.transform().SetLocalEulerAngles({0, 0, 30.0f});
+    auto partlyCovered = [this] {
+        int count = 0;
+        for (int y = 60; y < 100; ++y)
+            for (int x = 25; x < 65; ++x) {
+                const Color32 c = At(x, y);
+                count += c.r > kBackground.r + 20 && c.r < 235;
+            }
+        return count;
+    };
+    world.Frames(1);
+    frame->Draw();
+    const int turning = partlyCovered();
+    frame->Draw();
+    const int stayed = partlyCovered();
+    EXPECT_EQ(turning, 0);
+    // The outline of the turned 20-pixel square is about 80 pixels long; sampled twice across each
+    // pixel, a good part of it is partly covered.
+    EXPECT_GT(stayed, 20);
+    EXPECT_TRUE(Near(At(45, 80), kWhite)) << Show(At(45, 80));
+}
+
+TEST_F(Drawing, PicturesAreKeptOnlyWhileSomethingDrawsThem) {
+    auto& first = AddSprite("first", Solid(20, 20, kRed), -2.0f, 0.0f);
+    AddSprite("second", Solid(20, 20, kGreen), 2.0f, 0.0f).transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    world.Frames(1);
+    frame->Draw();
+    EXPECT_EQ(frame->drawer().drawn().size(), 2u);
+    frame->Draw();
+    EXPECT_EQ(frame->drawer().drawn().size(), 2u) << "an unchanged frame makes no new pictures";
+    first.gameObject().SetActive(false);
+    world.Frames(1);
+    frame->Draw();
+    EXPECT_EQ(frame->drawer().drawn().size(), 1u);
 }
 
 }  // namespace

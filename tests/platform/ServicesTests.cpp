@@ -23,6 +23,7 @@
 #include "platform/FontLocator.h"
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
+#include "platform/LateAudioBackend.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/TextCache.h"
 
@@ -209,6 +210,38 @@ TEST_F(MixerAudio, WithoutADevicePlaybackIsSilentAndSaidOnce) {
     AudioBackend& backend = AudioBackend::Current();
     const AudioBackend::Voice voice = backend.Start(Tone(1.0f), false, 1.0f);
     EXPECT_TRUE(backend.IsPlaying(voice)) << "clips still take their time";
+}
+
+TEST_F(MixerAudio, AWindowsAudioDoesNotWaitForTheDeviceAndLoopsCarryOverToIt) {
+    struct Case {
+        const char* driver;
+        bool audible;
+    };
+    for (const Case& c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        LogCapture log;
+        platform::LateAudioBackend::Install();
+        auto& backend = dynamic_cast<platform::LateAudioBackend&>(AudioBackend::Current());
+        // Started while the device may still be opening.
+        const AudioBackend::Voice music = backend.Start(Tone(30.0f), true, 0.5f);
+        const AudioBackend::Voice click = backend.Start(Tone(0.05f), false, 1.0f);
+        EXPECT_TRUE(backend.IsPlaying(music)) << c.driver;
+        backend.AwaitDevice();
+        EXPECT_EQ(backend.audible(), c.audible) << c.driver;
+        EXPECT_EQ(log.errors().size(), c.audible ? 0u : 1u) << c.driver;
+        EXPECT_TRUE(backend.IsPlaying(music)) << c.driver << ": the loop goes on";
+        const AudioBackend::Voice later = backend.Start(Tone(30.0f), false, 1.0f);
+        EXPECT_TRUE(backend.IsPlaying(later)) << c.driver;
+        for (int frame = 0; frame < 20 && backend.IsPlaying(click); ++frame) {
+            backend.Advance(0.02f);
+            SDL_Delay(5);
+        }
+        EXPECT_FALSE(backend.IsPlaying(click)) << c.driver << ": a one-shot ends";
+        backend.Stop(music);
+        EXPECT_FALSE(backend.IsPlaying(music)) << c.driver;
+        EXPECT_TRUE(backend.IsPlaying(later)) << c.driver;
+        AudioBackend::Install(std::make_unique<HeadlessAudioBackend>());
+    }
 }
 
 // A sprite whose colour tells the frame it was drawn in.

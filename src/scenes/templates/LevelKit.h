@@ -9,7 +9,8 @@
 
 namespace scenes {
 
-// Art shared by every level of a run, drawn once on first use (main thread).
+// Art shared by every level of a run, drawn once on first use (on any thread; the loading screen has
+// the loader's worker draw it).
 struct LevelKit {
     engine::Texture2DPtr strokeBrush;  // soft round brush for ink
     engine::Texture2DPtr paintBrush;   // softer, for colouring

@@ -42,6 +42,12 @@ std::string Faults(const std::vector<std::string>& errors) {
 
 fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
 
+std::vector<fs::path> PictureFiles(const std::string& table) {
+    std::vector<fs::path> files;
+    for (const std::string& name : PictureNames(table)) files.push_back(PictureFile(name));
+    return files;
+}
+
 std::optional<content::Picture> LoadPicture(const std::string& name) {
     auto picture = content::PictureParser::Load(PictureFile(name));
     if (!picture.ok()) {
@@ -66,24 +72,43 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
     return references;
 }
 
+DrawnThumbnails DrawThumbnails(const std::vector<fs::path>& files, bool coloured) {
+    DrawnThumbnails drawn;
+    const content::PictureRasterizer rasterizer;
+    for (const fs::path& file : files) {
+        auto picture = content::PictureParser::Load(file);
+        if (!picture.ok()) drawn.faults.push_back(Faults(picture.errors));
+        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured) : nullptr);
+    }
+    return drawn;
+}
+
 namespace {
 
+using ThumbnailKey = std::pair<std::string, bool>;
+
+std::map<ThumbnailKey, std::vector<engine::SpritePtr>>& KeptThumbnails() {
+    static std::map<ThumbnailKey, std::vector<engine::SpritePtr>> kept;
+    return kept;
+}
+
+void Keep(const ThumbnailKey& key, const DrawnThumbnails& drawn) {
+    if (KeptThumbnails().count(key)) return;
+    for (const std::string& fault : drawn.faults) engine::Debug::LogError(fault);
+    KeptThumbnails().emplace(key, drawn.sprites);
+}
+
 const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool coloured) {
-    static std::map<std::pair<std::string, bool>, std::vector<engine::SpritePtr>> drawn;
-    auto found = drawn.find({table, coloured});
-    if (found != drawn.end()) return found->second;
-    std::vector<engine::SpritePtr> thumbnails;
-    const content::PictureRasterizer rasterizer;
-    for (const std::string& name : PictureNames(table)) {
-        auto picture = content::PictureParser::Load(PictureFile(name));
-        if (!picture.ok()) engine::Debug::LogError(Faults(picture.errors));
-        thumbnails.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured)
-                                          : nullptr);
-    }
-    return drawn.emplace(std::make_pair(table, coloured), std::move(thumbnails)).first->second;
+    const ThumbnailKey key{table, coloured};
+    if (!KeptThumbnails().count(key)) Keep(key, DrawThumbnails(PictureFiles(table), coloured));
+    return KeptThumbnails().at(key);
 }
 
 }  // namespace
+
+void KeepLevelThumbnails(const std::string& table, bool coloured, const DrawnThumbnails& drawn) {
+    Keep({table, coloured}, drawn);
+}
 
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table) {
     return Thumbnails(table, true);

@@ -25,6 +25,8 @@ std::vector<std::string> PictureNames(const std::string& table);
 std::string Faults(const std::vector<std::string>& errors);
 // The file of a named picture in the assets folder.
 std::filesystem::path PictureFile(const std::string& name);
+// The files of the table's pictures, in play order.
+std::vector<std::filesystem::path> PictureFiles(const std::string& table);
 
 // The named picture of the assets folder; one that does not load is logged with its faults.
 std::optional<content::Picture> LoadPicture(const std::string& name);
@@ -35,10 +37,21 @@ std::optional<content::Picture> LoadPicture(const std::string& name);
 std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const std::string& table,
                                                                            LevelTemplateMaker maker);
 
+// The thumbnails of pictures, coloured or not (empty sprites for pictures that do not load), and the
+// faults of those that do not. Touches nothing shared, so it may run on the loader's worker thread.
+struct DrawnThumbnails {
+    std::vector<engine::SpritePtr> sprites;
+    std::vector<std::string> faults;
+};
+DrawnThumbnails DrawThumbnails(const std::vector<std::filesystem::path>& files, bool coloured);
+
 // The coloured thumbnails of the table's pictures, by level index (empty sprites for pictures that
-// do not load). Drawn once per run.
+// do not load). Drawn once per run, here unless they were drawn and kept before.
 const std::vector<engine::SpritePtr>& LevelThumbnails(const std::string& table);
 // The same pictures uncoloured: white regions, grey decorations, ink outlines.
 const std::vector<engine::SpritePtr>& UncolouredThumbnails(const std::string& table);
+// Keeps the table's thumbnails drawn elsewhere for LevelThumbnails (coloured) or UncolouredThumbnails
+// and logs their faults, unless it has those thumbnails already.
+void KeepLevelThumbnails(const std::string& table, bool coloured, const DrawnThumbnails& drawn);
 
 }  // namespace scenes

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "content/PictureParser.h"
 #include "content/PictureRasterizer.h"
@@ -146,19 +148,40 @@ std::string Joined(const std::vector<std::string>& errors) {
     return joined;
 }
 
-// The rasterised picture of a table entry, drawn for each level made from it, so that its art goes
-// when the level ends instead of staying for the run; null when it does not load.
+// Pictures rasterised ahead (by the loading screen), each held until the first level made from it.
+std::map<std::string, MaskLevelArt>& PreparedArt() {
+    static std::map<std::string, MaskLevelArt> prepared;
+    return prepared;
+}
+
+// The rasterised picture of a table entry, drawn for each level made from it (or taken from the one
+// drawn ahead), so that its art goes when the level ends instead of staying for the run; null when it
+// does not load.
 std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
-    auto picture = content::PictureParser::Load(PictureFile(name));
-    if (!picture.ok()) {
-        engine::Debug::LogError("Mask level \"" + name + "\" does not load: " + Joined(picture.errors));
-        return nullptr;
+    auto prepared = PreparedArt().find(name);
+    MaskLevelArt made;
+    if (prepared != PreparedArt().end()) {
+        made = std::move(prepared->second);
+        PreparedArt().erase(prepared);
+    } else {
+        made = RasterizeMaskLevel(name, PictureFile(name));
     }
-    return std::make_shared<const content::PictureArt>(
-        content::PictureRasterizer().Rasterize(*picture.value));
+    if (!made.art)
+        engine::Debug::LogError(made.fault);
+    return made.art;
 }
 
 }  // namespace
+
+MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::path& file) {
+    auto picture = content::PictureParser::Load(file);
+    if (!picture.ok()) return {nullptr, "Mask level \"" + name + "\" does not load: " + Joined(picture.errors)};
+    return {std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value)), {}};
+}
+
+void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
+    PreparedArt().emplace(name, made);
+}
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();
