@@ -14,7 +14,9 @@
 #include "content/AssetValidator.h"
 #include "content/ContactSheet.h"
 #include "content/JsonReader.h"
+#include "content/PaletteSheet.h"
 #include "engine/BoundedJson.h"
+#include "game/services/RemoteKeys.h"
 
 namespace app {
 
@@ -24,6 +26,7 @@ using nlohmann::json;
 
 constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kRemoteConfigFile = "remote_config.json";
+const std::string kLevelOrderList = std::string(game::RemoteKeys::LevelOrder) + ".Levels";
 constexpr int kMilestones = 5;
 constexpr std::size_t kTokenLength = 6;
 
@@ -137,17 +140,17 @@ void CheckLevelOrder(FileChecker& check, const std::string& text, std::size_t ma
     json order = engine::BoundedJson::Parse(text);
     if (order.is_discarded() || !order.is_object() || !order.contains("Levels") ||
         !order["Levels"].is_array()) {
-        check.Fault("levelsnew", "must be a JSON object with a list \"Levels\"");
+        check.Fault(game::RemoteKeys::LevelOrder, "must be a JSON object with a list \"Levels\"");
         return;
     }
     const json& levels = order["Levels"];
     if (levels.size() != maskLevels)
-        check.Fault("levelsnew.Levels", "holds " + std::to_string(levels.size()) +
-                                            " levels; the mask table has " + std::to_string(maskLevels) +
-                                            ", so the order would be ignored");
+        check.Fault(kLevelOrderList, "holds " + std::to_string(levels.size()) +
+                                         " levels; the mask table has " + std::to_string(maskLevels) +
+                                         ", so the order would be ignored");
     std::set<long long> seen;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string field = content::JsonReader::Field("levelsnew.Levels", i);
+        const std::string field = content::JsonReader::Field(kLevelOrderList, i);
         if (!levels[i].is_number_integer() || levels[i] < 0 ||
             levels[i] >= static_cast<long long>(maskLevels))
             check.Fault(field, "must be a mask level index from 0 to " + std::to_string(maskLevels - 1));
@@ -162,13 +165,14 @@ void CheckRemoteConfig(const std::filesystem::path& assetsDir, std::size_t maskL
     const json* root = check.Load(assetsDir / kRemoteConfigFile);
     if (!root)
         return;
-    const std::set<std::string> switches = {"loading", "popup", "flagpopup", "allpopup"};
+    const std::set<std::string> switches = {game::RemoteKeys::Loading, game::RemoteKeys::Popup,
+                                            game::RemoteKeys::FlagPopup, game::RemoteKeys::AllPopup};
     for (const auto& [key, value] : root->items()) {
-        if (key != "levelsnew" && !switches.count(key)) {
+        if (key != game::RemoteKeys::LevelOrder && !switches.count(key)) {
             check.Fault(key, "is not a remote configuration key");
         } else if (!value.is_string()) {
             check.Fault(key, "must be a text, as the service serves it");
-        } else if (key == "levelsnew") {
+        } else if (key == game::RemoteKeys::LevelOrder) {
             CheckLevelOrder(check, value.get<std::string>(), maskLevels);
         } else if (value != "true" && value != "false") {
             check.Fault(key, "must be \"true\" or \"false\"");
@@ -188,19 +192,42 @@ int RunValidate(const std::string& assetsDir, std::ostream& out, std::ostream& e
     return report.ok() ? 0 : 1;
 }
 
-int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
-                    std::ostream& err) {
-    content::ContactSheetResult result = content::WriteContactSheet(assetsDir, pngFile);
-    // The sheet was the run's only drawing: hand back the font caches its labels filled, so the process
-    // ends with nothing held.
+namespace {
+
+// The sheets are the run's only drawing: hand back the font caches their labels filled, so the process
+// ends with nothing held.
+void ReleaseFontCaches() {
     cairo_debug_reset_static_data();
     FcFini();
+}
+
+// Errors to err, then the sheet's line to out; status 2 when nothing was written, 1 with errors.
+int ReportSheet(const content::SheetResult& result, const std::string& sheet, const std::string& pngFile,
+                std::ostream& out, std::ostream& err) {
     for (const std::string& error : result.errors)
         err << error << '\n';
     if (!result.written)
         return 2;
-    out << "contact sheet: " << result.pictures << " pictures written to " << pngFile << '\n';
+    out << sheet << ": " << result.pictures << " pictures written to " << pngFile << '\n';
     return result.errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
+                    std::ostream& err) {
+    const content::ContactSheetResult result = content::WriteContactSheet(assetsDir, pngFile);
+    ReleaseFontCaches();
+    return ReportSheet(result, "contact sheet", pngFile, out, err);
+}
+
+int RunPaletteSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
+                    std::ostream& err) {
+    const content::PaletteSheetResult result = content::WritePaletteSheet(assetsDir, pngFile);
+    ReleaseFontCaches();
+    for (const std::string& line : result.report)
+        out << line << '\n';
+    return ReportSheet(result, "palette sheet", pngFile, out, err);
 }
 
 }  // namespace app

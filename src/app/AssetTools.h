@@ -12,4 +12,9 @@ int RunValidate(const std::string& assetsDir, std::ostream& out, std::ostream& e
 int RunContactSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
                     std::ostream& err);
 
+// --palette-sheet FILE: the palettes in typical and simulated colour-deficient vision with the closest
+// pair of swatches per picture printed; status as for the contact sheet.
+int RunPaletteSheet(const std::string& assetsDir, const std::string& pngFile, std::ostream& out,
+                    std::ostream& err);
+
 }  // namespace app

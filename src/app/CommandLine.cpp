@@ -41,6 +41,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->transform(CLI::CheckedTransformer(autoplayModes, CLI::ignore_case));
     cli.add_flag("--validate", options.validate, "Check every picture and table; one line per fault");
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
+    cli.add_option("--palette-sheet", options.paletteSheet,
+                   "Write a PNG of the palettes as colour-blind players see them; print the closest pairs");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     ParseResult result;

@@ -24,6 +24,7 @@ struct Options {
     AutoplayMode autoplayMode = AutoplayMode::Level;
     bool validate = false;          // check every asset, print the faults or a summary, quit
     std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
+    std::string paletteSheet;       // write the palettes in simulated colour vision to this PNG, quit
 };
 
 // Either options to run with, or an exit status and the text to print.

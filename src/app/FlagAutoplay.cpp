@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/modes/FlagManager.h"
 #include "game/modes/FlagSelection.h"
 
@@ -12,7 +13,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kFlagScene = "FlagGame";
 // Whatever covers a level screen is answered first: adverts, consent, the rating prompt and the
 // flag invitation, which leads to the selection too.
 const std::array<const char*, 4> kCoveringButtons = {"Close Advert", "Consent Agree", "No Thanks", "OK"};
@@ -40,7 +40,7 @@ void FlagAutoplay::Play() {
 }
 
 bool FlagAutoplay::Navigate() {
-    if (engine::SceneManager::GetActiveScene().name == kFlagScene) {
+    if (engine::SceneManager::GetActiveScene().name == game::SceneNames::FlagGame) {
         const auto& screen = game::FlagManager::inst;
         if (screen && screen->completePanel && screen->completePanel->activeInHierarchy())
             flagFinished_ = true;

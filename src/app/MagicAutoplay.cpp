@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/level/Marker.h"
 #include "game/modes/MagicGallery.h"
 #include "game/modes/MagicLevel.h"
@@ -28,7 +29,7 @@ const std::array<const char*, 1> kGalleryOpener = {"Magic Gallery"};
 constexpr float kMagicSweepRow = 0.75f;
 
 bool InMagicScene() {
-    return engine::SceneManager::GetActiveScene().name == game::MagicGallery::kSceneName;
+    return engine::SceneManager::GetActiveScene().name == game::SceneNames::GameMagic;
 }
 
 bool Shown(const engine::GameObject& object) {

@@ -17,5 +17,7 @@ int main(int argc, char** argv) {
         return app::RunValidate(app::AssetsDir(), std::cout, std::cerr);
     if (!parsed.options->contactSheet.empty())
         return app::RunContactSheet(app::AssetsDir(), parsed.options->contactSheet, std::cout, std::cerr);
+    if (!parsed.options->paletteSheet.empty())
+        return app::RunPaletteSheet(app::AssetsDir(), parsed.options->paletteSheet, std::cout, std::cerr);
     return app::GameApp(*parsed.options).Run();
 }

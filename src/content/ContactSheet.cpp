@@ -114,10 +114,7 @@ ContactSheetResult WriteContactSheet(const std::filesystem::path& assetsDir,
         int y = kGap + static_cast<int>(i / kColumns) * kCellHeight;
         DrawCell(canvas, catalog.pictures.at(entries[i].name), entries[i], x, y);
     }
-    result.pictures = static_cast<int>(entries.size());
-    result.written = canvas.WritePng(pngFile);
-    if (!result.written)
-        result.errors.push_back(pngFile.string() + ": (file): cannot be written");
+    result.Write(canvas, pngFile, static_cast<int>(entries.size()));
     return result;
 }
 

@@ -135,6 +135,34 @@ void Phone(cairo_t* c) {
     Polyline(c, {{0.45, 0.25}, {0.55, 0.12}, {0.45, 0.0}, {0.55, -0.12}, {0.45, -0.25}});
 }
 
+void Globe(cairo_t* c) {
+    cairo_new_sub_path(c);
+    cairo_arc(c, 0, 0, 0.5, 0, 2 * M_PI);
+    cairo_save(c);
+    cairo_scale(c, 0.45, 1.0);
+    cairo_new_sub_path(c);
+    cairo_arc(c, 0, 0, 0.5, 0, 2 * M_PI);
+    cairo_restore(c);
+    Polyline(c, {{-0.5, 0.0}, {0.5, 0.0}});
+}
+
+// Three of the palette's marks: a dot, a triangle and a square.
+void Shapes(cairo_t* c) {
+    cairo_new_sub_path(c);
+    cairo_arc(c, -0.3, 0.25, 0.17, 0, 2 * M_PI);
+    Polyline(c, {{0.3, 0.45}, {0.5, 0.1}, {0.1, 0.1}}, true);
+    cairo_new_sub_path(c);
+    cairo_rectangle(c, -0.17, -0.5, 0.34, 0.34);
+}
+
+// A ball at rest beside the lines it would have trailed.
+void Still(cairo_t* c) {
+    cairo_new_sub_path(c);
+    cairo_arc(c, 0.25, 0.0, 0.25, 0, 2 * M_PI);
+    Polyline(c, {{-0.55, 0.25}, {-0.2, 0.25}});
+    Polyline(c, {{-0.55, -0.25}, {-0.2, -0.25}});
+}
+
 void Padlock(cairo_t* cr) {
     // The lock sits on colour buttons, so it is a gold padlock of its own rather than a disc.
     Color gold = ArtStyle::sunny, ink = ArtStyle::ink;
@@ -203,7 +231,11 @@ Color ButtonColor(Icon icon) {
         case Icon::MusicOff:
         case Icon::SoundOff:
         case Icon::VibrationOff:
+        case Icon::MarksOff:
+        case Icon::StillOff:
             return ArtStyle::slate;
+        case Icon::Language:
+            return ArtStyle::mint;
         default:
             return ArtStyle::sky;
     }
@@ -286,10 +318,22 @@ void DrawGlyph(cairo_t* cr, Icon icon) {
                 },
                 false);
             break;
+        case Icon::Language:
+            Glyph(cr, Globe, false);
+            break;
+        case Icon::MarksOn:
+        case Icon::MarksOff:
+            Glyph(cr, Shapes, false);
+            break;
+        case Icon::StillOn:
+        case Icon::StillOff:
+            Glyph(cr, Still, false);
+            break;
         default:
             break;
     }
-    if (icon == Icon::MusicOff || icon == Icon::SoundOff || icon == Icon::VibrationOff)
+    if (icon == Icon::MusicOff || icon == Icon::SoundOff || icon == Icon::VibrationOff ||
+        icon == Icon::MarksOff || icon == Icon::StillOff)
         Slash(cr);
 }
 
@@ -339,9 +383,9 @@ engine::SpritePtr IconArt::Draw(Icon icon, int sizePixels) {
 
 std::string IconArt::Name(Icon icon) {
     static constexpr const char* kNames[kIconCount] = {
-        "tick",     "next",      "restart",  "skip",        "settings",     "close",
-        "music-on", "music-off", "sound-on", "sound-off",   "vibration-on", "vibration-off",
-        "lock",     "gallery",   "back",     "advert-badge"};
+        "tick",      "next",         "restart",   "skip",         "settings",      "close",    "music-on",
+        "music-off", "sound-on",     "sound-off", "vibration-on", "vibration-off", "lock",     "gallery",
+        "back",      "advert-badge", "language",  "marks-on",     "marks-off",     "still-on", "still-off"};
     int index = static_cast<int>(icon);
     return index >= 0 && index < kIconCount ? kNames[index] : "unknown";
 }

@@ -23,9 +23,14 @@ enum class Icon {
     Gallery,
     Back,
     AdvertBadge,
+    Language,
+    MarksOn,
+    MarksOff,
+    StillOn,
+    StillOff,
 };
 
-inline constexpr int kIconCount = static_cast<int>(Icon::AdvertBadge) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::StillOff) + 1;
 
 // The UI icons and the stroke's start and end points, drawn as round, softly shaded buttons
 // with white glyphs, in the same ink and colours as the pictures and markers.

@@ -10,24 +10,26 @@
 
 namespace engine {
 
-// Plays named states, one clip each, at speed times the frame time. The first state added is the
-// default: it starts on every activation. The pose found before the first playback is remembered, and
-// Rebind puts it back and restarts the default state.
+/// Plays named states, one clip each, at speed times the frame time. The first state added is the
+/// default: it starts on every activation. The pose found before the first playback is remembered, and
+/// Rebind puts it back and restarts the default state.
 class Animator : public Behaviour {
   public:
+    /// The clip's name becomes the state's name.
     void AddState(AnimationClip clip);
-    // Unknown states are logged as errors and leave playback unchanged.
+    /// Unknown states are logged as errors and leave playback unchanged.
     bool Play(const std::string& state, float normalizedTime = 0.0f);
     void Rebind();
 
+    /// Multiplies the frame time; 0 holds the pose, negative values are not supported.
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
     const std::string& currentState() const;
-    // Playback position in clip lengths: 0 at the start, 1 at the end (keeps counting while looping).
+    /// Playback position in clip lengths: 0 at the start, 1 at the end (keeps counting while looping).
     float normalizedTime() const;
     bool HasState(const std::string& state) const;
 
-    // Advances playback by dt seconds of clip time (the frame driver passes deltaTime times speed).
+    /// Advances playback by dt seconds of clip time (the frame driver passes deltaTime times speed).
     void Step(float dt);
 
     void OnEnable() override;

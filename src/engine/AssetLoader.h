@@ -17,7 +17,7 @@
 
 namespace engine {
 
-// Where an asynchronous load stands.
+/// Where an asynchronous load stands.
 enum class AsyncOperationStatus { None, Succeeded, Failed };
 
 namespace detail {
@@ -52,9 +52,9 @@ struct AssetEntry {
 
 }  // namespace detail
 
-// Loads assets by reference on a worker thread and delivers their completions on the main thread,
-// at the start of a frame after the load finished (never inside the call that asked). Loads of the same
-// key share one asset until every one of them is released. One loader per world.
+/// Loads assets by reference on a worker thread and delivers their completions on the main thread,
+/// at the start of a frame after the load finished (never inside the call that asked). Loads of the same
+/// key share one asset until every one of them is released. One loader per world.
 class AssetLoader {
   public:
     AssetLoader();
@@ -62,22 +62,23 @@ class AssetLoader {
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
 
-    // The loader of the current world, made (and hooked into its frame) on first use.
+    /// The loader of the current world, made (and hooked into its frame) on first use.
     static AssetLoader& Current();
 
-    // Blocks until the worker has nothing left to do; its results are delivered by the next frame.
+    /// Blocks the calling (main) thread until the worker has nothing left to do; its results are
+    /// delivered by the next frame.
     void WaitUntilIdle();
-    // When set, every frame first waits for the loads asked for in earlier frames, so a run on a
-    // deterministic clock sees each completion in the frame after the request, however slow the load.
+    /// When set, every frame first waits for the loads asked for in earlier frames, so a run on a
+    /// deterministic clock sees each completion in the frame after the request, however slow the load.
     void SetDeterministic(bool deterministic) { deterministic_ = deterministic; }
 
-    // Internal hooks for AsyncOperationHandle and AssetReference.
+    /// Internal hooks for AsyncOperationHandle and AssetReference; main thread only.
     std::shared_ptr<detail::AssetEntry> Acquire(const std::string& key, std::type_index type,
                                                 std::function<detail::LoadOutcome()> load);
     void Fail(detail::AssetEntry& entry, std::string reason);
     void Listen(const std::shared_ptr<detail::AssetEntry>& entry, detail::AssetEntry::Listener listener);
     void Release(const std::shared_ptr<detail::AssetEntry>& entry);
-    // Delivers finished loads and due callbacks; called by the frame.
+    /// Delivers finished loads and due callbacks; called by the frame.
     void Deliver();
 
   private:

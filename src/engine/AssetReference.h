@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// What a load function returns: the asset it made, or why it could not.
+/// What a load function returns: the asset it made, or why it could not.
 template <typename T>
 struct AssetLoad {
     std::shared_ptr<const T> asset;
@@ -21,8 +21,8 @@ struct AssetLoad {
     static AssetLoad Failed(std::string reason) { return {nullptr, std::move(reason)}; }
 };
 
-// Names an asset by its key and knows how to make it. The load function runs on the loader's worker
-// thread, so it may only read what no one changes meanwhile (files, immutable data it captured).
+/// Names an asset by its key and knows how to make it. The load function runs on the loader's worker
+/// thread, so it may only read what no one changes meanwhile (files, immutable data it captured).
 template <typename T>
 class AssetReference {
   public:
@@ -34,8 +34,10 @@ class AssetReference {
     const std::string& key() const { return key_; }
     bool RuntimeKeyIsValid() const { return !key_.empty() && static_cast<bool>(load_); }
 
-    // Starts (or joins) the load of this key. An empty reference fails like any other load.
-    AsyncOperationHandle<T> LoadAssetAsync() const {
+    /// Starts (or joins) the load of this key. An empty reference fails like any other load.
+    /// Main thread only. Every handle it returns must be released once its asset is no longer used, or
+    /// the asset stays loaded for the life of the world.
+    [[nodiscard]] AsyncOperationHandle<T> LoadAssetAsync() const {
         AssetLoader& loader = AssetLoader::Current();
         if (!RuntimeKeyIsValid()) {
             auto entry = std::make_shared<detail::AssetEntry>(key_, std::type_index(typeid(T)));

@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// One load of an asset: its status, its result once succeeded, the reason once failed, and the
-// completion callbacks. Copies stand for the same load; Release gives it back once, whichever copy
-// calls it, and from then on the handle is invalid and its callbacks no longer run.
+/// One load of an asset: its status, its result once succeeded, the reason once failed, and the
+/// completion callbacks. Copies stand for the same load; Release gives it back once, whichever copy
+/// calls it, and from then on the handle is invalid and its callbacks no longer run. Main thread only.
 template <typename T>
 class AsyncOperationHandle {
   public:
@@ -22,22 +22,22 @@ class AsyncOperationHandle {
     bool IsValid() const { return load_ && !load_->released; }
     bool IsDone() const { return IsValid() && entry().status != AsyncOperationStatus::None; }
     AsyncOperationStatus Status() const { return IsValid() ? entry().status : AsyncOperationStatus::None; }
-    // The asset, or null unless the load succeeded.
+    /// The asset, or null unless the load succeeded. Owned by the load: valid until it is released.
     const T* Result() const {
         return Status() == AsyncOperationStatus::Succeeded ? static_cast<const T*>(entry().asset.get())
                                                            : nullptr;
     }
-    // Why the load failed ("asset \"KEY\" failed to load: REASON"); empty otherwise.
+    /// Why the load failed ("asset \"KEY\" failed to load: REASON"); empty otherwise.
     std::string OperationException() const {
         return Status() == AsyncOperationStatus::Failed ? entry().error : std::string();
     }
 
-    // Runs on the main thread in a later frame, once the load is done (at once in the next frame when
-    // it is done already).
+    /// Runs on the main thread in a later frame, once the load is done (at once in the next frame when
+    /// it is done already).
     void Completed(std::function<void(const AsyncOperationHandle&)> callback) const {
         Listen({}, false, std::move(callback));
     }
-    // The same, skipped when owner has been destroyed by then.
+    /// The same, skipped when owner has been destroyed by then.
     void Completed(Object& owner, std::function<void(const AsyncOperationHandle&)> callback) const {
         Listen(Ref<Object>(owner), true, std::move(callback));
     }

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// Base of every scripted component. The frame loop calls the moments in this order:
-// Awake and OnEnable on creation (or first activation), Start before the first Update,
-// then every frame FixedUpdate (0..n), Update, LateUpdate; OnDisable and OnDestroy at the end.
+/// Base of every scripted component. The frame loop calls the moments in this order:
+/// Awake and OnEnable on creation (or first activation), Start before the first Update,
+/// then every frame FixedUpdate (0..n), Update, LateUpdate; OnDisable and OnDestroy at the end.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -33,17 +33,20 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    // Frame routines, owned by this component and stopped when its object is deactivated or destroyed.
+    /// Frame routines, owned by this component and stopped when its object is deactivated or destroyed.
+    /// An inactive object starts none: the error is logged and the returned Coroutine is empty.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(Coroutine routine);
     void StopAllCoroutines();
 
-    // Deferred calls by method name. Unknown names are logged as errors.
+    /// Deferred calls by method name. Unknown names are logged as errors.
     template <typename T>
     void RegisterMethod(const std::string& name, void (T::*method)()) {
         T* self = static_cast<T*>(this);
         methods_[name] = [self, method] { (self->*method)(); };
     }
+    /// Delay and repeat rate in seconds of game time (scaled by Time::timeScale); a repeat rate of 0
+    /// calls once. Pending calls die with the component.
     void Invoke(const std::string& methodName, float delay);
     void InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
     void CancelInvoke();
@@ -51,7 +54,7 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& methodName) const;
     bool HasMethod(const std::string& methodName) const { return methods_.count(methodName) != 0; }
-    // Calls a registered method now (animation events); false when none has that name.
+    /// Calls a registered method now (animation events); false when none has that name.
     bool SendMessage(const std::string& methodName);
 
 private:

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// An axis-aligned box given by its centre and half size.
+/// An axis-aligned box given by its centre and half size.
 struct Bounds {
     Vector3 center;
     Vector3 extents;
@@ -19,7 +19,7 @@ struct Bounds {
         center = (lo + hi) * 0.5f;
         extents = (hi - lo) * 0.5f;
     }
-    // Closed on every axis.
+    /// Closed on every axis.
     constexpr bool Contains(Vector3 p) const {
         Vector3 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;

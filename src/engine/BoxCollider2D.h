@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A rectangle of the given size centred on the offset.
+/// A rectangle of the given size centred on the offset.
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size() const { return size_; }

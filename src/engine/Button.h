@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// A clickable control. The primary pointer clicks it when it is pressed and released over it while the
-// button is the target of the topmost raycast graphic there (the graphic itself or a child of the
-// button) and the button is interactable. Its target graphic is tinted by state.
+/// A clickable control. The primary pointer clicks it when it is pressed and released over it while the
+/// button is the target of the topmost raycast graphic there (the graphic itself or a child of the
+/// button) and the button is interactable. Its target graphic is tinted by state.
 class Button : public Behaviour {
   public:
     struct ColorBlock {
@@ -23,6 +23,7 @@ class Button : public Behaviour {
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
+    /// Not owned: null once the graphic is destroyed.
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& colors() const { return colors_; }
@@ -30,7 +31,7 @@ class Button : public Behaviour {
     bool isPressed() const { return pressed_; }
     bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
-    // Driven by the event system.
+    /// Driven by the event system.
     void PointerDown();
     void PointerUp(bool releasedOver);
 

@@ -7,35 +7,38 @@
 
 namespace engine {
 
-// A camera looking along its transform's forward (+z) axis. Orthographic by default: orthographicSize
-// is half the visible height in world units and the aspect follows the screen unless set.
-// Viewport points run 0..1 from the lower left; screen points are pixels from the lower left; the z of
-// both is the distance along the camera's forward axis.
+/// A camera looking along its transform's forward (+z) axis. Orthographic by default: orthographicSize
+/// is half the visible height in world units and the aspect follows the screen unless set.
+/// Viewport points run 0..1 from the lower left; screen points are pixels from the lower left; the z of
+/// both is the distance along the camera's forward axis. Main thread only.
 class Camera : public Behaviour {
   public:
-    // The first active camera tagged "MainCamera", else the first active camera; null when none.
+    /// The first active camera tagged "MainCamera", else the first active camera; null when none. Not
+    /// owned: valid until that camera is destroyed.
     static Camera* main();
 
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
-    // Vertical field of view in degrees, for perspective cameras.
+    /// Vertical field of view in degrees, for perspective cameras.
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     float aspect() const;
     void SetAspect(float aspect) { aspectOverride_ = aspect; }
     void ResetAspect() { aspectOverride_ = 0.0f; }
+    /// Clip planes in world units along the forward axis.
     float nearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float farClipPlane() const { return farClipPlane_; }
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
-    // Cameras draw in increasing depth.
+    /// Cameras draw in increasing depth.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
 
+    /// The screen size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -45,11 +48,11 @@ class Camera : public Behaviour {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
-    // From the near plane through the screen point.
+    /// From the near plane through the screen point.
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
-    // Half the visible width and height at a distance along the forward axis.
+    /// Half the visible width and height at a distance along the forward axis.
     float HalfHeightAt(float distance) const;
     float HalfWidthAt(float distance) const { return HalfHeightAt(distance) * aspect(); }
 

@@ -5,14 +5,15 @@
 
 namespace engine {
 
-// Sets the scale of the screen-space canvas on its object: a constant factor, or one that makes a
-// reference resolution fit the screen by matching its width (match 0), its height (match 1) or a blend.
+/// Sets the scale of the screen-space canvas on its object: a constant factor, or one that makes a
+/// reference resolution fit the screen by matching its width (match 0), its height (match 1) or a blend.
 class CanvasScaler : public Behaviour {
   public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode() const { return mode_; }
     void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
+    /// Pixels.
     Vector2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
     float matchWidthOrHeight() const { return match_; }
@@ -20,7 +21,7 @@ class CanvasScaler : public Behaviour {
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
 
-    // Canvas units per screen pixel for a screen of that size.
+    /// Canvas units per screen pixel for a screen of that size.
     float ScaleFor(int screenWidth, int screenHeight) const;
 
   private:

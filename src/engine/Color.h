@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Four floats red, green, blue, alpha in 0..1.
+/// Four floats red, green, blue, alpha in 0..1.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
@@ -22,10 +22,11 @@ struct Color {
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
 
+    /// t is clamped to 0..1.
     static Color Lerp(Color a, Color b, float t);
     static Color LerpUnclamped(Color a, Color b, float t);
-    // "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour.
-    static bool FromHex(const std::string& text, Color& out);
+    /// "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour, and out is then unchanged.
+    [[nodiscard]] static bool FromHex(const std::string& text, Color& out);
     std::string ToHex() const;
 
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
@@ -36,7 +37,7 @@ struct Color {
     bool operator!=(const Color& o) const { return !(*this == o); }
 };
 
-// An 8-bit-per-channel colour, as stored in textures.
+/// An 8-bit-per-channel colour, as stored in textures.
 struct Color32 {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

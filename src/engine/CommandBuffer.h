@@ -13,8 +13,9 @@
 
 namespace engine {
 
-// A list of draw commands recorded first and executed at once by Graphics::ExecuteCommandBuffer.
-// Meshes and materials are read at execution, not at recording.
+/// A list of draw commands recorded first and executed at once by Graphics::ExecuteCommandBuffer.
+/// Meshes, materials and textures are shared, not copied: they are read at execution, not at recording,
+/// and the buffer keeps them alive until it is cleared.
 class CommandBuffer {
   public:
     explicit CommandBuffer(std::string name = {}) : name(std::move(name)) {}
@@ -47,12 +48,12 @@ class CommandBuffer {
     void DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material) {
         commands_.emplace_back(DrawMeshCommand{std::move(mesh), matrix, std::move(material)});
     }
-    // Copies source over the whole target, stretched.
+    /// Copies source over the whole target, stretched.
     void Blit(TexturePtr source, const RenderTargetIdentifier& target) {
         commands_.emplace_back(BlitCommand{std::move(source), target});
     }
     void Clear() { commands_.clear(); }
-    // Frees the recorded commands and their storage.
+    /// Frees the recorded commands and their storage.
     void Release() { std::vector<Command>().swap(commands_); }
 
     const std::vector<Command>& commands() const { return commands_; }

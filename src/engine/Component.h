@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Something attached to a scene object. Owned by its object.
+/// Something attached to a scene object. Owned by its object and destroyed with it (at the end of the
+/// frame); keep a Ref, not a pointer, to one that may be destroyed while you hold it. Main thread only.
 class Component : public Object {
 public:
     Component() = default;
@@ -20,7 +21,7 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-    // Defined in GameObject.h.
+    /// Defined in GameObject.h.
     template <typename T>
     T* GetComponent() const;
     template <typename T>

@@ -9,28 +9,31 @@ namespace engine {
 
 enum class LogType { Log, Warning, Error };
 
-// The engine log. Lines go to every sink: the data folder's log file, stderr for errors,
-// and any capture a test installs.
+/// The engine log. Lines go to every sink: the data folder's log file, stderr for errors,
+/// and any capture a test installs. Main thread only: nothing here is locked, so code on a worker
+/// (an asset load function) reports failure through its result instead of logging.
 class Debug {
 public:
     using Sink = std::function<void(LogType, const std::string&)>;
-    // Longer messages are cut, so no outside value can flood the log.
+    /// Longer messages are cut (in bytes), so no outside value can flood the log.
     static constexpr std::size_t kMaxLineLength = 2000;
 
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
-    // Opens DIR/log.txt for this run; the previous run's file is kept as log.prev.txt.
-    static bool OpenLogFile(const std::string& dataDir);
+    /// Opens DIR/log.txt for this run; the previous run's file is kept as log.prev.txt.
+    /// False when the file cannot be opened; lines then reach the other sinks only.
+    [[nodiscard]] static bool OpenLogFile(const std::string& dataDir);
     static void CloseLogFile();
 
-    static int AddSink(Sink sink);
+    /// Returns the id RemoveSink takes; remove the sink before anything it captures dies.
+    [[nodiscard]] static int AddSink(Sink sink);
     static void RemoveSink(int id);
     static void SetEchoToStderr(bool echo);
 };
 
-// Collects log lines while alive; for tests.
+/// Collects log lines while alive; for tests.
 class LogCapture {
 public:
     LogCapture();

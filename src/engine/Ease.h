@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// The named easing curves a tween can follow.
+/// The named easing curves a tween can follow.
 enum class Ease {
     Linear,
     InSine,
@@ -37,11 +37,11 @@ enum class Ease {
     InOutBounce,
 };
 
-// The curve a tween follows unless told otherwise.
+/// The curve a tween follows unless told otherwise.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-// Eased progress for t in [0, 1]: 0 at 0 and 1 at 1; Back and Elastic overshoot in between.
-// t outside [0, 1] is clamped.
+/// Eased progress for t in [0, 1]: 0 at 0 and 1 at 1; Back and Elastic overshoot in between.
+/// t outside [0, 1] is clamped.
 float EaseValue(Ease ease, float t);
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// A listener list. Listeners added or removed while the event runs take effect on the next Invoke.
+/// A listener list. Listeners added or removed while the event runs take effect on the next Invoke.
+/// The event does not watch what a listener captures: remove it (by the id Add returns) before that dies.
 template <typename... Args>
 class Event {
 public:

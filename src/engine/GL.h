@@ -2,12 +2,12 @@
 
 namespace engine {
 
-// The device's projection for command-buffer draws: which world rectangle spans the whole target.
+/// The device's projection for command-buffer draws: which world rectangle spans the whole target.
 class GL {
   public:
-    // x and y from 0 to 1 span the target (the starting state).
+    /// x and y from 0 to 1 span the target (the starting state).
     static void LoadOrtho() { LoadPixelMatrix(0.0f, 1.0f, 0.0f, 1.0f); }
-    // x from left to right and y from bottom to top span the target.
+    /// x from left to right and y from bottom to top span the target.
     static void LoadPixelMatrix(float left, float right, float bottom, float top);
 
     struct Projection {

@@ -12,10 +12,12 @@ namespace engine {
 
 class World;
 
-// A scene object: name, tag, active flag, a transform and components. Owned by the world.
+/// A scene object: name, tag, active flag, a transform and components. Owned by the world and destroyed
+/// at the end of the frame Destroy is called in; keep a Ref to one that may go while you hold it.
+/// Main thread only.
 class GameObject : public Object {
 public:
-    // Creates an object in the current world, under parent when given.
+    /// Creates an object in the current world, under parent when given; the world owns it.
     template <typename TransformT = Transform>
     static GameObject& Create(std::string name, Transform* parent = nullptr) {
         return CreateWith(std::move(name), parent, std::make_unique<TransformT>());
@@ -34,6 +36,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
+    /// The object owns the component; the reference is valid until the component or object is destroyed.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -43,6 +46,7 @@ public:
         return ref;
     }
 
+    /// Lookups skip components whose destruction is pending; null when none matches.
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Plays nothing aloud but keeps every voice's position on the frame clock, so a clip reports playing
-// for exactly its length (looping voices until stopped).
+/// Plays nothing aloud but keeps every voice's position on the frame clock, so a clip reports playing
+/// for exactly its length (looping voices until stopped).
 class HeadlessAudioBackend : public AudioBackend {
   public:
     struct VoiceState {
@@ -17,7 +17,7 @@ class HeadlessAudioBackend : public AudioBackend {
         float elapsed = 0.0f;
     };
 
-    Voice Start(const AudioClipPtr& clip, bool loop, float volume) override;
+    [[nodiscard]] Voice Start(const AudioClipPtr& clip, bool loop, float volume) override;
     void Stop(Voice voice) override { voices_.erase(voice); }
     void SetVolume(Voice voice, float volume) override;
     void SetLoop(Voice voice, bool loop) override;
@@ -25,7 +25,7 @@ class HeadlessAudioBackend : public AudioBackend {
     float Position(Voice voice) const override;
     void Advance(float seconds) override;
 
-    // The voices still playing, for tests and diagnostics.
+    /// The voices still playing, for tests and diagnostics.
     const std::unordered_map<Voice, VoiceState>& voices() const { return voices_; }
 
   private:

@@ -5,15 +5,15 @@
 
 namespace engine {
 
-// A sprite stretched over its rectangle. A filled image shows only fillAmount (0..1) of it, growing from
-// the fill origin: left/right or bottom/top for the straight methods, a corner, an edge or the top
-// (clockwise or not) for the radial ones.
+/// A sprite stretched over its rectangle. A filled image shows only fillAmount (0..1) of it, growing from
+/// the fill origin: left/right or bottom/top for the straight methods, a corner, an edge or the top
+/// (clockwise or not) for the radial ones.
 class Image : public Graphic {
   public:
     Kind kind() const override { return Kind::Image; }
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    // Origins of the straight methods; the radial ones number corners/edges from the bottom left/bottom.
+    /// Origins of the straight methods; the radial ones number corners/edges from the bottom left/bottom.
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
 
@@ -22,7 +22,7 @@ class Image : public Graphic {
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     float fillAmount() const { return fillAmount_; }
-    // Clamped to 0..1.
+    /// Clamped to 0..1.
     void SetFillAmount(float amount);
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
@@ -33,7 +33,7 @@ class Image : public Graphic {
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
-    // For the straight fill methods: the shown part of the rectangle as 0..1 fractions of it.
+    /// For the straight fill methods: the shown part of the rectangle as 0..1 fractions of it.
     Rect FilledFraction() const;
 
   private:

@@ -13,22 +13,24 @@ enum class PointerAction { Press, Move, Release };
 
 struct PointerEvent {
     PointerAction action;
-    Vector2 position;  // screen pixels, origin bottom left
+    Vector2 position;  ///< screen pixels, origin bottom left
 };
 
-// The primary pointer (first touch or left mouse button) and the back key. Drivers queue
-// events; each frame applies them up to the next press or release, so a press and its
-// release never fall in the same frame. Reads in fixed steps see the current frame's state.
+/// The primary pointer (first touch or left mouse button) and the back key. Drivers queue
+/// events; each frame applies them up to the next press or release, so a press and its
+/// release never fall in the same frame. Reads in fixed steps see the current frame's state.
+/// Main thread only; platform drivers queue from the thread that runs the frame.
 class Input {
 public:
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
     static bool GetMouseButton(int button) { return button == 0 && held_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
+    /// Screen pixels, origin bottom left; the last position even while nothing is held.
     static Vector3 mousePosition() { return {position_.x, position_.y, 0.0f}; }
     static int touchCount() { return held_ ? 1 : 0; }
     static bool GetKeyDown(KeyCode key) { return key == KeyCode::Escape && backThisFrame_; }
 
-    // Driver side.
+    /// Driver side.
     static void QueuePointer(PointerEvent event) { queue_.push_back(event); }
     static void QueueBack() { backQueued_ = true; }
     static bool HasQueuedEvents() { return !queue_.empty(); }

@@ -8,29 +8,30 @@
 
 namespace engine {
 
-// A polyline through its positions, in world space or in its transform's space. The drawn width at a
-// point is widthMultiplier times the start-to-end width blend; colours blend the same way.
+/// A polyline through its positions, in world space or in its transform's space. The drawn width at a
+/// point is widthMultiplier times the start-to-end width blend; colours blend the same way.
 class LineRenderer : public Renderer {
   public:
     Kind kind() const override { return Kind::Line; }
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    // Grows with copies of the last position (the origin when empty), or drops the tail.
+    /// Grows with copies of the last position (the origin when empty), or drops the tail.
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const;
-    // Out-of-range indices are ignored with an error in the log.
+    /// Out-of-range indices are ignored with an error in the log.
     void SetPosition(int index, Vector3 position);
     const std::vector<Vector3>& positions() const { return positions_; }
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
-    // Positions in world space, whichever space they are kept in.
+    /// Positions in world space, whichever space they are kept in.
     std::vector<Vector3> WorldPositions() const;
 
+    /// Widths are in world units.
     float widthMultiplier() const { return widthMultiplier_; }
     void SetWidthMultiplier(float width) { widthMultiplier_ = width; }
     float startWidth() const { return startWidth_; }
     void SetStartWidth(float width) { startWidth_ = width; }
     float endWidth() const { return endWidth_; }
     void SetEndWidth(float width) { endWidth_ = width; }
-    // Drawn width at t in 0..1 along the line.
+    /// Drawn width at t in 0..1 along the line.
     float WidthAt(float t) const;
     Color startColor() const { return startColor_; }
     void SetStartColor(Color color) { startColor_ = color; }

@@ -7,12 +7,12 @@
 
 namespace engine {
 
-// A 4 × 4 transform matrix, row-major: m[row * 4 + column]; points are column vectors.
+/// A 4 × 4 transform matrix, row-major: m[row * 4 + column]; points are column vectors.
 struct Matrix4x4 {
     std::array<float, 16> m{};
 
     static Matrix4x4 identity();
-    // Scale, then rotate, then translate.
+    /// Scale, then rotate, then translate.
     static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
 
     bool isIdentity() const { return *this == identity(); }

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// Triangles over vertices with texture coordinates and colours. Setting the vertices recomputes the
-// bounds; triangles must index existing vertices, else they are refused with an error.
+/// Triangles over vertices with texture coordinates and colours. Setting the vertices recomputes the
+/// bounds; triangles must index existing vertices, else they are refused with an error. Positions are in
+/// the local space of whatever draws the mesh.
 class Mesh {
   public:
     std::string name;
@@ -21,7 +22,7 @@ class Mesh {
     void SetVertices(std::vector<Vector3> vertices);
     const std::vector<Vector2>& uv() const { return uv_; }
     void SetUv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
-    // Missing colours read as white.
+    /// Missing colours read as white.
     const std::vector<Color>& colors() const { return colors_; }
     void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
     const std::vector<int>& triangles() const { return triangles_; }
@@ -30,7 +31,7 @@ class Mesh {
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
 
-    // Removes all data; with keepVertexLayout the storage is kept for the next fill.
+    /// Removes all data; with keepVertexLayout the storage is kept for the next fill.
     void Clear(bool keepVertexLayout = true);
 
   private:

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-// Holds the mesh a MeshRenderer on the same object draws.
+/// Holds the mesh a MeshRenderer on the same object draws.
 class MeshFilter : public Component {
   public:
     const MeshPtr& sharedMesh() const { return mesh_; }
     void SetSharedMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
-    // The mesh, made empty on first use when there is none yet.
+    /// The mesh, made empty on first use when there is none yet.
     const MeshPtr& mesh();
     void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 class MeshFilter;
 
-// Draws the mesh of the MeshFilter on its object with its material.
+/// Draws the mesh of the MeshFilter on its object with its material.
 class MeshRenderer : public Renderer {
   public:
     Kind kind() const override { return Kind::Mesh; }

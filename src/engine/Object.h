@@ -14,7 +14,7 @@ struct Life {
 };
 }  // namespace detail
 
-// Base of scene objects and components: a name, an id and a liveness record for Ref.
+/// Base of scene objects and components: a name, an id and a liveness record for Ref.
 class Object {
 public:
     explicit Object(std::string name = {});
@@ -26,7 +26,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     int GetInstanceID() const { return id_; }
 
-    // True once Destroy was called; the object itself goes at the end of the frame.
+    /// True once Destroy was called; the object itself goes at the end of the frame, and every Ref to it
+    /// reads as empty from then on.
     bool IsDestroyPending() const { return destroyPending_; }
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }

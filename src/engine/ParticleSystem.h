@@ -10,24 +10,25 @@
 
 namespace engine {
 
-// A simple particle effect in the x-y plane: particles are born on a disc around the object, fly out
-// within a cone around its up direction, fall with gravity, and fade out over their life.
-// It advances with the frame time while its object is active.
+/// A simple particle effect in the x-y plane: particles are born on a disc around the object, fly out
+/// within a cone around its up direction, fall with gravity, and fade out over their life.
+/// It advances with the frame time while its object is active.
 class ParticleSystem : public Renderer {
   public:
     Kind kind() const override { return Kind::Particles; }
     struct MainModule {
+        /// Times and lifetimes in seconds, speeds in world units per second, sizes in world units.
         float duration = 5.0f;
         bool loop = true;
         float startLifetime = 5.0f;
         float startSpeed = 5.0f;
         float startSize = 1.0f;
         Color startColor = Color::white();
-        // Multiples of 9.81 world units per second squared, downwards.
+        /// Multiples of 9.81 world units per second squared, downwards.
         float gravityModifier = 0.0f;
         int maxParticles = 1000;
         bool playOnAwake = true;
-        // Particles stay where they were born when the object moves (else they move with it).
+        /// Particles stay where they were born when the object moves (else they move with it).
         bool worldSpace = false;
     };
     struct Burst {
@@ -36,12 +37,12 @@ class ParticleSystem : public Renderer {
     };
     struct EmissionModule {
         bool enabled = true;
-        float rateOverTime = 10.0f;
+        float rateOverTime = 10.0f;  ///< particles per second
         std::vector<Burst> bursts;
     };
     struct ShapeModule {
-        float radius = 0.0f;
-        // Half opening of the emission cone, degrees around the object's up direction.
+        float radius = 0.0f;  ///< world units
+        /// Half opening of the emission cone, degrees around the object's up direction.
         float angle = 25.0f;
     };
     struct Particle {
@@ -53,7 +54,7 @@ class ParticleSystem : public Renderer {
         float remainingLifetime = 1.0f;
 
         float age01() const { return startLifetime > 0.0f ? 1.0f - remainingLifetime / startLifetime : 1.0f; }
-        // The start colour fading to transparent over the particle's life.
+        /// The start colour fading to transparent over the particle's life.
         Color GetCurrentColor() const;
     };
 
@@ -62,20 +63,20 @@ class ParticleSystem : public Renderer {
     ShapeModule shape;
 
     void Play();
-    // Stops emitting; with clear the living particles go too.
+    /// Stops emitting; with clear the living particles go too.
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
     void Emit(int count);
-    // Advances the effect by dt seconds.
+    /// Advances the effect by dt seconds.
     void Simulate(float dt);
 
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
-    // Whether anything is still playing or alive.
+    /// Whether anything is still playing or alive.
     bool IsAlive() const { return isEmitting() || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
-    // Particle positions in world space.
+    /// Particle positions in world space.
     Vector3 WorldPosition(const Particle& particle) const;
     float time() const { return time_; }
     void SetRandomSeed(std::uint32_t seed) { random_.seed(seed); }

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// One T per world (the tween manager, the asset loader), made on first use and stepped by the world's
-// frame at a fixed phase. The world owns it through that frame hook, so it ends with the world; the
-// weak links here only find it again.
+/// One T per world (the tween manager, the asset loader), made on first use and stepped by the world's
+/// frame at a fixed phase. The world owns it through that frame hook, so it ends with the world; the
+/// weak links here only find it again.
 template <typename T>
 class PerWorld {
   public:

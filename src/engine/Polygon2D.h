@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Plane geometry over closed paths (each path a ring of points; a path of fewer than three points
-// encloses nothing). Several paths combine by the even-odd rule, so a path inside another is a hole.
+/// Plane geometry over closed paths (each path a ring of points; a path of fewer than three points
+/// encloses nothing). Several paths combine by the even-odd rule, so a path inside another is a hole.
 struct Polygon2D {
     using Path = std::vector<Vector2>;
 
@@ -18,13 +18,13 @@ struct Polygon2D {
         Vector2 normal;
     };
 
-    // Edges count as inside.
-    static bool Contains(const std::vector<Path>& paths, Vector2 p);
-    // The nearest point on any edge; the point itself when no path has an edge.
-    static Vector2 ClosestOnEdges(const std::vector<Path>& paths, Vector2 p);
-    // First crossing of an edge along a unit direction within maxDistance.
-    static std::optional<RayHit> Raycast(const std::vector<Path>& paths, Vector2 origin, Vector2 direction,
-                                         float maxDistance);
+    /// Edges count as inside.
+    [[nodiscard]] static bool Contains(const std::vector<Path>& paths, Vector2 p);
+    /// The nearest point on any edge; the point itself when no path has an edge.
+    [[nodiscard]] static Vector2 ClosestOnEdges(const std::vector<Path>& paths, Vector2 p);
+    /// First crossing of an edge along a unit direction within maxDistance.
+    [[nodiscard]] static std::optional<RayHit> Raycast(const std::vector<Path>& paths, Vector2 origin,
+                                                       Vector2 direction, float maxDistance);
     static Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p);
 };
 

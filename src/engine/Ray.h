@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A half line from origin along a unit direction.
+/// A half line from origin along a unit direction.
 struct Ray {
     Vector3 origin;
     Vector3 direction;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Axis-aligned rectangle: position is the lower-left corner.
+/// Axis-aligned rectangle: position is the lower-left corner.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;
@@ -20,7 +20,7 @@ struct Rect {
     constexpr float yMax() const { return y + height; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 size() const { return {width, height}; }
-    // Closed intervals on both axes.
+    /// Closed intervals on both axes.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-// A transform with a rectangle laid out in its parent's rectangle. Anchors (0..1 of the parent rectangle)
-// give the corners the rectangle follows, sizeDelta what it adds to the anchored span, pivot (0..1 of the
-// rectangle) the point that sits at anchoredPosition from the anchors' reference point.
-// The local position stays the stored truth, so tweens and other transform moves work unchanged;
-// resizing a parent or moving anchors keeps anchoredPosition, as in the engine's layout.
+/// A transform with a rectangle laid out in its parent's rectangle. Anchors (0..1 of the parent rectangle)
+/// give the corners the rectangle follows, sizeDelta what it adds to the anchored span, pivot (0..1 of the
+/// rectangle) the point that sits at anchoredPosition from the anchors' reference point.
+/// The local position stays the stored truth, so tweens and other transform moves work unchanged;
+/// resizing a parent or moving anchors keeps anchoredPosition, as in the engine's layout.
 class RectTransform : public Transform {
   public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -22,16 +22,17 @@ class RectTransform : public Transform {
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot);
+    /// Canvas units (pixels of the reference resolution on a scaled canvas).
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 size);
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
-    // The rectangle in local space, around the pivot.
+    /// The rectangle in local space, around the pivot.
     Rect rect() const;
-    // Lower left, upper left, upper right, lower right, in world space.
+    /// Lower left, upper left, upper right, lower right, in world space.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // Whether a world point, taken into this rectangle's plane, lies inside it (edges included).
+    /// Whether a world point, taken into this rectangle's plane, lies inside it (edges included).
     bool ContainsWorldPoint(Vector3 world) const;
 
   private:

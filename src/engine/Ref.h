@@ -11,8 +11,8 @@ namespace engine {
 
 [[noreturn]] void RefAccessFault(const char* what);
 
-// A weak reference to an object or component: reads as empty once its target is destroyed.
-// Test it for presence before use; dereferencing an empty Ref is a programming fault.
+/// A weak reference to an object or component: reads as empty once its target is destroyed.
+/// Test it for presence before use; dereferencing an empty Ref is a programming fault.
 template <typename T>
 class Ref {
 public:

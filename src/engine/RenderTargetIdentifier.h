@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Names a render target in command buffers without keeping it alive.
+/// Names a render target in command buffers without keeping it alive.
 class RenderTargetIdentifier {
   public:
     RenderTargetIdentifier() = default;

@@ -15,10 +15,11 @@ namespace engine {
 
 enum class RenderTextureFormat { ARGB32 };
 
-// A render target of the CPU device. Its targets hold one value that all four 8-bit channels share
-// (masks and reductions need no more), stored as one byte per pixel, row 0 at the bottom.
-// Writers report what they changed with MarkChanged; the texture keeps per-tile sums for the
-// reductions and a list of changed rectangles for the platform's uploads.
+/// A render target of the CPU device. Its targets hold one value that all four 8-bit channels share
+/// (masks and reductions need no more), stored as one byte per pixel, row 0 at the bottom.
+/// Writers report what they changed with MarkChanged; the texture keeps per-tile sums for the
+/// reductions and a list of changed rectangles for the platform's uploads. Sizes are in pixels.
+/// Main thread only.
 class RenderTexture : public Texture {
   public:
     RenderTexture(int width, int height, int depth = 0,
@@ -29,12 +30,13 @@ class RenderTexture : public Texture {
     int depth() const { return depth_; }
     RenderTextureFormat format() const { return format_; }
 
-    // Storage is made on Create or on first use and freed by Release; a released texture reads as 0.
+    /// Storage is made on Create or on first use and freed by Release; a released texture reads as 0.
     void Create();
     void Release();
     bool IsCreated() const { return created_; }
 
-    // The target that read-backs (Texture2D::ReadPixels) read from.
+    /// The target that read-backs (Texture2D::ReadPixels) read from. Not owned: null once the last owner
+    /// lets it go.
     static std::shared_ptr<RenderTexture> active() { return active_.lock(); }
     static void SetActive(const std::shared_ptr<RenderTexture>& target) { active_ = target; }
 
@@ -43,32 +45,33 @@ class RenderTexture : public Texture {
         std::uint8_t v = value(x, y);
         return {v, v, v, v};
     }
-    // Raw rows for kernels; creates the storage. Report writes with MarkChanged.
+    /// Raw rows for kernels; creates the storage. Report writes with MarkChanged. The pointer is valid
+    /// until Release.
     std::uint8_t* row(int y);
     int stride() const { return width_; }
     void MarkChanged(RectInt rect);
-    // Sets every pixel at once.
+    /// Sets every pixel at once.
     void Fill(std::uint8_t value);
 
-    // Sum of all values; re-reduces only tiles changed since the last reduction.
+    /// Sum of all values; re-reduces only tiles changed since the last reduction.
     std::uint64_t Sum();
-    // Sum and count over the pixels that show some of source: a pixel counts when any source pixel
-    // under it (the source stretched over the whole target) has a non-zero alpha.
+    /// Sum and count over the pixels that show some of source: a pixel counts when any source pixel
+    /// under it (the source stretched over the whole target) has a non-zero alpha.
     struct CoveredSum {
         std::uint64_t sum = 0;
         std::uint64_t count = 0;
     };
     CoveredSum SumCovered(const std::shared_ptr<Texture2D>& source);
-    // A straight pass over every pixel, the yardstick for the incremental sums.
+    /// A straight pass over every pixel, the yardstick for the incremental sums.
     std::uint64_t FullSum() const;
 
-    // Changed rectangles not yet taken by the platform, merged where they touch.
+    /// Changed rectangles not yet taken by the platform, merged where they touch.
     const std::vector<RectInt>& dirtyRects() const { return dirtyRects_; }
     void ClearDirtyRects() { dirtyRects_.clear(); }
-    // Moves on with every change.
+    /// Moves on with every change.
     std::uint64_t version() const { return version_; }
 
-    // Pixel storage and reduction bookkeeping, in bytes.
+    /// Pixel storage and reduction bookkeeping, in bytes.
     std::size_t pixelBytes() const { return pixels_.capacity(); }
     std::size_t bookkeepingBytes() const;
 

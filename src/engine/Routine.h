@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// A frame routine: a C++20 coroutine resumed by the frame loop. Start it with
-// Behaviour::StartCoroutine; it runs until its first co_await at once.
+/// A frame routine: a C++20 coroutine resumed by the frame loop. Start it with
+/// Behaviour::StartCoroutine; it runs until its first co_await at once. A routine that is never started
+/// is destroyed with its Routine object and never runs.
 class Routine {
 public:
     enum class Wait { None, Seconds, NextFrame, EndOfFrame };
@@ -33,8 +34,9 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    // Hands the coroutine over to the scheduler.
-    Handle Release() {
+    /// Hands the coroutine over to the scheduler.
+    /// The caller then owns the frame of the coroutine and must destroy it.
+    [[nodiscard]] Handle Release() {
         Handle h = handle_;
         handle_ = {};
         return h;
@@ -48,7 +50,8 @@ namespace detail {
 void SuspendRoutine(Routine::Handle handle, Routine::Wait wait, double seconds);
 }
 
-// co_await WaitForSeconds{0.5f}: resumes on the first frame at least that much game time later.
+/// co_await WaitForSeconds{0.5f}: resumes on the first frame at least that many seconds of game time
+/// (scaled by Time::timeScale) later.
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
@@ -56,21 +59,21 @@ struct WaitForSeconds {
     void await_resume() const noexcept {}
 };
 
-// co_await NextFrame{}: resumes in the next frame, after Update.
+/// co_await NextFrame{}: resumes in the next frame, after Update.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::SuspendRoutine(h, Routine::Wait::NextFrame, 0.0); }
     void await_resume() const noexcept {}
 };
 
-// co_await WaitForEndOfFrame{}: resumes after this frame has been drawn.
+/// co_await WaitForEndOfFrame{}: resumes after this frame has been drawn.
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::SuspendRoutine(h, Routine::Wait::EndOfFrame, 0.0); }
     void await_resume() const noexcept {}
 };
 
-// Identifies a started routine for StopCoroutine.
+/// Identifies a started routine for StopCoroutine; empty (false) when it did not start.
 struct Coroutine {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }

@@ -10,8 +10,8 @@ class Material;
 class Mesh;
 class RenderTexture;
 
-// One mesh draw handed to a shader program: the mesh's vertices already in target pixel coordinates
-// (x right, y up, pixel (i, j) covering [i, i + 1) × [j, j + 1)).
+/// One mesh draw handed to a shader program: the mesh's vertices already in target pixel coordinates
+/// (x right, y up, pixel (i, j) covering [i, i + 1) × [j, j + 1)).
 struct DrawCall {
     RenderTexture& target;
     const Mesh& mesh;
@@ -19,7 +19,7 @@ struct DrawCall {
     const Material& material;
 };
 
-// A shader's program on the CPU device: one call per draw, never per pixel.
+/// A shader's program on the CPU device: one call per draw, never per pixel.
 class ShaderProgram {
   public:
     virtual ~ShaderProgram() = default;

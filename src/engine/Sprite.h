@@ -9,13 +9,15 @@
 
 namespace engine {
 
-// A region of a texture shown in the world: pixel rectangle, pivot (0..1 of the rectangle)
-// and pixels per world unit.
+/// A region of a texture shown in the world: pixel rectangle, pivot (0..1 of the rectangle)
+/// and pixels per world unit.
 class Sprite {
 public:
+    /// rect in texture pixels, origin bottom left. The sprite shares the texture: changing its pixels
+    /// changes every sprite cut from it.
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);
-    // The whole texture, centred.
+    /// The whole texture, centred.
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture, float pixelsPerUnit = 100.0f);
 
     std::string name;
@@ -24,7 +26,7 @@ public:
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-    // Size in world units, and the local rectangle it covers around its pivot.
+    /// Size in world units, and the local rectangle it covers around its pivot.
     Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
     Rect localBounds() const;
 

@@ -5,14 +5,15 @@
 
 namespace engine {
 
-// A mask shaped by the pixels of its sprite whose alpha exceeds alphaCutoff. It is not drawn; it cuts
-// sprites whose mask interaction asks for it. With a custom range it affects only renderers whose
-// (sortingLayerID, sortingOrder) lies above the back and at or below the front; otherwise all of them.
+/// A mask shaped by the pixels of its sprite whose alpha exceeds alphaCutoff. It is not drawn; it cuts
+/// sprites whose mask interaction asks for it. With a custom range it affects only renderers whose
+/// (sortingLayerID, sortingOrder) lies above the back and at or below the front; otherwise all of them.
 class SpriteMask : public Renderer {
   public:
     Kind kind() const override { return Kind::Mask; }
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    /// 0..1.
     float alphaCutoff() const { return alphaCutoff_; }
     void SetAlphaCutoff(float cutoff) { alphaCutoff_ = cutoff; }
 
@@ -28,8 +29,8 @@ class SpriteMask : public Renderer {
     void SetBackSortingLayerID(int layer) { backLayer_ = layer; }
 
     bool Affects(int sortingLayerID, int sortingOrder) const;
-    // Whether the world point lies on a mask pixel of the sprite.
-    bool Covers(Vector3 worldPoint) const;
+    /// Whether the world point lies on a mask pixel of the sprite.
+    [[nodiscard]] bool Covers(Vector3 worldPoint) const;
     Bounds bounds() const override;
 
   private:

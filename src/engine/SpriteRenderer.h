@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Draws a sprite at its transform, tinted by color, optionally mirrored and cut by sprite masks.
+/// Draws a sprite at its transform, tinted by color, optionally mirrored and cut by sprite masks.
 class SpriteRenderer : public Renderer {
   public:
     Kind kind() const override { return Kind::Sprite; }
@@ -22,7 +22,7 @@ class SpriteRenderer : public Renderer {
     SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
-    // The sprite's rectangle in local units, mirrored as drawn; empty at the origin without a sprite.
+    /// The sprite's rectangle in local units, mirrored as drawn; empty at the origin without a sprite.
     Rect localRect() const;
     Bounds bounds() const override;
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A shape drawn from its spline: the area inside the outline filled with fillSprite repeated over it
-// (plain colour without one), tinted by color.
+/// A shape drawn from its spline: the area inside the outline filled with fillSprite repeated over it
+/// (plain colour without one), tinted by color.
 class SpriteShapeController : public Renderer {
   public:
     Kind kind() const override { return Kind::SpriteShape; }
@@ -19,7 +19,7 @@ class SpriteShapeController : public Renderer {
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
-    // The world box around the outline; a point at the object's position when there is none.
+    /// The world box around the outline; a point at the object's position when there is none.
     Bounds bounds() const override;
 
   private:

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A frame system that an engine service registers in the current world on first use, once per world.
-// The registration dies with its world, so a later world (even at the same address) registers afresh.
+/// A frame system that an engine service registers in the current world on first use, once per world.
+/// The registration dies with its world, so a later world (even at the same address) registers afresh.
 class SystemSlot {
   public:
     SystemSlot(FramePhase phase, std::function<void()> tick) : phase_(phase), tick_(std::move(tick)) {}

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Where text sits in its rectangle.
+/// Where text sits in its rectangle.
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -19,7 +19,7 @@ enum class TextAnchor {
     LowerRight
 };
 
-// A label: UTF-8 text drawn in its rectangle at a pixel size (canvas units), wrapped to the width.
+/// A label: UTF-8 text drawn in its rectangle at a pixel size (canvas units), wrapped to the width.
 class Text : public Graphic {
   public:
     Kind kind() const override { return Kind::Text; }
@@ -27,6 +27,7 @@ class Text : public Graphic {
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    /// Canvas units (pixels of the reference resolution on a scaled canvas).
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }

@@ -5,12 +5,13 @@
 
 namespace engine {
 
-// What every texture a material can hold has in common: a name and a size in pixels.
+/// What every texture a material can hold has in common: a name and a size in pixels.
 class Texture {
   public:
     virtual ~Texture() = default;
 
     std::string name;
+    /// Pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;
 };

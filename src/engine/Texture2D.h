@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
-// Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates.
+/// A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
+/// Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates. Pixel accessors do
+/// not check bounds: x in 0..width-1, y in 0..height-1. Main thread only.
 class Texture2D : public Texture {
   public:
     Texture2D(int width, int height);
@@ -25,15 +26,15 @@ class Texture2D : public Texture {
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
     void Fill(Color32 c);
-    // Copies a rectangle of the active render texture to (destX, destY); call Apply afterwards.
-    // Pixels outside either texture are left alone; without an active render texture it logs an error.
+    /// Copies a rectangle of the active render texture to (destX, destY); call Apply afterwards.
+    /// Pixels outside either texture are left alone; without an active render texture it logs an error.
     void ReadPixels(RectInt source, int destX, int destY);
 
     Color32* data() { return pixels_.data(); }
     const Color32* data() const { return pixels_.data(); }
     const std::vector<Color32>& pixels() const { return pixels_; }
 
-    // Marks the pixels as changed; drawing code re-uploads a texture whose version moved.
+    /// Marks the pixels as changed; drawing code re-uploads a texture whose version moved.
     void Apply() { ++version_; }
     std::uint64_t version() const { return version_; }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Remembers which texture, at which version, something derived from it was made from; a texture
-// that died and one whose address was reused never match.
+/// Remembers which texture, at which version, something derived from it was made from; a texture
+/// that died and one whose address was reused never match.
 class TextureVersion {
   public:
     TextureVersion() = default;

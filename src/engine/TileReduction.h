@@ -5,29 +5,31 @@
 
 namespace engine {
 
-// Per-tile sums of an 8-bit image, so that the sum over the image after a change costs in proportion
-// to the tiles that changed. A reduction may be restricted to a coverage set: one bit per pixel,
-// 16 bits per tile row. All sums are exact integers, so an incremental sum always equals a full one.
+/// Per-tile sums of an 8-bit image, so that the sum over the image after a change costs in proportion
+/// to the tiles that changed. A reduction may be restricted to a coverage set: one bit per pixel,
+/// 16 bits per tile row. All sums are exact integers, so an incremental sum always equals a full one.
+/// Sizes are in pixels, tiles kTile pixels square.
 class TileReduction {
   public:
     static constexpr int kTile = 16;
 
-    // Every pixel counts.
+    /// Every pixel counts.
     void Reset(int width, int height);
-    // Only pixels whose bit is set count; bits holds tilesX() words per pixel row.
+    /// Only pixels whose bit is set count; bits holds tilesX() words per pixel row.
     void Reset(int width, int height, std::vector<std::uint16_t> bits);
 
-    // The image was set to one value everywhere.
+    /// The image was set to one value everywhere.
     void SetUniform(std::uint8_t value);
-    // Re-reduces the listed tiles from the image (row 0 first, rows stride bytes apart).
+    /// Re-reduces the listed tiles from the image (row 0 first, rows stride bytes apart).
     void Refresh(const std::uint8_t* pixels, int stride, const std::vector<std::uint32_t>& tiles);
     void RefreshAll(const std::uint8_t* pixels, int stride);
 
     std::uint64_t total() const { return total_; }
-    // Number of pixels that count.
+    /// Number of pixels that count.
     std::uint64_t count() const { return count_; }
     int tilesX() const { return tilesX_; }
     int tilesY() const { return tilesY_; }
+    /// Bookkeeping held, in bytes.
     std::size_t memoryBytes() const;
 
   private:

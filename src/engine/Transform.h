@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Position, rotation and scale of a scene object, relative to its parent.
+/// Position, rotation and scale of a scene object, relative to its parent, in world units and degrees.
+/// Owned by its object; parent and children are not owned and are valid only while their objects live.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -30,7 +31,7 @@ public:
     void SetRotation(Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    // World scale, ignoring skew from rotated parents.
+    /// World scale, ignoring skew from rotated parents.
     Vector3 lossyScale() const;
 
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -43,13 +44,15 @@ public:
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 
     Transform* parent() const { return parent_; }
-    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    /// Keeps the world position, rotation and scale unless worldPositionStays is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
+    /// Null for an index outside the children.
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
-    // Direct child by name, or a path "a/b/c".
+    /// Direct child by name, or a path "a/b/c".
+    /// Null when there is none.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -8,15 +8,15 @@
 
 namespace engine {
 
-// How the loops of a tween follow each other: each from the start, back and forth,
-// or each continuing from where the previous one ended.
+/// How the loops of a tween follow each other: each from the start, back and forth,
+/// or each continuing from where the previous one ended.
 enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
 
 namespace detail {
 
-// Timing, easing, loops, liveness and the completion callback of one running tween.
-// The value it drives belongs to the subclass, which reads its start when the tween begins
-// (after any delay) and writes the value for each eased fraction.
+/// Timing, easing, loops, liveness and the completion callback of one running tween.
+/// The value it drives belongs to the subclass, which reads its start when the tween begins
+/// (after any delay) and writes the value for each eased fraction.
 class TweenCore {
   public:
     TweenCore(Object* target, float duration);
@@ -34,12 +34,12 @@ class TweenCore {
     }
     void SetPaused(bool paused) { paused_ = paused; }
 
-    // Called once when the tween is handed to its manager: a zero-length tween takes its end value here;
-    // its callback follows on the next step.
+    /// Called once when the tween is handed to its manager: a zero-length tween takes its end value here;
+    /// its callback follows on the next step.
     void Launch();
-    // Moves the tween on by dt seconds of game time; completes it (and calls back) when its time is up.
+    /// Moves the tween on by dt seconds of game time; completes it (and calls back) when its time is up.
     void Advance(float dt);
-    // Ends the tween where it is, without calling back.
+    /// Ends the tween where it is, without calling back.
     void Kill() { done_ = true; }
 
     bool done() const { return done_; }
@@ -47,9 +47,9 @@ class TweenCore {
     bool IsOn(const Object& target) const { return hasTarget_ && target_.get() == &target; }
 
   protected:
-    // Reads the start value and works out the change to the end value.
+    /// Reads the start value and works out the change to the end value.
     virtual void Begin() = 0;
-    // Writes start + change × (eased + wholeChanges); wholeChanges counts finished incremental loops.
+    /// Writes start + change × (eased + wholeChanges); wholeChanges counts finished incremental loops.
     virtual void Apply(float eased, int wholeChanges) = 0;
 
   private:

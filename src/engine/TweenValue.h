@@ -8,9 +8,9 @@
 
 namespace engine::detail {
 
-// A tween of one value of type V (float, Vector3, Color: anything with + - and × float),
-// read and written through accessors. The end is worked out from the start when the tween begins,
-// so relative and shortest-way ends see the value as it is then.
+/// A tween of one value of type V (float, Vector3, Color: anything with + - and × float),
+/// read and written through accessors. The end is worked out from the start when the tween begins,
+/// so relative and shortest-way ends see the value as it is then.
 template <typename V>
 class TweenValue final : public TweenCore {
   public:
@@ -38,7 +38,7 @@ class TweenValue final : public TweenCore {
     V change_{};
 };
 
-// A tween of a value to a fixed end.
+/// A tween of a value to a fixed end.
 template <typename V>
 std::shared_ptr<TweenCore> MakeTweenTo(Object* target, float duration, std::function<V()> get,
                                        std::function<void(V)> set, V end) {

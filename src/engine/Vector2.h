@@ -17,12 +17,14 @@ struct Vector2 {
 
     float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    Vector2 normalized() const {
+    /// A unit-length copy (zero for a near-zero vector); this vector is not changed.
+    [[nodiscard]] Vector2 normalized() const {
         float m = magnitude();
         return m > 1e-5f ? Vector2{x / m, y / m} : zero();
     }
     static float Distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.magnitude(); }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    /// t is clamped to 0..1.
     static Vector2 Lerp(Vector2 a, Vector2 b, float t);
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
@@ -35,7 +37,7 @@ struct Vector2 {
     Vector2& operator-=(Vector2 o) { return *this = *this - o; }
     Vector2& operator*=(float s) { return *this = *this * s; }
 
-    // Two vectors are equal when their squared distance is below 1e-10.
+    /// Two vectors are equal when their squared distance is below 1e-10.
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector2 o) const { return !(*this == o); }
 

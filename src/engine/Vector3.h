@@ -25,7 +25,8 @@ struct Vector3 {
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    Vector3 normalized() const {
+    /// A unit-length copy (zero for a near-zero vector); this vector is not changed.
+    [[nodiscard]] Vector3 normalized() const {
         float m = magnitude();
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : zero();
     }
@@ -35,13 +36,15 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    /// t is clamped to 0..1.
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
-    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    /// The moved value; current itself is not changed.
+    [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    // Spherical interpolation of directions, magnitudes interpolated linearly.
+    /// Spherical interpolation of directions, magnitudes interpolated linearly.
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -53,7 +56,7 @@ struct Vector3 {
     Vector3& operator-=(Vector3 o) { return *this = *this - o; }
     Vector3& operator*=(float s) { return *this = *this * s; }
 
-    // Equal when the squared distance is below 9.99999944e-11 (the engine's vector tolerance).
+    /// Equal when the squared distance is below 9.99999944e-11 (the engine's vector tolerance).
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
     bool operator!=(Vector3 o) const { return !(*this == o); }
 

@@ -14,11 +14,12 @@ namespace engine {
 
 class Behaviour;
 
-// Engine services that run at fixed points of every frame (tweens, asset completions, drawing).
+/// Engine services that run at fixed points of every frame (tweens, asset completions, drawing).
 enum class FramePhase { BeginFrame, AfterUpdate, Render };
 
-// Owns every scene object and runs the frame loop. One world is current at a time;
-// static engine facades (Time, SceneManager, FindObjectOfType) act on it.
+/// Owns every scene object and runs the frame loop. One world is current at a time;
+/// static engine facades (Time, SceneManager, FindObjectOfType) act on it. Main thread only: the world
+/// and everything in it are touched from the thread that steps it.
 class World {
 public:
     World();
@@ -26,24 +27,28 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    /// The current world; with none the fault is logged and the process aborts (test HasCurrent first).
     static World& Current();
     static bool HasCurrent();
 
-    // Runs one frame of deltaTime seconds (clamped to the engine's maximum).
+    /// Runs one frame of deltaTime seconds (clamped to the engine's maximum).
     void Step(float deltaTime);
 
     GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    /// Destroys at the end of the frame, or delay seconds of game time later.
     void Destroy(Object& target, float delay = 0.0f);
     void DontDestroyOnLoad(GameObject& object);
     SceneManager& scenes() { return scenes_; }
-    // Carries out a requested scene load now instead of at the end of the frame (start-up).
+    /// Carries out a requested scene load now instead of at the end of the frame (start-up).
     void LoadPendingScene() { PerformSceneLoad(); }
 
-    // Objects and components made between BeginBuild and EndBuild wake together at EndBuild,
-    // so a builder can wire fields before any Awake runs.
+    /// Objects and components made between BeginBuild and EndBuild wake together at EndBuild,
+    /// so a builder can wire fields before any Awake runs.
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
 
+    /// Returns the id RemoveSystem takes. A system never removed runs for the life of the world, so its
+    /// tick may capture only what lives as long (or what it owns).
     int AddSystem(FramePhase phase, std::function<void()> tick);
     void RemoveSystem(int id);
 
@@ -76,7 +81,7 @@ public:
     static void StructureChanged() { ++structureVersion_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
-    // Internal hooks for GameObject, Behaviour and the routine awaiters.
+    /// Internal hooks for GameObject, Behaviour and the routine awaiters.
     void OnComponentAdded(Component& component);
     void PropagateActivation(GameObject& object, bool active);
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
@@ -148,7 +153,7 @@ private:
     static inline std::uint64_t structureVersion_ = 1;
 };
 
-// Engine-style free functions acting on the current world.
+/// Engine-style free functions acting on the current world.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Current().FindObjectOfType<T>(includeInactive);

@@ -1,5 +1,7 @@
 #include "platform/GameWindow.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -9,7 +11,12 @@
 #include "engine/Debug.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "platform/DrawList.h"
+#include "platform/EventRouter.h"
+#include "platform/FramePacer.h"
 #include "platform/LastFrameShot.h"
+#include "platform/Letterbox.h"
+#include "platform/SceneDrawer.h"
 
 namespace platform {
 
@@ -28,6 +35,28 @@ bool HasGpuDevice() {
 }
 
 }  // namespace
+
+struct GameWindow::Parts {
+    Parts(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font)
+        : world(world),
+          window(window),
+          renderer(renderer),
+          drawer(std::make_unique<SceneDrawer>(renderer, std::move(font))),
+          router(world),
+          pacer(0) {}
+
+    engine::World& world;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SceneDrawer> drawer;
+    EventRouter router;
+    FramePacer pacer;
+    Letterbox letterbox;
+    DrawList recorded;
+    DrawList shown;
+    int renderSystem = 0;
+    bool mustPresent = true;
+};
 
 std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -63,29 +92,25 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<GameWindow>(new GameWindow(world, window, renderer, std::move(font)));
+    return std::unique_ptr<GameWindow>(
+        new GameWindow(std::make_unique<Parts>(world, window, renderer, std::move(font))));
 }
 
-GameWindow::GameWindow(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font)
-    : world_(world),
-      window_(window),
-      renderer_(renderer),
-      drawer_(std::make_unique<SceneDrawer>(renderer, std::move(font))),
-      router_(world),
-      pacer_(0) {
-    pacer_.SetDisplayRefreshRate(DisplayRefreshRate());
+GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    parts_->pacer.SetDisplayRefreshRate(DisplayRefreshRate());
     UpdateLayout();
-    renderSystem_ = world_.AddSystem(engine::FramePhase::Render, [this] {
-        drawer_->Record(recorded_, {letterbox_.x(), letterbox_.y(), letterbox_.width(), letterbox_.height()});
-        drawer_->EndFrame();
+    parts_->renderSystem = parts_->world.AddSystem(engine::FramePhase::Render, [this] {
+        const Letterbox& box = parts_->letterbox;
+        parts_->drawer->Record(parts_->recorded, {box.x(), box.y(), box.width(), box.height()});
+        parts_->drawer->EndFrame();
     });
 }
 
 GameWindow::~GameWindow() {
-    world_.RemoveSystem(renderSystem_);
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    parts_->world.RemoveSystem(parts_->renderSystem);
+    parts_->drawer.reset();
+    SDL_DestroyRenderer(parts_->renderer);
+    SDL_DestroyWindow(parts_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -101,13 +126,13 @@ void GameWindow::SetIcon(const engine::Texture2D& icon) {
         for (int x = 0; x < icon.width(); ++x)
             row[x] = icon.GetPixel32(x, icon.height() - 1 - y);
     }
-    SDL_SetWindowIcon(window_, surface);
+    SDL_SetWindowIcon(parts_->window, surface);
     SDL_FreeSurface(surface);
 }
 
 int GameWindow::DisplayRefreshRate() const {
     SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = SDL_GetWindowDisplayIndex(parts_->window);
     if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
         return 0;
     return mode.refresh_rate;
@@ -115,21 +140,21 @@ int GameWindow::DisplayRefreshRate() const {
 
 void GameWindow::UpdateLayout() {
     int drawableWidth = 0, drawableHeight = 0, pointsWide = 0, pointsTall = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-    SDL_GetWindowSize(window_, &pointsWide, &pointsTall);
-    letterbox_ = Letterbox(drawableWidth, drawableHeight);
+    SDL_GetRendererOutputSize(parts_->renderer, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSize(parts_->window, &pointsWide, &pointsTall);
+    parts_->letterbox = Letterbox(drawableWidth, drawableHeight);
     const float perPointX =
         pointsWide > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(pointsWide) : 1.0f;
     const float perPointY =
         pointsTall > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(pointsTall) : 1.0f;
-    router_.SetLayout(letterbox_, perPointX, perPointY, drawableWidth, drawableHeight);
-    engine::Screen::SetResolution(letterbox_.width(), letterbox_.height());
+    parts_->router.SetLayout(parts_->letterbox, perPointX, perPointY, drawableWidth, drawableHeight);
+    engine::Screen::SetResolution(parts_->letterbox.width(), parts_->letterbox.height());
     float dpi = 0.0f;
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = SDL_GetWindowDisplayIndex(parts_->window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
         engine::Screen::SetDpi(dpi * perPointX);
-    pacer_.SetDisplayRefreshRate(DisplayRefreshRate());
-    mustPresent_ = true;
+    parts_->pacer.SetDisplayRefreshRate(DisplayRefreshRate());
+    parts_->mustPresent = true;
 }
 
 void GameWindow::KeepAwakeAsAsked() {
@@ -145,28 +170,28 @@ void GameWindow::KeepAwakeAsAsked() {
 int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
     double played = 0.0;
     while (!engine::Application::quitRequested()) {
-        const double dt = pacer_.NextFrame(engine::Application::targetFrameRate());
+        const double dt = parts_->pacer.NextFrame(engine::Application::targetFrameRate());
         EventRouter::Outcome outcome;
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            router_.Handle(event, outcome);
+            parts_->router.Handle(event, outcome);
         if (outcome.quit)
             break;
         if (outcome.layoutChanged)
             UpdateLayout();
         if (outcome.exposed)
-            mustPresent_ = true;
+            parts_->mustPresent = true;
         const bool last = seconds && played + dt >= *seconds;
         if (last && shot)
             shot->MarkFinal();
-        world_.Step(static_cast<float>(dt));
+        parts_->world.Step(static_cast<float>(dt));
         played += dt;
         KeepAwakeAsAsked();
-        if (mustPresent_ || !(recorded_ == shown_)) {
-            recorded_.Execute(renderer_, drawer_->drawn());
-            SDL_RenderPresent(renderer_);
-            std::swap(recorded_, shown_);
-            mustPresent_ = false;
+        if (parts_->mustPresent || !(parts_->recorded == parts_->shown)) {
+            parts_->recorded.Execute(parts_->renderer, parts_->drawer->drawn());
+            SDL_RenderPresent(parts_->renderer);
+            std::swap(parts_->recorded, parts_->shown);
+            parts_->mustPresent = false;
             if (presented_++ == 0)
                 engine::Debug::Log(kFirstFrameShown);
         } else {

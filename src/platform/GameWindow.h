@@ -1,18 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Texture2D.h"
-#include "platform/DrawList.h"
-#include "platform/EventRouter.h"
 #include "platform/FontLocator.h"
-#include "platform/FramePacer.h"
-#include "platform/Letterbox.h"
-#include "platform/SceneDrawer.h"
 
 namespace engine {
 class World;
@@ -49,23 +42,16 @@ class GameWindow {
     long long framesSkipped() const { return skipped_; }
 
   private:
-    GameWindow(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, FontFace font);
+    // The SDL window and renderer and what draws into and routes for them; SDL stays out of this header.
+    struct Parts;
+
+    explicit GameWindow(std::unique_ptr<Parts> parts);
     void UpdateLayout();
     // The display stays lit while the game asks for it (never sleep) and follows the system otherwise.
     void KeepAwakeAsAsked();
     int DisplayRefreshRate() const;
 
-    engine::World& world_;
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SceneDrawer> drawer_;
-    EventRouter router_;
-    FramePacer pacer_;
-    Letterbox letterbox_;
-    DrawList recorded_;
-    DrawList shown_;
-    int renderSystem_ = 0;
-    bool mustPresent_ = true;
+    std::unique_ptr<Parts> parts_;
     long long presented_ = 0;
     long long skipped_ = 0;
 };

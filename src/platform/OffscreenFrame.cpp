@@ -1,8 +1,19 @@
 #include "platform/OffscreenFrame.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/DrawList.h"
+#include "platform/SceneDrawer.h"
+
 namespace platform {
+
+struct OffscreenFrame::Parts {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SceneDrawer> drawer;
+    DrawList list;
+};
 
 std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(int width, int height, FontFace font,
                                                        std::string& error) {
@@ -18,29 +29,30 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(int width, int height, Fo
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<OffscreenFrame>(new OffscreenFrame(surface, renderer, std::move(font)));
+    auto drawer = std::make_unique<SceneDrawer>(renderer, std::move(font));
+    return std::unique_ptr<OffscreenFrame>(
+        new OffscreenFrame(std::make_unique<Parts>(Parts{surface, renderer, std::move(drawer), {}})));
 }
 
-OffscreenFrame::OffscreenFrame(SDL_Surface* surface, SDL_Renderer* renderer, FontFace font)
-    : surface_(surface),
-      renderer_(renderer),
-      drawer_(std::make_unique<SceneDrawer>(renderer, std::move(font))) {}
+OffscreenFrame::OffscreenFrame(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 OffscreenFrame::~OffscreenFrame() {
     // Textures belong to the renderer and go before it.
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    parts_->drawer.reset();
+    SDL_DestroyRenderer(parts_->renderer);
+    SDL_FreeSurface(parts_->surface);
 }
 
+SceneDrawer& OffscreenFrame::drawer() { return *parts_->drawer; }
+
 void OffscreenFrame::Record() {
-    drawer_->Record(list_, {0, 0, surface_->w, surface_->h});
-    drawer_->EndFrame();
+    parts_->drawer->Record(parts_->list, {0, 0, parts_->surface->w, parts_->surface->h});
+    parts_->drawer->EndFrame();
 }
 
 void OffscreenFrame::Present() {
-    list_.Execute(renderer_, drawer_->drawn());
-    SDL_RenderPresent(renderer_);
+    parts_->list.Execute(parts_->renderer, parts_->drawer->drawn());
+    SDL_RenderPresent(parts_->renderer);
 }
 
 void OffscreenFrame::Draw() {
@@ -49,18 +61,18 @@ void OffscreenFrame::Draw() {
 }
 
 engine::Color32 OffscreenFrame::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
+    if (x < 0 || y < 0 || x >= parts_->surface->w || y >= parts_->surface->h)
         return {};
     const auto* row =
-        static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        static_cast<const Uint8*>(parts_->surface->pixels) + static_cast<std::ptrdiff_t>(y) * parts_->surface->pitch;
     const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+    SDL_GetRGBA(value, parts_->surface->format, &r, &g, &b, &a);
     return {r, g, b, a};
 }
 
 std::string OffscreenFrame::SavePng(const std::string& path) const {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0)
+    if (IMG_SavePNG(parts_->surface, path.c_str()) != 0)
         return "cannot write " + path + ": " + IMG_GetError();
     return {};
 }

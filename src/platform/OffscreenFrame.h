@@ -1,16 +1,14 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/Color.h"
-#include "platform/DrawList.h"
 #include "platform/FontLocator.h"
-#include "platform/SceneDrawer.h"
 
 namespace platform {
+
+class SceneDrawer;
 
 // Frames drawn off screen with SDL's software renderer into a surface of a fixed size: the picture a
 // screenshot saves and tests read back. The game screen fills the whole surface.
@@ -36,15 +34,16 @@ class OffscreenFrame {
     // Writes the picture as PNG; returns an error text, empty on success.
     std::string SavePng(const std::string& path) const;
 
-    SceneDrawer& drawer() { return *drawer_; }
+    // For tests inside the platform, which see SceneDrawer.h.
+    SceneDrawer& drawer();
 
   private:
-    OffscreenFrame(SDL_Surface* surface, SDL_Renderer* renderer, FontFace font);
+    // The SDL surface and renderer and what draws into them; SDL stays out of this header.
+    struct Parts;
 
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<SceneDrawer> drawer_;
-    DrawList list_;
+    explicit OffscreenFrame(std::unique_ptr<Parts> parts);
+
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,11 +8,15 @@
 
 #include "engine/AudioBackend.h"
 
+// SDL_mixer's sample chunk; the header that defines it stays in the source file.
+struct Mix_Chunk;
+
 namespace platform {
 
 // Plays the engine's voices through SDL2_mixer: each clip is converted once to the device's format and
 // kept while something holds it; every voice plays on a mixer channel of its own. A muted voice keeps
-// playing at volume 0, so unmuting resumes where the sound is.
+// playing at volume 0, so unmuting resumes where the sound is. SDL stays in the source file: the
+// members speak its sample types by their standard names and its chunk by a declaration.
 class SdlAudioBackend : public engine::AudioBackend {
   public:
     // Installs the mixer as the engine's audio backend. Without an audio device the engine keeps its
@@ -43,24 +45,24 @@ class SdlAudioBackend : public engine::AudioBackend {
   private:
     struct Chunk {
         std::weak_ptr<engine::AudioClip> clip;
-        std::vector<Uint8> samples;
+        std::vector<std::uint8_t> samples;
         Mix_Chunk* chunk = nullptr;
     };
     struct VoiceState {
         engine::AudioClipPtr clip;  // keeps the converted samples alive while the voice plays
         int channel = -1;
         bool loop = false;
-        Uint64 startedAt = 0;
+        std::uint64_t startedAt = 0;
     };
 
-    SdlAudioBackend(int frequency, Uint16 format, int channels);
+    SdlAudioBackend(int frequency, std::uint16_t format, int channels);
     Mix_Chunk* ChunkFor(const engine::AudioClipPtr& clip);
     int Play(Mix_Chunk* chunk, bool loop, int channel);
     void FreeUnheldChunks();
     const VoiceState* Find(Voice voice) const;
 
     int frequency_;
-    Uint16 format_;
+    std::uint16_t format_;
     int channels_;
     Voice next_ = 1;
     std::unordered_map<Voice, VoiceState> voices_;

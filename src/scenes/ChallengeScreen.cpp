@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
+#include "game/core/Strings.h"
 #include "game/modes/ChallengeMode.h"
 #include "game/modes/GalleryButton.h"
 #include "game/ui/LevelScreenPanels.h"
@@ -32,22 +33,22 @@ namespace {
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kGalleryCard{980.0f, 1380.0f};
-const Vector2 kOfferCard{840.0f, 1080.0f};
+// Tall enough for the picture, two pill buttons and a no-thanks link that a thumb can hit.
+const Vector2 kOfferCard{840.0f, 1200.0f};
 constexpr float kCell = 430.0f;
 constexpr float kCellStep = 460.0f;
 constexpr int kColumns = 2;
 
-void Caption(Transform& parent, const std::string& text, float y, int size) {
-    UiBuilder::Label(text, parent, Place::At(kMiddle, {0.0f, y}, {760.0f, size * 2.0f}), text, size,
-                     ArtStyle::ink, engine::Text::FontStyle::Bold);
+void Caption(Transform& parent, const std::string& key, float y, int size) {
+    Label(key, parent, Place::At(kMiddle, {0.0f, y}, {760.0f, size * 2.0f}), key, size, ArtStyle::ink);
 }
 
 engine::Button& PillButton(const std::string& name, Transform& parent, Vector2 position,
-                           const std::string& text, Color colour) {
+                           const std::string& key, Color colour) {
     GameObject& object = UiBuilder::Node(name, parent, Place::At(kMiddle, position, {520.0f, 150.0f}));
     engine::Button& button = UiBuilder::AddButton(object, ScreenArt::Pill(520, 150, colour));
-    UiBuilder::Label("Text", object.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {480.0f, 130.0f}), text, 60,
-                     ArtStyle::paper, engine::Text::FontStyle::Bold);
+    Label("Text", object.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {480.0f, 130.0f}), key, 60,
+          ArtStyle::paper);
     return button;
 }
 
@@ -105,7 +106,7 @@ GameObject& BuildPictureButton(Transform& grid, int index, const MegaPictureArt&
 GameObject& BuildGallery(engine::Canvas& canvas, game::ChallengeMode& mode) {
     GameObject& panel = UiBuilder::Node("Mega Gallery Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, kGalleryCard);
-    Caption(card.transform(), "大图涂色", 560.0f, 76);
+    Caption(card.transform(), game::TextKeys::MegaPictures, 560.0f, 76);
     GameObject& grid =
         UiBuilder::Node("Pictures", card.transform(), Place::At(kMiddle, {0.0f, -60.0f}, {920.0f, 920.0f}));
     const auto& pictures = MegaPictures();
@@ -135,28 +136,29 @@ OfferPanel BuildOfferPanel(engine::Canvas& canvas, const std::string& name, cons
                            game::ChallengeMode& mode, engine::Ref<Image>& picture) {
     GameObject& panel = UiBuilder::Node(name, canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, kOfferCard);
-    Caption(card.transform(), title, 410.0f, 72);
+    Caption(card.transform(), title, 460.0f, 72);
     picture =
         &Picture("Picture", card.transform(), Place::At(kMiddle, {0.0f, 90.0f}, {520.0f, 520.0f}), nullptr);
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -475.0f}, {480.0f, 100.0f}));
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -530.0f}, {480.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(mode, &game::ChallengeMode::Nothnx));
-    UiBuilder::Label("Text", noThanks.transform(), Place::Fill(), "不用了，谢谢", 44, ArtStyle::slate);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {}, {460.0f, 100.0f}), game::TextKeys::NoThanks, 44,
+          ArtStyle::slate, false);
     panel.SetActive(false);
     return {&panel, &card.transform()};
 }
 
 void BuildOffers(engine::Canvas& canvas, game::ChallengeMode& mode) {
-    OfferPanel mega = BuildOfferPanel(canvas, "Mega Offer", "来涂一幅大图吧！", mode, mode.megalvl_img);
-    PillButton("Play", *mega.card, {0.0f, -290.0f}, "开始涂色", ArtStyle::coral)
+    OfferPanel mega = BuildOfferPanel(canvas, "Mega Offer", game::TextKeys::MegaInvitation, mode, mode.megalvl_img);
+    PillButton("Play", *mega.card, {0.0f, -290.0f}, game::TextKeys::StartColouring, ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayChallengeLevel));
     mode.megalvlPanel = mega.panel;
 
-    OfferPanel magic = BuildOfferPanel(canvas, "Magic Offer", "神奇的图画！", mode, mode.magicLevelImage);
-    PillButton("Play", *magic.card, {0.0f, -250.0f}, "去看看", ArtStyle::coral)
+    OfferPanel magic = BuildOfferPanel(canvas, "Magic Offer", game::TextKeys::MagicOffer, mode, mode.magicLevelImage);
+    PillButton("Play", *magic.card, {0.0f, -240.0f}, game::TextKeys::TakeALook, ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayMagicLevel));
-    PillButton("Unlock", *magic.card, {0.0f, -390.0f}, "看广告解锁", ArtStyle::grape)
+    PillButton("Unlock", *magic.card, {0.0f, -393.0f}, game::TextKeys::UnlockWithAdvert, ArtStyle::grape)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::UnlockMagicLevel));
     mode.magicLevelPanel = magic.panel;
 }
@@ -173,7 +175,7 @@ void BuildOpener(const LevelScreen& screen, game::ChallengeMode& mode) {
         });
     Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
             IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), "大图", 34,
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), game::TextKeys::Mega, 34,
           ArtStyle::paper);
 }
 

@@ -1,11 +1,12 @@
 #include "scenes/FlagSelectionPanel.h"
 
-#include <map>
 #include <string>
 
 #include "content/ArtStyle.h"
 #include "content/IconArt.h"
 #include "engine/UiBuilder.h"
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/ScreenFlow.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/FlagLevelTemplate.h"
@@ -31,25 +32,10 @@ const Vector2 kFlagStep{225.0f, 300.0f};
 constexpr float kGridTop = 400.0f;
 const Color kLockTint{0.23f, 0.20f, 0.31f, 0.55f};
 
-// The names players know the flags by, keyed by picture name.
-const std::map<std::string, std::string> kCountryNames = {
-    {"flag-france", "法国"},    {"flag-japan", "日本"},          {"flag-germany", "德国"},
-    {"flag-sweden", "瑞典"},    {"flag-italy", "意大利"},        {"flag-switzerland", "瑞士"},
-    {"flag-ukraine", "乌克兰"}, {"flag-bangladesh", "孟加拉国"}, {"flag-denmark", "丹麦"},
-    {"flag-thailand", "泰国"},  {"flag-vietnam", "越南"},        {"flag-czechia", "捷克"},
-    {"flag-finland", "芬兰"},   {"flag-laos", "老挝"},           {"flag-norway", "挪威"},
-    {"flag-turkey", "土耳其"},
-};
-
-std::string CountryName(const std::string& picture, int index) {
-    auto found = kCountryNames.find(picture);
-    return found != kCountryNames.end() ? found->second : std::to_string(index + 1);
-}
-
 // One flag: the button face with the flag image as child 0 and the lock cover as child 1; the
 // cover catches the pointer and offers the flag for an advert.
 engine::Button& FlagButton(game::FlagSelection& selection, engine::Transform& grid, int index,
-                           const std::string& name) {
+                           const std::string& picture) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const Vector2 position{(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kFlagStep.x,
@@ -75,26 +61,32 @@ engine::Button& FlagButton(game::FlagSelection& selection, engine::Transform& gr
     UiBuilder::AddImage(
         UiBuilder::Node("Lock", lock.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {90.0f, 90.0f})),
         content::IconArt::Draw(content::Icon::Lock, 90));
-    UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
-                                        Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
-                        content::IconArt::Draw(content::Icon::AdvertBadge, 64));
+    PartOfButton(
+        UiBuilder::AddImage(UiBuilder::Node("Advert Mark", lock.transform(),
+                                            Place::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {64.0f, 64.0f})),
+                            content::IconArt::Draw(content::Icon::AdvertBadge, 64)));
 
-    UiBuilder::Label("Name", root.transform(), Place::At({0.5f, 0.0f}, {0.0f, -44.0f}, {220.0f, 80.0f}), name,
-                     38, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    // A flag without a country name in the tables is shown by its place.
+    engine::Text& label =
+        UiBuilder::Label("Name", root.transform(), Place::At({0.5f, 0.0f}, {0.0f, -44.0f}, {220.0f, 80.0f}),
+                         std::to_string(index + 1), 38, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    PartOfButton(label);
+    if (game::Strings::Has(picture))
+        game::LocalizedText::Attach(label, picture);
     return button;
 }
 
 GameObject& BuildPanel(game::FlagSelection& selection, engine::Transform& canvas) {
     GameObject& panel = UiBuilder::Node("Flag Selection", canvas, Place::Fill());
     GameObject& card = ModalCard(panel, kCardSize);
-    UiBuilder::Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 580.0f}, {700.0f, 160.0f}),
-                     "国旗关卡", 76, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 580.0f}, {700.0f, 160.0f}),
+          game::TextKeys::FlagLevels, 76, ArtStyle::ink);
     GameObject& grid =
         UiBuilder::Node("Flags", card.transform(), Place::At(kMiddle, {0.0f, kGridTop}, {kCardSize.x, 0.0f}));
     const std::vector<std::string> names = PictureNames(kFlagTable);
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
         selection.buttons.emplace_back(
-            &FlagButton(selection, grid.transform(), i, CountryName(names[static_cast<std::size_t>(i)], i)));
+            &FlagButton(selection, grid.transform(), i, names[static_cast<std::size_t>(i)]));
     CloseButton(card, kCardSize).onClick.Add([target = engine::Ref<GameObject>(panel)] {
         game::ScreenFlow::PlayClick();
         if (target)
@@ -120,9 +112,9 @@ void BuildOpener(game::FlagSelection& selection, engine::Transform& ui) {
     UiBuilder::AddImage(picture, flags.empty() ? nullptr : flags.front()).SetPreserveAspect(true);
     GameObject& caption = UiBuilder::Node("Caption", opener.transform(),
                                           Place::At({0.5f, 0.0f}, {0.0f, -10.0f}, {150.0f, 64.0f}));
-    UiBuilder::AddImage(caption, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    UiBuilder::Label("Text", caption.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 80.0f}), "国旗",
-                     38, ArtStyle::paper, engine::Text::FontStyle::Bold);
+    PartOfButton(UiBuilder::AddImage(caption, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    PartOfButton(Label("Text", caption.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 80.0f}),
+                       game::TextKeys::Flags, 38, ArtStyle::paper));
 }
 
 }  // namespace

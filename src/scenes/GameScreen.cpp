@@ -13,12 +13,15 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/Strings.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SettingsManager.h"
 #include "game/ui/SkinButton.h"
 #include "game/ui/SkinShop.h"
+#include "game/ui/StillWhenReduced.h"
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
@@ -88,12 +91,14 @@ Image& Picture(const std::string& name, Transform& parent, const Place& place, e
     return image;
 }
 
-Text& Label(const std::string& name, Transform& parent, Place place, const std::string& text, int fontSize,
+Text& Label(const std::string& name, Transform& parent, Place place, const std::string& key, int fontSize,
             Color color, bool bold, engine::TextAnchor alignment) {
     // A line that does not fit the rectangle's height is not drawn, so leave room for the font's line.
     place.size.y = std::max(place.size.y, static_cast<float>(fontSize) * 2.0f);
-    return UiBuilder::Label(name, parent, place, text, fontSize, color,
-                            bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    Text& label = UiBuilder::Label(name, parent, place, std::string(), fontSize, color,
+                                   bold ? Text::FontStyle::Bold : Text::FontStyle::Normal, alignment);
+    game::LocalizedText::Attach(label, key);
+    return label;
 }
 
 // Grows and shrinks for ever while shown, so the eye finds it.
@@ -104,6 +109,12 @@ void Pulse(GameObject& object, float scale, float seconds) {
     pulse.loop = true;
     pulse.loopCount = -1;
     pulse.resetOnDisable = true;
+    object.AddComponent<game::StillWhenReduced>().moving.emplace_back(&pulse);
+}
+
+engine::Graphic& PartOfButton(engine::Graphic& part) {
+    part.SetRaycastTarget(true);
+    return part;
 }
 
 engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
@@ -117,9 +128,9 @@ namespace {
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.
 void AdvertMark(GameObject& button, float buttonSize) {
     const float mark = buttonSize * 0.42f;
-    Picture("Advert Mark", button.transform(),
-            Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
-            IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark)));
+    PartOfButton(Picture("Advert Mark", button.transform(),
+                         Place::At(kTopRight, {-mark * 0.25f, -mark * 0.25f}, {mark, mark}),
+                         IconArt::Draw(Icon::AdvertBadge, static_cast<int>(mark))));
 }
 
 // One layer of a big rounded card: four corner pieces around plain rectangles that do not overlap.
@@ -198,8 +209,9 @@ void BuildTopBar(LevelScreen& screen, Transform& ui) {
         &IconButton("Restart", ui, kTopLeft, {kBarOuter, kBarY}, kBarButton, Icon::Restart);
     GameObject& caption = UiBuilder::Node("Caption", ui, Place::At(kTop, {0.0f, kBarY}, {400.0f, 130.0f}));
     UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, Color::white()), kCaptionCard);
-    screen.caption = &Label("Level Number", caption.transform(),
-                            Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), "关卡 ", 64, ArtStyle::ink);
+    screen.caption =
+        &Label("Level Number", caption.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}),
+               game::TextKeys::Level, 64, ArtStyle::ink);
     GameObject& skip =
         UiBuilder::Node("Skip", ui, Place::At(kTopRight, {-kBarInner, kBarY}, {kBarButton, kBarButton}));
     screen.skipButton = &UiBuilder::AddButton(skip, IconArt::Draw(Icon::Skip, static_cast<int>(kBarButton)));
@@ -230,8 +242,8 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     GameObject& hint =
         UiBuilder::Node("Hold To Draw", ui, Place::At(kBottom, {0.0f, 260.0f}, {600.0f, 120.0f}));
     UiBuilder::AddImage(hint, ScreenArt::Card(600, 120, 60.0f, Color::white()), kCaptionCard);
-    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}), "按住屏幕，开始画线",
-          46, ArtStyle::ink);
+    Label("Text", hint.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f}),
+          game::TextKeys::HoldToDraw, 46, ArtStyle::ink);
     screen.holdText = &hint;
     hint.SetActive(false);
 }
@@ -244,8 +256,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& ribbon =
         UiBuilder::Node("Ribbon", panel.transform(), Place::At(kTop, {0.0f, -380.0f}, {860.0f, 220.0f}));
     screen.completeRibbon = &UiBuilder::AddImage(ribbon, ScreenArt::Pill(860, 220, Color::white()));
-    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}), "太棒了！", 96,
-          ArtStyle::paper);
+    Label("Well Done", ribbon.transform(), Place::At(kMiddle, {0.0f, 8.0f}, {800.0f, 180.0f}),
+          game::TextKeys::WellDone, 96, ArtStyle::paper);
     const float starX[] = {-230.0f, 0.0f, 230.0f};
     const float starY[] = {-200.0f, -165.0f, -200.0f};
     const float starSize[] = {120.0f, 160.0f, 120.0f};
@@ -257,8 +269,8 @@ void BuildCompletePanel(LevelScreen& screen, Transform& root) {
     GameObject& next =
         UiBuilder::Node("Next", panel.transform(), Place::At(kBottom, {0.0f, 330.0f}, {600.0f, 180.0f}));
     screen.nextButton = &UiBuilder::AddButton(next, ScreenArt::Pill(600, 180, ArtStyle::coral));
-    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}), "下一关", 72,
-          ArtStyle::paper);
+    Label("Text", next.transform(), Place::At(kMiddle, {-40.0f, 8.0f}, {400.0f, 150.0f}),
+          game::TextKeys::NextLevel, 72, ArtStyle::paper);
     Picture("Arrow", next.transform(), Place::At(kMiddle, {190.0f, 6.0f}, {110.0f, 110.0f}),
             IconArt::Draw(Icon::Next, 110));
     screen.completePanel = &panel;
@@ -303,53 +315,74 @@ void BuildParticles(LevelScreen& screen) {
 
 namespace {
 
+// One switch of the settings panel: its button and the stored state's pictures on the manager.
+struct SettingsRow {
+    const char* name;
+    const char* caption;
+    Icon on;
+    Icon off;
+    engine::Ref<engine::Button> game::SettingsManager::*button;
+    engine::SpritePtr game::SettingsManager::*onSprite;
+    engine::SpritePtr game::SettingsManager::*offSprite;
+    void (game::SettingsManager::*pressed)();
+};
+
+const SettingsRow kSettingsRows[] = {
+    {"Music", game::TextKeys::Music, Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
+     &game::SettingsManager::musicOn, &game::SettingsManager::musicOff, &game::SettingsManager::MusicPressed},
+    {"Sound", game::TextKeys::Sound, Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
+     &game::SettingsManager::soundOn, &game::SettingsManager::soundOff, &game::SettingsManager::SoundPressed},
+    {"Vibration", game::TextKeys::Vibration, Icon::VibrationOn, Icon::VibrationOff,
+     &game::SettingsManager::vibrateBtn, &game::SettingsManager::vibrateOn,
+     &game::SettingsManager::vibrateOff, &game::SettingsManager::VibratePressed},
+    {"Language", game::TextKeys::LanguageName, Icon::Language, Icon::Language,
+     &game::SettingsManager::languageBtn, &game::SettingsManager::languageOn,
+     &game::SettingsManager::languageOff, &game::SettingsManager::LanguagePressed},
+    {"Colour Marks", game::TextKeys::ColourMarks, Icon::MarksOn, Icon::MarksOff,
+     &game::SettingsManager::marksBtn, &game::SettingsManager::marksOn, &game::SettingsManager::marksOff,
+     &game::SettingsManager::MarksPressed},
+    {"Reduced Motion", game::TextKeys::ReducedMotion, Icon::StillOn, Icon::StillOff,
+     &game::SettingsManager::motionBtn, &game::SettingsManager::motionOn, &game::SettingsManager::motionOff,
+     &game::SettingsManager::MotionPressed},
+};
+
+// The settings card grows with its rows: a title band, one band per row, the privacy band.
+constexpr float kSettingsTitleBand = 220.0f;
+constexpr float kSettingsRowStep = 170.0f;
+constexpr float kSettingsFootBand = 250.0f;
+constexpr float kSettingsToggle = 150.0f;
+
+void BuildSettingsRow(game::SettingsManager& settings, Transform& card, const SettingsRow& row, float y) {
+    const int pixels = static_cast<int>(kSettingsToggle);
+    settings.*row.onSprite = IconArt::Draw(row.on, pixels);
+    settings.*row.offSprite = IconArt::Draw(row.off, pixels);
+    engine::Button& toggle = IconButton(row.name, card, kMiddle, {-240.0f, y}, kSettingsToggle, row.on);
+    toggle.onClick.Add(CallOn(settings, row.pressed));
+    settings.*row.button = &toggle;
+    Label(std::string(row.name) + " Label", card, Place::At(kMiddle, {120.0f, y}, {500.0f, 110.0f}),
+          row.caption, 54, ArtStyle::ink, true, engine::TextAnchor::MiddleLeft);
+}
+
 void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button& opener) {
-    const Vector2 cardSize{820.0f, 1000.0f};
+    const float rows = static_cast<float>(std::size(kSettingsRows));
+    const Vector2 cardSize{820.0f, kSettingsTitleBand + rows * kSettingsRowStep + kSettingsFootBand};
+    const float top = cardSize.y / 2.0f;
     GameObject& panel = UiBuilder::Node("Settings Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 390.0f}, {600.0f, 110.0f}), "设置", 80,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, top - 110.0f}, {600.0f, 110.0f}),
+          game::TextKeys::Settings, 80, ArtStyle::ink);
     auto& settings = canvas.AddComponent<game::SettingsManager>();
     settings.settingsPanel = &panel;
-    struct Row {
-        const char* name;
-        const char* caption;
-        Icon on;
-        Icon off;
-        engine::Ref<engine::Button> game::SettingsManager::*button;
-        engine::SpritePtr game::SettingsManager::*onSprite;
-        engine::SpritePtr game::SettingsManager::*offSprite;
-        void (game::SettingsManager::*pressed)();
-    };
-    const Row rows[] = {
-        {"Music", "音乐", Icon::MusicOn, Icon::MusicOff, &game::SettingsManager::musicBtn,
-         &game::SettingsManager::musicOn, &game::SettingsManager::musicOff,
-         &game::SettingsManager::MusicPressed},
-        {"Sound", "音效", Icon::SoundOn, Icon::SoundOff, &game::SettingsManager::soundBtn,
-         &game::SettingsManager::soundOn, &game::SettingsManager::soundOff,
-         &game::SettingsManager::SoundPressed},
-        {"Vibration", "振动", Icon::VibrationOn, Icon::VibrationOff, &game::SettingsManager::vibrateBtn,
-         &game::SettingsManager::vibrateOn, &game::SettingsManager::vibrateOff,
-         &game::SettingsManager::VibratePressed},
-    };
-    float y = 200.0f;
-    for (const Row& row : rows) {
-        settings.*row.onSprite = IconArt::Draw(row.on, 160);
-        settings.*row.offSprite = IconArt::Draw(row.off, 160);
-        engine::Button& toggle =
-            IconButton(row.name, card.transform(), kMiddle, {-170.0f, y}, 160.0f, row.on);
-        toggle.onClick.Add(CallOn(settings, row.pressed));
-        settings.*row.button = &toggle;
-        Label(std::string(row.name) + " Label", card.transform(),
-              Place::At(kMiddle, {110.0f, y}, {300.0f, 110.0f}), row.caption, 60, ArtStyle::ink, true,
-              engine::TextAnchor::MiddleLeft);
-        y -= 190.0f;
+    float y = top - kSettingsTitleBand - kSettingsRowStep / 2.0f;
+    for (const SettingsRow& row : kSettingsRows) {
+        BuildSettingsRow(settings, card.transform(), row, y);
+        y -= kSettingsRowStep;
     }
-    GameObject& privacy =
-        UiBuilder::Node("Privacy", card.transform(), Place::At(kMiddle, {0.0f, -380.0f}, {480.0f, 120.0f}));
-    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 120, ArtStyle::slate));
-    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}), "隐私政策", 48,
-          ArtStyle::paper);
+    GameObject& privacy = UiBuilder::Node("Privacy", card.transform(),
+                                          Place::At(kMiddle, {0.0f, -top + 130.0f}, {480.0f, 130.0f}));
+    screen.privacyButton = &UiBuilder::AddButton(privacy, ScreenArt::Pill(480, 130, ArtStyle::slate));
+    Label("Text", privacy.transform(), Place::At(kMiddle, {0.0f, 5.0f}, {440.0f, 100.0f}),
+          game::TextKeys::Privacy, 48, ArtStyle::paper);
 
     opener.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
@@ -412,8 +445,8 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     const Vector2 cardSize{940.0f, 1020.0f};
     GameObject& panel = UiBuilder::Node("Skin Shop Panel", canvas.transform(), Place::Fill());
     GameObject& card = ModalCard(panel, cardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}), "选择画笔", 76,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 395.0f}, {600.0f, 110.0f}),
+          game::TextKeys::ChooseMarker, 76, ArtStyle::ink);
     GameObject& grid =
         UiBuilder::Node("Content", card.transform(), Place::At(kMiddle, {0.0f, -75.0f}, {860.0f, 700.0f}));
     auto& shop = panel.AddComponent<game::SkinShop>();
@@ -430,7 +463,9 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
     pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body).SetPreserveAspect(true);
+    Image& marker = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
+    marker.SetPreserveAspect(true);
+    PartOfButton(marker);
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
@@ -442,7 +477,7 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     UiBuilder::AddImage(panel, nullptr, kLoadingColor, true);
     Picture("Pen", panel.transform(), Place::At(kMiddle, {0.0f, 140.0f}, {120.0f, 200.0f}), SkinArt(0).body);
     Text& text = Label("Text", panel.transform(), Place::At(kMiddle, {0.0f, -60.0f}, {700.0f, 120.0f}),
-                       "加载中…", 72, ArtStyle::ink);
+                       game::TextKeys::Loading, 72, ArtStyle::ink);
     Pulse(text.gameObject(), 1.06f, 0.6f);
     screen.loadingPanel = &panel;
     panel.SetActive(false);
@@ -457,10 +492,10 @@ game::RateUsPanel& BuildRatingPrompt() {
     GameObject& card = ModalCard(panel, cardSize);
     Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
             ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}), "喜欢这个游戏吗？",
-          64, ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}),
+          game::TextKeys::RateTitle, 64, ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
-          "给我们打个分吧！", 44, kSubtle, false);
+          game::TextKeys::RateSubtitle, 44, kSubtle, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
@@ -479,11 +514,11 @@ game::RateUsPanel& BuildRatingPrompt() {
         prompt.starImages.emplace_back(&filled);
     }
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 110.0f}));
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}), "不用了，谢谢",
-          46, kSubtle, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}),
+          game::TextKeys::NoThanks, 46, kSubtle, false);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
@@ -493,6 +528,7 @@ game::RateUsPanel& BuildRatingPrompt() {
         clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
     }
     breathe.AddState(clip);
+    noThanks.AddComponent<game::StillWhenReduced>().moving.emplace_back(&breathe);
     GameObject& review = GameObject::Create("Review Manager", &root.transform());
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);
@@ -527,9 +563,9 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     picture.SetPreserveAspect(true);
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
-    UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral));
-    Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}), "免费", 38,
-          ArtStyle::paper);
+    PartOfButton(UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    PartOfButton(Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}),
+                       game::TextKeys::Free, 38, ArtStyle::paper));
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);
     ui.flyBtn = &fly;
@@ -541,7 +577,7 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
 
 engine::Button& CloseButton(GameObject& card, Vector2 cardSize) {
     return IconButton("Close", card.transform(), kMiddle,
-                      {cardSize.x / 2.0f - 70.0f, cardSize.y / 2.0f - 70.0f}, 110.0f, Icon::Close);
+                      {cardSize.x / 2.0f - 80.0f, cardSize.y / 2.0f - 80.0f}, 130.0f, Icon::Close);
 }
 
 LevelScreen BuildLevelScreen() {

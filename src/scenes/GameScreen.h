@@ -69,9 +69,13 @@ LevelScreen BuildSideModeLevelScreen();
 // Pieces of the level screens that the side-mode screens and panels are made of too.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::UiBuilder::Place& place, engine::SpritePtr sprite);
+// A label showing the text of key in the player's language.
 engine::Text& Label(const std::string& name, engine::Transform& parent, engine::UiBuilder::Place place,
-                    const std::string& text, int fontSize, engine::Color color, bool bold = true,
+                    const std::string& key, int fontSize, engine::Color color, bool bold = true,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A picture or label that is part of a button's face and reaches past its rectangle: it catches the
+// pointer too, so the button is hit wherever it shows.
+engine::Graphic& PartOfButton(engine::Graphic& part);
 // Grows and shrinks for ever while shown, so the eye finds it.
 void Pulse(engine::GameObject& object, float scale, float seconds);
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "game/core/AdCaller.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelLoader.h"
 #include "game/modes/MaskLevelLoader.h"
 #include "game/modes/MaskUIManager.h"
@@ -41,13 +42,13 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game
     GameObject& card = UiBuilder::Node("Card", popup.transform(), Place::At(middle, {}, cardSize));
     UiBuilder::AddImage(card, ScreenArt::Card(820, 760, 56.0f, content::ArtStyle::paper),
                         engine::Color::white(), true);
-    auto label = [middle](GameObject& parent, const char* caption, float y, int size, engine::Color color) {
-        UiBuilder::Label(caption, parent.transform(), Place::At(middle, {0.0f, y}, {720.0f, 140.0f}), caption,
-                         size, color,
-                         size >= 64 ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+    auto label = [middle](GameObject& parent, const char* key, float y, float width, int size,
+                          engine::Color color) {
+        Label(key, parent.transform(), Place::At(middle, {0.0f, y}, {width, 128.0f}), key, size, color,
+              size >= 64);
     };
-    label(card, "国旗关卡", 220.0f, 80, content::ArtStyle::ink);
-    label(card, "描线涂色，画出各国国旗！", 40.0f, 46, content::ArtStyle::ink);
+    label(card, game::TextKeys::FlagLevels, 220.0f, 720.0f, 80, content::ArtStyle::ink);
+    label(card, game::TextKeys::FlagInvitation, 40.0f, 720.0f, 46, content::ArtStyle::ink);
     auto close = [target = engine::Ref<game::MaskUIManager>(ui)] {
         if (!target)
             return;
@@ -64,7 +65,7 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game
     GameObject& ok =
         UiBuilder::Node("OK", card.transform(), Place::At(middle, {0.0f, -220.0f}, {460.0f, 150.0f}));
     UiBuilder::AddButton(ok, ScreenArt::Pill(460, 150, content::ArtStyle::mint)).onClick.Add(open);
-    label(ok, "好的", 6.0f, 64, content::ArtStyle::paper);
+    label(ok, game::TextKeys::Okay, 6.0f, 420.0f, 64, content::ArtStyle::paper);
     CloseButton(card, cardSize).onClick.Add(close);
     popup.SetActive(false);
     return popup;

@@ -11,6 +11,7 @@
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
+#include "game/core/Strings.h"
 #include "game/level/LoadingFiller.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsIds.h"
@@ -21,6 +22,7 @@
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/TestIDs.h"
 #include "game/services/UmpManager.h"
+#include "scenes/GameScreen.h"
 #include "scenes/StartupPreparation.h"
 
 namespace scenes {
@@ -87,10 +89,10 @@ void BuildLoadingScreen() {
     UiBuilder::AddImage(background, nullptr, {0.957f, 0.945f, 0.980f});
     engine::Transform& screen = background.transform();
     Confetti(screen);
-    UiBuilder::Label("Title", screen, Place::At({0.5f, 0.62f}, {}, {1000, 200}), "Tracetint", 150,
-                     content::ArtStyle::ink, engine::Text::FontStyle::Bold);
-    UiBuilder::Label("Tagline", screen, Place::At({0.5f, 0.62f}, {0, -140}, {1000, 80}),
-                     "trace the lines, colour the picture", 46, content::ArtStyle::slate);
+    Label("Title", screen, Place::At({0.5f, 0.62f}, {}, {1000, 200}), game::TextKeys::Title, 150,
+          content::ArtStyle::ink);
+    Label("Tagline", screen, Place::At({0.5f, 0.62f}, {0, -140}, {1000, 80}), game::TextKeys::Tagline, 46,
+          content::ArtStyle::slate, false);
     GameObject& track = UiBuilder::Node("Bar", screen, Place::At({0.5f, 0.36f}, {}, kTrackSize));
     UiBuilder::AddImage(
         track, content::LoadingArt::Track(static_cast<int>(kTrackSize.x), static_cast<int>(kTrackSize.y)));
@@ -104,8 +106,8 @@ void BuildLoadingScreen() {
     fill.SetFillOrigin(engine::Image::Left);
     fill.SetFillAmount(0.0f);
     RectTransform& pen = Pen(track.transform());
-    UiBuilder::Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), "Loading...", 40,
-                     content::ArtStyle::slate);
+    Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), game::TextKeys::StartingUp, 40,
+          content::ArtStyle::slate, false);
 
     auto& filler = root.AddComponent<game::LoadingFiller>();
     filler.fillTime = kFillTime;

@@ -5,6 +5,7 @@
 
 #include "content/ArtStyle.h"
 #include "engine/UiBuilder.h"
+#include "game/core/Strings.h"
 #include "game/modes/MagicGallery.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ScreenArt.h"
@@ -74,8 +75,8 @@ void BuildOpener(GameObject& panel, Transform& ui) {
         .onClick.Add(Toggle(panel, true));
     Picture("Star", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
             ScreenArt::Star(80, true));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), "魔法", 34,
-          ArtStyle::paper);
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
+          game::TextKeys::Magic, 34, ArtStyle::paper);
 }
 
 }  // namespace
@@ -83,10 +84,10 @@ void BuildOpener(GameObject& panel, Transform& ui) {
 GameObject& BuildMagicGallery(Transform& canvas, Transform& ui) {
     GameObject& panel = UiBuilder::Node("Magic Gallery Panel", canvas, Place::Fill());
     GameObject& card = ModalCard(panel, kCardSize);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 350.0f}, {600.0f, 110.0f}), "魔法画", 76,
-          ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 350.0f}, {600.0f, 110.0f}),
+          game::TextKeys::MagicPictures, 76, ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 270.0f}, {800.0f, 70.0f}),
-          "选一幅画，用画笔变出颜色", 42, ArtStyle::slate, false);
+          game::TextKeys::MagicInvitation, 42, ArtStyle::slate, false);
     auto& gallery = panel.AddComponent<game::MagicGallery>();
     const std::vector<engine::SpritePtr>& pictures = LevelThumbnails("magic");
     for (std::size_t i = 0; i < pictures.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/Strings.h"
 #include "game/level/Marker.h"
 #include "game/level/Pen.h"
 #include "game/modes/MagicDrag.h"
@@ -153,10 +154,10 @@ void BuildScreen(game::MagicManager& manager) {
     GameObject& caption =
         UiBuilder::Node("Caption", ui.transform(), Place::At(kTop, {0.0f, -120.0f}, {400.0f, 130.0f}));
     UiBuilder::AddImage(caption, ScreenArt::Card(400, 130, 65.0f, engine::Color::white()));
-    Label("Title", caption.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}), "魔法画", 64,
-          ArtStyle::ink);
-    Label("Hint", ui.transform(), Place::At(kBottom, {0.0f, 150.0f}, {900.0f, 90.0f}), "拖动画笔，变出颜色！",
-          46, ArtStyle::slate, false);
+    Label("Title", caption.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {380.0f, 110.0f}),
+          game::TextKeys::MagicPictures, 64, ArtStyle::ink);
+    Label("Hint", ui.transform(), Place::At(kBottom, {0.0f, 150.0f}, {900.0f, 90.0f}),
+          game::TextKeys::MagicHint, 46, ArtStyle::slate, false);
     engine::Button& tick =
         IconButton("Tick", canvas.transform(), kBottom, {0.0f, 330.0f}, 180.0f, Icon::Tick);
     Pulse(tick.gameObject(), 1.08f, 0.5f);

@@ -11,8 +11,10 @@
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/modes/CameraSetting.h"
 #include "game/modes/MegaManager.h"
+#include "game/ui/LocalizedText.h"
 #include "scenes/GameScreen.h"
 #include "scenes/LevelScreenBasics.h"
 #include "scenes/MegaGalleryArt.h"
@@ -54,7 +56,8 @@ void AdaptScreen(const LevelScreen& screen, game::MegaManager& manager) {
                         ScreenArt::Star(90, true));
     screen.tickButton->onClick.Add(CallOn(manager, &game::MegaManager::TickPressed));
     screen.nextButton->onClick.Add(CallOn(manager, &game::MegaManager::NextLevel));
-    screen.caption->SetText("大图 " + std::to_string(game::Static::megaLevelIndex + 1));
+    game::LocalizedText::Show(screen.caption, game::TextKeys::MegaPicture,
+                              std::to_string(game::Static::megaLevelIndex + 1));
 
     GameObject& backdrop = UiBuilder::Node("Backdrop", screen.completePanel->transform(), Place::Fill());
     backdrop.transform().SetAsFirstSibling();

@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "game/core/SceneNames.h"
 #include "scenes/FlagGameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
@@ -9,12 +10,12 @@
 namespace scenes {
 
 void RegisterScenes(engine::SceneManager& manager) {
-    manager.Register(0, "Loading", BuildLoadingScene);
-    manager.Register(1, "GameMask", BuildGameMaskScene);
-    manager.Register(2, "Game", BuildGameScene);
-    manager.Register(3, "MegaGame", BuildMegaGameScene);
-    manager.Register(4, "GameMagic", BuildGameMagicScene);
-    manager.Register(5, "FlagGame", BuildFlagGameScene);
+    manager.Register(0, game::SceneNames::Loading, BuildLoadingScene);
+    manager.Register(1, game::SceneNames::GameMask, BuildGameMaskScene);
+    manager.Register(2, game::SceneNames::Game, BuildGameScene);
+    manager.Register(3, game::SceneNames::MegaGame, BuildMegaGameScene);
+    manager.Register(4, game::SceneNames::GameMagic, BuildGameMagicScene);
+    manager.Register(5, game::SceneNames::FlagGame, BuildFlagGameScene);
 }
 
 }  // namespace scenes

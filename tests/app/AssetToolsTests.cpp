@@ -97,6 +97,20 @@ TEST(AssetTools, ContactSheetReportsWhereItWroteOrThatItCouldNot) {
     EXPECT_NE(err.str().find("/nonexistent/folder/sheet.png: (file): cannot be written"), std::string::npos);
 }
 
+TEST(AssetTools, PaletteSheetPrintsEveryPicturesClosestPairsInEachVision) {
+    const auto png = std::filesystem::temp_directory_path() / "tracetint-palettes.png";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPaletteSheet(TRACETINT_SOURCE_ASSETS, png.string(), out, err), 0) << err.str();
+    EXPECT_GT(std::filesystem::file_size(png), 10000u);
+    const std::string report = out.str();
+    EXPECT_EQ(report.rfind("apple: typical ", 0), 0u) << report;
+    for (const char* vision : {" protanopia ", " deuteranopia ", " tritanopia "})
+        EXPECT_NE(report.find(vision), std::string::npos) << vision;
+    EXPECT_NE(report.find("palette sheet: "), std::string::npos);
+    std::filesystem::remove(png);
+    EXPECT_EQ(RunPaletteSheet(TRACETINT_SOURCE_ASSETS, "/nonexistent/folder/palettes.png", out, err), 2);
+}
+
 TEST(AssetTools, CommandLineTakesBothOptions) {
     ParseResult parsed = ParseCommandLine({"tracetint", "--validate", "--contact-sheet", "sheet.png"});
     ASSERT_TRUE(parsed.options.has_value());

@@ -53,7 +53,8 @@ protected:
             return -1;
         if (child == 0) {
             ::close(pipeFds[0]);
-            PlayerPrefs::Open(path);
+            if (!PlayerPrefs::Open(path))
+                ::_exit(1);
             for (int i = 0;; ++i) {
                 write(i);
                 if (::write(pipeFds[1], &i, sizeof i) != sizeof i)

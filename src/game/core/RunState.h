@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Event.h"
+
 namespace game {
 
 /// The one home of what the process carries from scene to scene without storing it: the flags and
@@ -31,6 +33,9 @@ struct RunState {
     bool usePopup = true;
     bool useFlagPopup = true;
     bool allPopups = true;
+
+    // Told when the player changes the language or an access aid, so what is shown follows at once.
+    engine::Event<> accessChanged;
 
     static RunState& Current();
     static void Reset();

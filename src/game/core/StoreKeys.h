@@ -26,6 +26,14 @@ inline constexpr const char* MegaLevelDrawIndex = "MegaLevelDrawIndex";
 inline constexpr const char* MilestoneSent = "key";  // + index 0..4
 inline constexpr const char* Ispressed = "Ispressed";
 inline constexpr const char* RateUs = "RateUs";
+inline constexpr const char* MegaSelection = "MegaLeve";  // + index
+inline constexpr const char* MegaCompletion = "IsCompletet";  // + draw index
+inline constexpr const char* RemoteLevelOrderCount = "RemoteLevelOrderCount";
+inline constexpr const char* RemoteLevelOrder = "RemoteLevelOrder";
+// Player choices of language and access aids.
+inline constexpr const char* Language = "Language";
+inline constexpr const char* ColourMarks = "ColourMarks";
+inline constexpr const char* ReducedMotion = "ReducedMotion";
 
 // A level left half done. The level sequence keeps one under SavedLevel, each flag its own under
 // SavedFlagLevel + "_" + flag index; each field is the slot's prefix, "_" and the field's name.

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void AsyncLevelLoader::OnDestroy() {
 }
 
 void AsyncLevelLoader::LoadLevel(const std::string& table) {
-    engine::Debug::Log("Async Load called");
+    engine::Debug::Log(LogLines::AsyncLoadCalled);
     if (levelIndex < 0 || levelIndex >= levelCount) {
         engine::Debug::LogError(table + " has no entry " + std::to_string(levelIndex));
         return;
@@ -22,16 +23,16 @@ void AsyncLevelLoader::LoadLevel(const std::string& table) {
 }
 
 void AsyncLevelLoader::LoadCompleted(const engine::AsyncOperationHandle<engine::Template>& handle) {
-    engine::Debug::Log("async operation handle completed");
+    engine::Debug::Log(LogLines::LoadHandleCompleted);
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
-        engine::Debug::Log("async operation handle status failed");
-        engine::Debug::Log("Failed To Load");
+        engine::Debug::Log(LogLines::LoadHandleFailed);
+        engine::Debug::Log(LogLines::FailedToLoad);
         if (std::string reason = handle.OperationException(); !reason.empty())
             engine::Debug::LogError(reason);
         LoadFailed();
         return;
     }
-    engine::Debug::Log("async operation handle status succeeded");
+    engine::Debug::Log(LogLines::LoadHandleSucceeded);
     level = engine::Instantiate(*handle.Result());
     if (level)
         LevelCreated();

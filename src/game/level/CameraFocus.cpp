@@ -5,6 +5,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/core/Accessibility.h"
 
 namespace game {
 
@@ -21,13 +22,14 @@ void CameraFocus::Awake() {
 void CameraFocus::SetFocusObject(engine::Transform& object) {
     focusObject = &object;
     offset = object.position().normalized() * kFocusDistance;
+    cut_ = Accessibility::ReducedMotion();
 }
 
 void CameraFocus::LateUpdate() {
     if (!isFocusing || !focusObject)
         return;
     const engine::Vector3 target{offset.x, offset.y, kCameraDepth};
-    const float t = engine::Mathf::Clamp01(moveSpeed * engine::Time::deltaTime());
+    const float t = cut_ ? 1.0f : engine::Mathf::Clamp01(moveSpeed * engine::Time::deltaTime());
     transform().SetPosition(engine::Vector3::LerpUnclamped(transform().position(), target, t));
 }
 

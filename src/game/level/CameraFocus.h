@@ -23,6 +23,10 @@ class CameraFocus : public engine::Behaviour {
     void LateUpdate() override;
 
     void SetFocusObject(engine::Transform& object);
+
+  private:
+    // Jumps to the target instead of easing, for players who asked for reduced motion.
+    bool cut_ = false;
 };
 
 }  // namespace game

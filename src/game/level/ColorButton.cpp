@@ -10,6 +10,7 @@
 #include "game/modes/MaskUIManager.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIManager.h"
 
@@ -102,7 +103,7 @@ void ColorButton::GrantRewardColor(StrokeController* controller) {
     if (transform().childCount() > 0)
         engine::Destroy(transform().GetChild(0)->gameObject());
     if (AMAnalytics::inst)
-        AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorButton");
+        AMAnalytics::inst->ReportEvent(AnalyticsEvents::RewardedAdPlacement, AnalyticsEvents::ColorButton);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/Quaternion.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
+#include "game/core/SceneNames.h"
 #include "game/level/ColorButton.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/ui/UIManager.h"
@@ -42,7 +43,7 @@ void ColorManager::SetNextActiveColors(const std::vector<engine::Color>& cols) {
     activeColors.assign(cols.begin(), cols.begin() + static_cast<std::ptrdiff_t>(shown));
     activeButtons.clear();
     activeButtons.reserve(shown);
-    const bool lockLast = engine::SceneManager::GetActiveScene().name != "FlagGame";
+    const bool lockLast = engine::SceneManager::GetActiveScene().name != SceneNames::FlagGame;
     for (std::size_t i = 0; i < shown; ++i) {
         const engine::Ref<ColorButton>& button = colorButtons[i];
         if (!button)

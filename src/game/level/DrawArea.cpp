@@ -4,6 +4,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/core/Accessibility.h"
+#include "game/core/LogLines.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ void DrawArea::Apply() {
     spriteRenderer->SetMaskInteraction(maskInteraction);
     spriteRenderer->SetSortingOrder(spriteRenderer->sortingOrder() + 1);
     spriteRenderer->SetMaterial(material);
+    // A hint that stays still is as easy to find for a player who asked for reduced motion.
+    if (Accessibility::ReducedMotion())
+        return;
     engine::Tween::Tint(*spriteRenderer, kBlinkColor, kBlinkSeconds)
         .SetLoops(kBlinkLoops, engine::LoopType::Yoyo);
 }
@@ -35,7 +40,7 @@ void DrawArea::Apply() {
 void DrawArea::StartedColoring() {
     if (!newObject)
         return;
-    engine::Debug::Log("Stated Coloring");
+    engine::Debug::Log(LogLines::StartedColoring);
     if (spriteRenderer) {
         engine::Tween::Kill(*spriteRenderer);
         spriteRenderer->SetColor(useOtherColor ? originalColor : engine::Color::white());

@@ -8,6 +8,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/scratch/ScratchCard.h"
 #include "game/scratch/ScratchCardManager.h"
@@ -45,14 +46,14 @@ void LevelManager::SetCamera() {
 
 engine::Routine LevelManager::LineSetup() {
     co_await engine::WaitForSeconds{0.01f};
-    engine::Debug::Log("Line Setup");
+    engine::Debug::Log(LogLines::LineSetup);
     for (const auto& line : lines) {
         PrepareStrokeCard(*line, kStrokeBrushScale, kStrokeCardSortingOrder);
-        engine::Debug::Log("11");
+        engine::Debug::Log(LogLines::StepDone);
     }
     if (!lines.empty()) {
         lines[0]->Card->InputEnabled = true;
-        engine::Debug::Log("11");
+        engine::Debug::Log(LogLines::StepDone);
         for (int index : inputEnabledLines) {
             if (index < 0 || index >= static_cast<int>(lines.size())) {
                 engine::Debug::LogError(LevelLabel() + " lists line " + std::to_string(index) +
@@ -62,7 +63,7 @@ engine::Routine LevelManager::LineSetup() {
             }
             lines[index]->Card->InputEnabled = true;
         }
-        engine::Debug::Log("11");
+        engine::Debug::Log(LogLines::StepDone);
     }
     co_await engine::NextFrame{};
 }
@@ -105,7 +106,7 @@ void LevelManager::BoundToCurrentGroup(BoundingDragPositionType& dragBound) {
 }
 
 void LevelManager::LevelComplete() {
-    engine::Debug::Log("Level Completed!!");
+    engine::Debug::Log(LogLines::LevelCompleted);
     PaintingStrokeController::LevelComplete();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LogLines.h"
 #include "game/services/Services.h"
 #include "game/core/StoreKeys.h"
 
@@ -37,9 +38,9 @@ void LevelMilestones::TrackMilestone(int levelNumber) {
     Services::Call([&] { Services::attribution().TrackEvent(token); });
     engine::PlayerPrefs::SetInt(key, 1);
     // The token is a build setting and stays out of the log; the level names the event.
-    engine::Debug::Log("AttributionEvent level" + std::to_string(levelNumber) + ":" +
+    engine::Debug::Log(LogLines::AttributionEvent + std::to_string(levelNumber) + ":" +
                        std::to_string(engine::PlayerPrefs::GetInt(key)));
-    engine::Debug::Log("11");
+    engine::Debug::Log(LogLines::StepDone);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "game/core/LogLines.h"
 #include "game/core/StoreKeys.h"
 
 namespace game {
@@ -78,7 +79,7 @@ std::optional<LevelProgress> LevelProgressStore::Load(const LevelSlot& slot) {
     for (int g = 0; reader.unreadable.empty() && g < groups; ++g)
         progress.groupColors.push_back(reader.Read(GroupColorKey(slot, g)));
     if (!reader.unreadable.empty()) {
-        engine::Debug::LogError("Saved progress of " + slot.label + " dropped: " + reader.unreadable +
+        engine::Debug::LogError(LogLines::SavedProgressOf + slot.label + " dropped: " + reader.unreadable +
                                 " is missing or damaged");
         Clear(slot);
         return std::nullopt;

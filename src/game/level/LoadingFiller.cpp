@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void LoadingFiller::Update() {
 }
 
 void LoadingFiller::LoadingComplete() {
-    engine::Debug::Log("Complete!!");
+    engine::Debug::Log(LogLines::LoadingComplete);
     Static::LoadScene();
 }
 

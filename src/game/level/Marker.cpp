@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/LevelManager.h"
@@ -49,7 +50,8 @@ void Marker::SetMarker(int index) {
     }
     if (!nibSprite)
         return;
-    const bool magicPlain = index == 0 && engine::SceneManager::GetActiveScene().name == "GameMagic";
+    const bool magicPlain =
+        index == 0 && engine::SceneManager::GetActiveScene().name == SceneNames::GameMagic;
     nibSprite->gameObject().SetActive(index <= kLastSkinWithNib && !magicPlain);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
@@ -18,6 +19,7 @@
 #include "game/scratch/ScratchCardManager.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIManager.h"
 
@@ -107,14 +109,14 @@ bool PaintController::EnterGroup(int index) {
 }
 
 engine::Routine PaintController::FillandSet() {
-    engine::Debug::Log("1122");
+    engine::Debug::Log(LogLines::ColouringStep);
     DrawAreaEnabled();
     co_await engine::WaitForSeconds{kPrepareStepSeconds};
     FillCurrentCard();
     UpdateProgress();
     SendColorsToButtons();
     ChoosePickedColour();
-    engine::Debug::Log("1122");
+    engine::Debug::Log(LogLines::ColouringStep);
     co_await engine::WaitForSeconds{kPrepareStepSeconds};
     isChecking = true;
     co_await engine::NextFrame{};
@@ -148,7 +150,7 @@ void PaintController::CheckCurrentCardStats() {
 }
 
 void PaintController::NextCard() {
-    engine::Debug::Log("Next Card");
+    engine::Debug::Log(LogLines::NextCard);
     if (LevelManager::instance)
         LevelManager::instance->GroupConfirmed();
     const int next = cardIndex + 1;
@@ -161,7 +163,7 @@ void PaintController::NextCard() {
             EnterGroup(next);
             NextCollider();
             StartCoroutine(FillandSet());
-            engine::Debug::Log("1122");
+            engine::Debug::Log(LogLines::ColouringStep);
         });
         return;
     }
@@ -215,7 +217,7 @@ void PaintController::ClearOnReward() {
     if (engine::GameObject* tick = TickButton(); tick && tick->activeSelf())
         tick->SetActive(false);
     if (AMAnalytics::inst)
-        AMAnalytics::inst->ReportEvent("RewardedAdPlacement", "ColorReset");
+        AMAnalytics::inst->ReportEvent(AnalyticsEvents::RewardedAdPlacement, AnalyticsEvents::ColorReset);
     for (const auto& card : currentCardHolder.cards) {
         if (card && card->Card)
             card->Card->Clearcurrent();
@@ -293,7 +295,7 @@ void PaintController::LayerCards(const CardHolder& holder) {
 
 void PaintController::SendColorsToButtons() {
     if (cardIndex >= static_cast<int>(colorHolders.size())) {
-        engine::Debug::Log("Color Holders are less than card index");
+        engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
     if (colorManager)

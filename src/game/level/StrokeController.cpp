@@ -10,7 +10,9 @@
 #include "engine/SplineFollower.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/CameraFocus.h"
@@ -63,7 +65,7 @@ engine::AudioSource* SoundSource() {
 
 void MoveMainCamera(engine::Vector3 position, float seconds) {
     if (engine::Camera* camera = engine::Camera::main())
-        engine::Tween::Move(camera->transform(), position, seconds);
+        engine::Tween::Move(camera->transform(), position, Accessibility::GlideSeconds(seconds));
 }
 
 void DisableCameraFocus() {
@@ -138,7 +140,7 @@ std::optional<LevelProgress> StrokeController::KeptProgress() {
                                ? kept->MismatchWith(shape)
                                : "it belongs to level index " + std::to_string(kept->levelIndex);
     if (!mismatch.empty()) {
-        engine::Debug::LogError("Saved progress of " + progressSlot->label + " dropped: " + mismatch);
+        engine::Debug::LogError(LogLines::SavedProgressOf + progressSlot->label + " dropped: " + mismatch);
         ForgetProgress();
         return std::nullopt;
     }
@@ -152,7 +154,8 @@ void StrokeController::Resume(const LevelProgress& kept) {
     const LevelShape shape = Shape();
     if (kept.Drawing(shape)) {
         ResumeAtStroke(kept.strokes);
-        engine::Debug::Log(ResumedLine(progressSlot->label, kResumedStroke, kept.strokes + 1, shape.strokes));
+        engine::Debug::Log(
+            ResumedLine(progressSlot->label, LogLines::ResumedStroke, kept.strokes + 1, shape.strokes));
         return;
     }
     ResumeGroups(kept);
@@ -160,12 +163,13 @@ void StrokeController::Resume(const LevelProgress& kept) {
     AdCaller::ispaint = true;
     currentStrokeIndex = 0;
     PaintMarkerActive();
-    engine::Debug::Log(ResumedLine(progressSlot->label, kResumedGroup, kept.groups() + 1,
+    engine::Debug::Log(ResumedLine(progressSlot->label, LogLines::ResumedGroup, kept.groups() + 1,
                                    static_cast<int>(shape.paletteSizes.size())));
 }
 
 std::string StrokeController::ResumedLine(const std::string& level, const char* part, int next, int count) {
-    return "Resumed " + level + " at " + part + " " + std::to_string(next) + " of " + std::to_string(count);
+    return LogLines::Resumed + level + " at " + part + " " + std::to_string(next) + " of " +
+           std::to_string(count);
 }
 
 // As the stroke looks once its marker reached the end, without the marker's travel.

@@ -102,10 +102,8 @@ class StrokeController : public engine::Behaviour {
     // Finished strokes and the objects shown after the strokes move under the picture's sprites.
     void KeepInPicture(engine::Transform& object) const;
 
-    // The log line of a resumed level, "Resumed LEVEL at stroke S of T" or "Resumed LEVEL at group G
-    // of H": part is kResumedStroke or kResumedGroup, next the 1-based first one not yet finished.
-    static constexpr const char* kResumedStroke = "stroke";
-    static constexpr const char* kResumedGroup = "group";
+    // The log line of a resumed level: part is LogLines::ResumedStroke or LogLines::ResumedGroup, next
+    // the 1-based first one not yet finished.
     static std::string ResumedLine(const std::string& level, const char* part, int next, int count);
 
   protected:

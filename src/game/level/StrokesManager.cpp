@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/SplineComputer.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
@@ -55,8 +56,8 @@ void StrokesManager::SetStartEndPoints() {
     const engine::Vector3 end = spline->GetPointPosition(spline->pointCount() - 1);
     controller->StartPointPosition(start);
     controller->EndPointPosition(end);
-    engine::Debug::Log("Start Pos >> " + start.ToString());
-    engine::Debug::Log("End Pos >> " + end.ToString());
+    engine::Debug::Log(LogLines::StartPos + start.ToString());
+    engine::Debug::Log(LogLines::EndPos + end.ToString());
 }
 
 void StrokesManager::SetMaskStatus(bool state) {

@@ -1,10 +1,12 @@
 #include "game/level/UnloadedPictureNotice.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/UiBuilder.h"
+#include "game/ui/LocalizedText.h"
 
 namespace game {
 
@@ -32,14 +34,16 @@ engine::Button& UnloadedPictureNotice::Show(std::function<void()> goOn) {
     engine::GameObject& card = engine::UiBuilder::Node("Card", backdrop.transform(),
                                                        Place::At(kMiddle, {0.0f, 0.0f}, {860.0f, 560.0f}));
     engine::UiBuilder::AddImage(card, nullptr, kCard, true);
-    engine::UiBuilder::Label("Message", card.transform(),
-                             Place::At(kMiddle, {0.0f, 110.0f}, {780.0f, 160.0f}), kMessage, 64, kText,
-                             engine::Text::FontStyle::Bold);
+    LocalizedText::Attach(engine::UiBuilder::Label("Message", card.transform(),
+                                                   Place::At(kMiddle, {0.0f, 110.0f}, {780.0f, 160.0f}),
+                                                   std::string(), 64, kText, engine::Text::FontStyle::Bold),
+                          kMessage);
     engine::GameObject& next = engine::UiBuilder::Node(kNextButtonName, card.transform(),
                                                        Place::At(kMiddle, {0.0f, -130.0f}, {460.0f, 150.0f}));
     engine::Button& button = engine::UiBuilder::AddButton(next, nullptr, kButton);
-    engine::UiBuilder::Label("Caption", next.transform(), Place::Fill(), kNextCaption, 64, kCard,
-                             engine::Text::FontStyle::Bold);
+    LocalizedText::Attach(engine::UiBuilder::Label("Caption", next.transform(), Place::Fill(), std::string(), 64,
+                                                   kCard, engine::Text::FontStyle::Bold),
+                          kNextCaption);
     auto pending = std::make_shared<std::function<void()>>(std::move(goOn));
     button.onClick.Add([pending] {
         if (!*pending)

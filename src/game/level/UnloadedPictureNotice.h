@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/core/Strings.h"
+
 namespace engine {
 class Button;
 }  // namespace engine
@@ -16,8 +18,9 @@ class UnloadedPictureNotice {
     static constexpr const char* kObjectName = "Unloaded Picture Notice";
     // Named as the completion screen's button, since it does what that one does.
     static constexpr const char* kNextButtonName = "Next";
-    static constexpr const char* kMessage = "这幅图画无法加载";
-    static constexpr const char* kNextCaption = "下一关";
+    // Keys of the string tables.
+    static constexpr const char* kMessage = TextKeys::UnloadedPicture;
+    static constexpr const char* kNextCaption = TextKeys::NextLevel;
     // Above the level screens, below an advert.
     static constexpr int kSortingOrder = 30000;
 

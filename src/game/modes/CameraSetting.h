@@ -27,6 +27,8 @@ class CameraSetting : public engine::Behaviour {
 
   private:
     engine::Ref<engine::Camera> camera;
+    // Jumps to the target instead of easing, for players who asked for reduced motion.
+    bool cut_ = false;
 };
 
 }  // namespace game

@@ -4,11 +4,13 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/modes/MaskUIManager.h"
 #include "game/modes/MegaMarks.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/UIManager.h"
 
@@ -20,7 +22,6 @@ constexpr int kPictureChild = 0;
 constexpr int kLockChild = 1;
 constexpr int kBadgeChild = 2;
 constexpr int kMaxOfferIndex = 100;
-constexpr const char* kPlacementKey = "MegaLevels";
 
 engine::GameObject* Child(const engine::Ref<engine::GameObject>& button, int child) {
     if (!button || child >= button->transform().childCount())
@@ -140,7 +141,7 @@ bool ChallengeMode::OfferMega() {
     const int m = FirstOfferedMega();
     if (m < 0)
         return false;
-    engine::Debug::Log("Open");
+    engine::Debug::Log(LogLines::MegaOfferOpened);
     Megalvlindex = m;
     Static::megaLevelIndex = m;
     if (megalvl_img && m < static_cast<int>(lvlSkins.size()))
@@ -183,7 +184,7 @@ void ChallengeMode::MegaLevelUnlocked() {
     Preferences::SetMegaLevelUnlock(Megalvlindex);
     MegaMarks::SetSelection(Megalvlindex);
     engine::SceneManager::LoadScene(kMegaScene);
-    ScreenFlow::ReportPlacement(kPlacementKey);
+    ScreenFlow::ReportPlacement(AnalyticsEvents::MegaLevels);
 }
 
 void ChallengeMode::UnlockMagicLevel() {

@@ -8,17 +8,16 @@
 #include "game/core/AdCaller.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kSkipPlacement = "SkipLevel";
-}  // namespace
 
 void FlagManager::Awake() {
     if (!engine::ClaimSingleInstance(inst, *this)) return;
@@ -38,7 +37,7 @@ void FlagManager::LevelComplete() {
     ScreenFlow::SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    ScreenFlow::SetActive(particles, true);
+    ScreenFlow::Celebrate(particles);
     if (bgPanel)
         bgPanel->SetSprite(bgCompleteSprite);
 }
@@ -80,7 +79,8 @@ void FlagManager::RewardForSkipLevel() {
     const bool firstTime = Preferences::GetFlagLevelComplete(Static::flagLevelIndex) != 1;
     MarkFlagComplete();
     if (firstTime)
-        ScreenFlow::ReportPlacement(kSkipPlacement, "FlagLevel" + std::to_string(Static::flagLevelIndex + 1));
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel,
+                                    AnalyticsEvents::FlagLevelStage + std::to_string(Static::flagLevelIndex + 1));
     ReturnToSelection();
 }
 
@@ -97,8 +97,7 @@ void FlagManager::ColorReset() {
 }
 
 void FlagManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void FlagManager::SetLevelImage(int index) {

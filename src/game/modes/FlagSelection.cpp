@@ -3,16 +3,15 @@
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/ScreenFlow.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kFlagScene = "FlagGame";
-constexpr const char* kOpenedEvent = "FlagSection_Open";
-constexpr const char* kUnlockPlacement = "FlagSelection";
 constexpr int kImageChild = 0;
 constexpr int kLockChild = 1;
 }  // namespace
@@ -29,19 +28,19 @@ void FlagSelection::Start() {
 
 void FlagSelection::FlagSelectionOpened() {
     ScreenFlow::SetActive(flagSelection, true);
-    Static::DesignEvent(kOpenedEvent);
+    Static::DesignEvent(AnalyticsEvents::FlagSectionOpen);
 }
 
 void FlagSelection::LoadFlagLevel(int index) {
     Static::flagLevelIndex = index;
-    engine::SceneManager::LoadScene(kFlagScene);
+    engine::SceneManager::LoadScene(SceneNames::FlagGame);
 }
 
 void FlagSelection::UnlockFlagLevel(int index) {
     Preferences::SetFlagLevelUnlock(index);
     if (engine::GameObject* lock = ButtonChild(index, kLockChild))
         lock->SetActive(false);
-    ScreenFlow::ReportPlacement(kUnlockPlacement);
+    ScreenFlow::ReportPlacement(AnalyticsEvents::FlagSelection);
 }
 
 void FlagSelection::OfferFlagUnlock(int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void GalleryButton::Start() {
 void GalleryButton::StartMegaLevel() {
     Static::keepGalleryActive = true;
     Static::megaLevelIndex = index;
-    engine::SceneManager::LoadScene("MegaGame");
+    engine::SceneManager::LoadScene(SceneNames::MegaGame);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -20,7 +21,7 @@ void MagicGallery::StartLevel(int index) {
     ScreenFlow::PlayClick();
     Static::magicLevelIndex = index;
     Static::keepMagicGalleryActive = true;
-    engine::SceneManager::LoadScene(kSceneName);
+    engine::SceneManager::LoadScene(SceneNames::GameMagic);
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@ namespace game {
 // The magic-picture gallery of the level screens: one button per picture, every picture open.
 class MagicGallery : public engine::Behaviour {
   public:
-    static constexpr const char* kSceneName = "GameMagic";
-
     // One button per picture, in picture order; each opens its picture.
     std::vector<engine::Ref<engine::GameObject>> Btns;
     // One reward-unlock button per picture; hidden, since every picture is open.

@@ -7,6 +7,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/core/Accessibility.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/ColorManager.h"
@@ -122,7 +124,7 @@ void MaskPaintManager::SetCardInactive() {
 
 void MaskPaintManager::SendColorsToButtons() {
     if (currentIndex >= static_cast<int>(colorHolders.size())) {
-        engine::Debug::Log("Color Holders are less than card index");
+        engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
     if (colorManager) colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);
@@ -219,7 +221,7 @@ void MaskPaintManager::ShiftCameraToNextItem() {
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
         engine::Tween::Move(camera->transform(),
                             camera->transform().position() + CameraStepTo(currentIndex + 1),
-                            kGroupChangeSeconds);
+                            Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
 }
 

@@ -8,12 +8,16 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Static.h"
+#include "game/core/Strings.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskPaintManager.h"
 #include "game/modes/RemoteLevelOrder.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -101,7 +105,8 @@ void MaskUIManager::SkipLevel() {
 void MaskUIManager::RewardForSkipLevel() {
     if (levelManager)
         levelManager->ForgetProgress();
-    if (ScreenFlow::AdvanceLevel(levelCount)) ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+    if (ScreenFlow::AdvanceLevel(levelCount))
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     Static::LoadScene();
 }
 
@@ -123,7 +128,7 @@ void MaskUIManager::PlayClick() { ScreenFlow::PlayClick(); }
 void MaskUIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
 
 void MaskUIManager::LevelNumberText(int number) {
-    if (levelNumberText) levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void MaskUIManager::SetLevelImage(int index) {
@@ -145,6 +150,6 @@ void MaskUIManager::SetLevelSprites() {
 
 void MaskUIManager::HoldTextObjectState(bool state) { ScreenFlow::SetActive(holdTextObject, state); }
 
-void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene("GameMagic"); }
+void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene(SceneNames::GameMagic); }
 
 }  // namespace game

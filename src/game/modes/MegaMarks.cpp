@@ -4,12 +4,13 @@
 
 #include "engine/PlayerPrefs.h"
 #include "game/core/Preferences.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kSelectionPrefix = "MegaLeve";
-constexpr const char* kCompletionPrefix = "IsCompletet";
+constexpr const char* kSelectionPrefix = StoreKeys::MegaSelection;
+constexpr const char* kCompletionPrefix = StoreKeys::MegaCompletion;
 
 std::string Key(const char* prefix, int index) {
     return prefix + std::to_string(index);

@@ -3,8 +3,10 @@
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/Services.h"
 #include "game/services/WhileAlive.h"
 
@@ -66,18 +68,18 @@ void AdsManager::OnInitialised() {
 }
 
 void AdsManager::LoadRewardedAd() {
-    engine::Debug::Log("Rewarded loading start=>");
+    engine::Debug::Log(LogLines::RewardedLoadingStart);
     MuteAudio();
     Services::Call([] { Services::mediation().LoadRewarded(RewardedAdUnitId); });
 }
 
 void AdsManager::OnLoaded() {
-    engine::Debug::Log("RewardedAd Loaded event");
+    engine::Debug::Log(LogLines::RewardedLoaded);
     rewardRequestTime = 0;
 }
 
 void AdsManager::OnLoadFailed(const MediationAdNetwork::ErrorInfo& error) {
-    engine::Debug::Log("Rewarded Failed ToReceive with error code " + error.Describe());
+    engine::Debug::Log(LogLines::RewardedLoadFailed + error.Describe());
     if (rewardRequestTime < kMaxRetries) {
         ++rewardRequestTime;
         Invoke("LoadRewardedAd", kRetryDelaySeconds);
@@ -85,18 +87,18 @@ void AdsManager::OnLoadFailed(const MediationAdNetwork::ErrorInfo& error) {
 }
 
 void AdsManager::OnDisplayFailed(const MediationAdNetwork::ErrorInfo& error) {
-    engine::Debug::Log("RewardedAd FailedToShow with error code " + error.Describe());
+    engine::Debug::Log(LogLines::RewardedShowFailed + error.Describe());
     // The failed advert is spent; without a new one every later offer would do nothing.
     LoadRewardedAd();
 }
 
 void AdsManager::OnHidden() {
-    engine::Debug::Log("RewardedAd hidden event received");
+    engine::Debug::Log(LogLines::RewardedHidden);
     LoadRewardedAd();
 }
 
 void AdsManager::OnRewardReceived() {
-    engine::Debug::Log("Video event for EarnedReward=>");
+    engine::Debug::Log(LogLines::EarnedReward);
     rewardRequestTime = 0;
     LoadRewardedAd();
     if (rewarded) Services::Call(rewarded);
@@ -134,12 +136,13 @@ void AdsManager::SelfDestroy() {
 void AdsManager::OnRevenuePaid(const MediationAdNetwork::AdInfo& info) {
     const std::string platform = GameSettings::Text("ads.mediation.platform");
     Services::Call([&] {
-        Services::events().LogEvent("ad_impression", {{"ad_platform", platform},
-                                                      {"ad_source", info.networkName},
-                                                      {"ad_unit_name", info.adUnitIdentifier},
-                                                      {"ad_format", info.adFormat},
-                                                      {"value", info.revenue},
-                                                      {"currency", "USD"}});
+        Services::events().LogEvent(AnalyticsEvents::AdImpression,
+                                    {{AnalyticsEvents::AdPlatform, platform},
+                                     {AnalyticsEvents::AdSource, info.networkName},
+                                     {AnalyticsEvents::AdUnitName, info.adUnitIdentifier},
+                                     {AnalyticsEvents::AdFormat, info.adFormat},
+                                     {AnalyticsEvents::Value, info.revenue},
+                                     {AnalyticsEvents::Currency, "USD"}});
     });
     Services::Call([&] {
         Services::attribution().TrackAdRevenue({GameSettings::Text("ads.mediation.attributionSource"), info.revenue,

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LogLines.h"
 #include "game/services/Services.h"
 
 namespace game {
@@ -21,9 +22,9 @@ void EventAnalyticsHandler::Start() {
 }
 
 void EventAnalyticsHandler::EnableCollection() {
-    engine::Debug::Log("Enabling data collection.");
+    engine::Debug::Log(LogLines::EnablingDataCollection);
     Services::Call([] { Services::events().SetCollectionEnabled(true); });
-    engine::Debug::Log("Set user properties.");
+    engine::Debug::Log(LogLines::SetUserProperties);
     Services::Call([] {
         Services::events().SetUserProperty(EventAnalyticsService::kUserPropertySignUpMethod,
                                            GameSettings::Text("events.signUpProvider"));

@@ -1,8 +1,10 @@
 #include "game/services/FallbackAds.h"
 
 #include "engine/Debug.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/Services.h"
 #include "game/services/WhileAlive.h"
 
@@ -33,14 +35,14 @@ void FallbackAds::RequesRewardAd() {
         rewardedAd->Destroy();
         rewardedAd.reset();
     }
-    engine::Debug::Log("Loading the rewarded ad.");
+    engine::Debug::Log(LogLines::FallbackLoading);
     const std::string& unit = isTestIdOn ? testRewardedUnit : rewardID;
     Services::Call([&] {
         Services::fallback().LoadRewarded(
             unit, WhileAlive(*this, [](FallbackAds& ads, std::shared_ptr<FallbackRewardedAd> advert,
                                        const std::optional<FallbackAdNetwork::LoadError>& error) {
                 if (error || !advert) {
-                    engine::Debug::LogError("Rewarded ad failed to load an ad with error : " +
+                    engine::Debug::LogError(LogLines::FallbackLoadFailed +
                                             (error ? error->Describe() : std::string("no advert")));
                     return;
                 }
@@ -50,7 +52,7 @@ void FallbackAds::RequesRewardAd() {
 }
 
 void FallbackAds::Loaded(std::shared_ptr<FallbackRewardedAd> advert) {
-    engine::Debug::Log("Rewarded ad loaded with response : " + advert->ResponseInfo());
+    engine::Debug::Log(LogLines::FallbackLoaded + advert->ResponseInfo());
     rewardedAd = advert;
     advert->paid.Add(WhileAlive(*this, &FallbackAds::Paid));
     advert->fullScreenContentClosed.Add(WhileAlive(*this, &FallbackAds::RequesRewardAd));
@@ -84,16 +86,19 @@ bool FallbackAds::HasRewardedAvaiable() {
 }
 
 void FallbackAds::Paid(const FallbackRewardedAd::AdValue& value) {
-    engine::Debug::Log("Rewarded ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+    engine::Debug::Log(LogLines::FallbackPaid + std::to_string(value.valueMicros) + " " + value.currencyCode +
+                       ".");
     const double amount = static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f);
     Services::Call([&] {
         Services::attribution().TrackAdRevenue(
             {GameSettings::Text("ads.fallback.attributionSource"), amount, "USD", std::nullopt, std::nullopt});
     });
     Services::Call([&] {
-        Services::events().LogEvent("ad_impression", {{"ad_platform", GameSettings::Text("ads.fallback.platform")},
-                                                      {"value", amount},
-                                                      {"currency", "USD"}});
+        Services::events().LogEvent(
+            AnalyticsEvents::AdImpression,
+            {{AnalyticsEvents::AdPlatform, GameSettings::Text("ads.fallback.platform")},
+             {AnalyticsEvents::Value, amount},
+             {AnalyticsEvents::Currency, "USD"}});
     });
     Services::Call([&] {
         Services::statistics().AdRevenueEvent(adType, GameSettings::Text("ads.fallback.provider"),

@@ -70,8 +70,8 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     progress_ = &bar;
 
     closeButton_ = &LocalPanelBuilder::Button(kCloseButtonName, screen,
-                                              Place::At({1.0f, 1.0f}, {-100.0f, -100.0f}, {120.0f, 120.0f}), "X",
-                                              kCloseButton, kDark);
+                                              Place::At({1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f}),
+                                              "X", kCloseButton, kDark);
     closeButton_->onClick.Add([self = engine::Ref<LocalAdvertPanel>(this)] {
         if (self) self->Close();
     });

@@ -42,11 +42,11 @@ void LocalConsentPanel::Build() {
                              "You can agree or decline.",
                              40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
     agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 120.0f}), "Agree", kAgree,
-                                        engine::Color::white());
+                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}), "Agree",
+                                        kAgree, engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 120.0f}), "Decline",
-                                          kDecline, kInk);
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}),
+                                          "Decline", kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {
         if (self) self->Answer(true);

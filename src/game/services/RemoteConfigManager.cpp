@@ -2,8 +2,10 @@
 
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/core/Static.h"
 #include "game/services/EventAnalyticsHandler.h"
+#include "game/services/RemoteKeys.h"
 #include "game/services/Services.h"
 #include "game/services/StoredLevelOrder.h"
 #include "game/services/WhileAlive.h"
@@ -65,7 +67,7 @@ void RemoteConfigManager::Initialise() {
 }
 
 void RemoteConfigManager::FetchDataAsync() {
-    engine::Debug::Log("Fetching data...");
+    engine::Debug::Log(LogLines::FetchingData);
     Services::remoteConfig().Fetch(0.0, WhileAlive(*this, &RemoteConfigManager::FetchComplete));
 }
 
@@ -74,11 +76,11 @@ void RemoteConfigManager::FetchComplete(RemoteConfigService::TaskOutcome outcome
     using Status = RemoteConfigService::LastFetchStatus;
     using Reason = RemoteConfigService::FetchFailureReason;
     if (outcome == TaskOutcome::Cancelled) {
-        engine::Debug::Log("Fetch canceled.");
+        engine::Debug::Log(LogLines::FetchCanceled);
     } else if (outcome == TaskOutcome::Faulted) {
-        engine::Debug::Log("Fetch encountered an error.");
+        engine::Debug::Log(LogLines::FetchFaulted);
     } else {
-        engine::Debug::Log("Fetch completed successfully!");
+        engine::Debug::Log(LogLines::FetchCompleted);
     }
     RemoteConfigService& config = Services::remoteConfig();
     const RemoteConfigService::ConfigInfo info = config.Info();
@@ -88,30 +90,30 @@ void RemoteConfigManager::FetchComplete(RemoteConfigService::TaskOutcome outcome
             break;
         case Status::Failure:
             if (info.lastFetchFailureReason == Reason::Throttled) {
-                engine::Debug::Log("Fetch throttled until " + info.throttledEndTime);
+                engine::Debug::Log(LogLines::FetchThrottled + info.throttledEndTime);
             } else if (info.lastFetchFailureReason == Reason::Error) {
-                engine::Debug::Log("Fetch failed for unknown reason");
+                engine::Debug::Log(LogLines::FetchFailed);
             }
             break;
-        case Status::Pending: engine::Debug::Log("Latest Fetch call still pending."); break;
+        case Status::Pending: engine::Debug::Log(LogLines::FetchPending); break;
     }
 }
 
 void RemoteConfigManager::ActivationComplete() {
-    engine::Debug::Log("Remote data loaded and ready (last fetch time " + Services::remoteConfig().Info().fetchTime +
+    engine::Debug::Log(LogLines::RemoteDataReady + Services::remoteConfig().Info().fetchTime +
                        ").");
     ApplyValues();
 }
 
 void RemoteConfigManager::ApplyValues() {
-    RemoteLevelOrderText = Services::remoteConfig().GetString("levelsnew");
-    engine::Debug::Log("levelsnew: " + RemoteLevelOrderText);
+    RemoteLevelOrderText = Services::remoteConfig().GetString(RemoteKeys::LevelOrder);
+    engine::Debug::Log(LogLines::LevelOrderValue + RemoteLevelOrderText);
     // The run keeps the order it started with; the fetched one is played from the next start.
     if (std::optional<LevelData> order = ReadOrder(RemoteLevelOrderText)) StoredLevelOrder::Save(*order);
-    useLoadingOnNext = ReadSwitch("loading");
-    usePopup = ReadSwitch("popup");
-    useFlagPopup = ReadSwitch("flagpopup");
-    allPopups = ReadSwitch("allpopup");
+    useLoadingOnNext = ReadSwitch(RemoteKeys::Loading);
+    usePopup = ReadSwitch(RemoteKeys::Popup);
+    useFlagPopup = ReadSwitch(RemoteKeys::FlagPopup);
+    allPopups = ReadSwitch(RemoteKeys::AllPopup);
     if (!allPopups) {
         usePopup = false;
         useFlagPopup = false;

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
@@ -11,13 +12,12 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr const char* kCountKey = "RemoteLevelOrderCount";
-constexpr const char* kEntryKey = "RemoteLevelOrder_";
+constexpr const char* kCountKey = StoreKeys::RemoteLevelOrderCount;
 // Far beyond any level table; a larger count is a damaged store, not an order.
 constexpr int kMaxEntries = 1000;
 
 std::string EntryKey(int index) {
-    return kEntryKey + std::to_string(index);
+    return StoreKeys::RemoteLevelOrder + ("_" + std::to_string(index));
 }
 
 }  // namespace

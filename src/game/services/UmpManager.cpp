@@ -1,6 +1,7 @@
 #include "game/services/UmpManager.h"
 
 #include "engine/Debug.h"
+#include "game/core/LogLines.h"
 #include "game/services/Services.h"
 #include "game/services/WhileAlive.h"
 
@@ -17,9 +18,9 @@ void UmpManager::Start() {
 
 void UmpManager::InformationUpdated(const std::optional<ConsentFormError>& error) {
     if (error) {
-        engine::Debug::LogError("Consent Error >> " + error->Describe());
-        engine::Debug::LogError("Consent Error Message >> " + error->message);
-        engine::Debug::LogError("Consent Error Code >> " + std::to_string(error->errorCode));
+        engine::Debug::LogError(LogLines::ConsentError + error->Describe());
+        engine::Debug::LogError(LogLines::ConsentErrorMessage + error->message);
+        engine::Debug::LogError(LogLines::ConsentErrorCode + std::to_string(error->errorCode));
         return;
     }
     if (Services::consent().IsConsentFormAvailable()) LoadForm();

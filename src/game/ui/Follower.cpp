@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
+#include "game/core/LogLines.h"
 
 namespace game {
 
@@ -97,7 +98,7 @@ void Follower::FaceTowards(Vector2 next) {
 }
 
 void Follower::RoutesEnded() {
-    engine::Debug::Log("Routes Ended");
+    engine::Debug::Log(LogLines::RoutesEnded);
     routeAllowed = false;
     StopAllCoroutines();
     PlaceAtStart();

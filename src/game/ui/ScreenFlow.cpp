@@ -7,12 +7,14 @@
 #include "engine/Mathf.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
+#include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
 #include "game/services/AMAnalytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/LevelScreenPanels.h"
@@ -23,7 +25,7 @@ namespace game {
 namespace {
 
 constexpr const char* kOfferKey = StoreKeys::Ispressed;
-constexpr const char* kPlacementEvent = "RewardedAdPlacement";
+constexpr const char* kPlacementEvent = AnalyticsEvents::RewardedAdPlacement;
 
 }  // namespace
 
@@ -75,7 +77,7 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
     SetActive(uiPanel, false);
     if (GameAudio::instance)
         GameAudio::instance->PlayLevelComplete();
-    SetActive(particles, true);
+    Celebrate(particles);
 }
 
 bool ScreenFlow::IsThirdLevel() {
@@ -132,6 +134,11 @@ void ScreenFlow::ReloadActiveScene() {
 void ScreenFlow::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+void ScreenFlow::Celebrate(const engine::Ref<engine::GameObject>& particles) {
+    if (!Accessibility::ReducedMotion())
+        SetActive(particles, true);
 }
 
 }  // namespace game

@@ -44,6 +44,8 @@ class ScreenFlow {
     static void OpenPrivacyPolicy();
     static void ReloadActiveScene();
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+    // The completion confetti, unless the player asked for reduced motion.
+    static void Celebrate(const engine::Ref<engine::GameObject>& particles);
 };
 
 }  // namespace game

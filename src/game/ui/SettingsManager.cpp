@@ -1,6 +1,7 @@
 #include "game/ui/SettingsManager.h"
 
 #include "engine/Image.h"
+#include "game/core/Accessibility.h"
 #include "game/core/Preferences.h"
 #include "game/ui/GameAudio.h"
 
@@ -10,6 +11,7 @@ void SettingsManager::Start() {
     CheckVibrate();
     CheckSound();
     CheckMusic();
+    CheckAccess();
 }
 
 void SettingsManager::ShowState(const engine::Ref<engine::Button>& button, int stored, const engine::SpritePtr& on,
@@ -23,6 +25,12 @@ void SettingsManager::ShowState(const engine::Ref<engine::Button>& button, int s
 void SettingsManager::CheckSound() { ShowState(soundBtn, Preferences::SoundState(), soundOn, soundOff); }
 void SettingsManager::CheckMusic() { ShowState(musicBtn, Preferences::MusicState(), musicOn, musicOff); }
 void SettingsManager::CheckVibrate() { ShowState(vibrateBtn, Preferences::VibrateState(), vibrateOn, vibrateOff); }
+
+void SettingsManager::CheckAccess() {
+    ShowState(languageBtn, static_cast<int>(Accessibility::CurrentLanguage()), languageOn, languageOff);
+    ShowState(marksBtn, Accessibility::ColourMarks() ? 1 : 0, marksOn, marksOff);
+    ShowState(motionBtn, Accessibility::ReducedMotion() ? 1 : 0, motionOn, motionOff);
+}
 
 void SettingsManager::Click() {
     if (GameAudio::instance) GameAudio::instance->PlayClick();
@@ -50,6 +58,24 @@ void SettingsManager::MusicPressed() {
     Preferences::SetMusicState(Flipped(Preferences::MusicState()));
     CheckMusic();
     ApplyAudio();
+}
+
+void SettingsManager::LanguagePressed() {
+    Click();
+    Accessibility::SetLanguage(Accessibility::NextLanguage(Accessibility::CurrentLanguage()));
+    CheckAccess();
+}
+
+void SettingsManager::MarksPressed() {
+    Click();
+    Accessibility::SetColourMarks(!Accessibility::ColourMarks());
+    CheckAccess();
+}
+
+void SettingsManager::MotionPressed() {
+    Click();
+    Accessibility::SetReducedMotion(!Accessibility::ReducedMotion());
+    CheckAccess();
 }
 
 void SettingsManager::SettingsPressedState(bool state) {

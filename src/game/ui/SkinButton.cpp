@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "game/core/Preferences.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RewardedVideoAdCaller.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SkinShop.h"
@@ -57,7 +58,7 @@ void SkinButton::SetUnlockedState() {
     Preferences::SetMarkerUnlock(index);
     ScreenFlow::SetActive(adBtn, false);
     SelectMarker();
-    ScreenFlow::ReportPlacement("PenSelection");
+    ScreenFlow::ReportPlacement(AnalyticsEvents::PenSelection);
 }
 
 }  // namespace game

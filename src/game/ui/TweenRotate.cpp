@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "game/core/LogLines.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void TweenRotate::OnDisable() {
 void TweenRotate::LoopRotate() {
     engine::Tween tween =
         engine::Tween::Rotate(transform(), rotation, duration, engine::RotateMode::Fast).OnComplete([] {
-            engine::Debug::Log("Rotate Complete Callback");
+            engine::Debug::Log(LogLines::RotateComplete);
         });
     // Without looping the turn starts at once on the tween package's own curve.
     if (loop)

@@ -8,11 +8,16 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/LogLines.h"
 #include "game/core/Preferences.h"
+#include "game/core/SceneNames.h"
+#include "game/core/Strings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PaintController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
 #include "game/ui/SkinShop.h"
@@ -107,7 +112,7 @@ void UIManager::RewardForSkipLevel() {
     if (levelManager)
         levelManager->ForgetProgress();
     if (ScreenFlow::AdvanceLevel(levelCount))
-        ScreenFlow::ReportPlacement("SkipLevel", std::to_string(Preferences::Level()));
+        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();
 }
 
@@ -122,7 +127,7 @@ void UIManager::FlyActive() {
             flynbtn_sp->SetSprite(skinShop->skinSprites[static_cast<std::size_t>(skin)]);
         index = skin;
         ScreenFlow::SetActive(flyBtn, true);
-        engine::Debug::Log("ColorActive");
+        engine::Debug::Log(LogLines::ColorActive);
         return;
     }
 }
@@ -139,7 +144,7 @@ void UIManager::Reward_UnlockFly() {
         skinShop->SlectForSingle(index);
     Preferences::SetMarkerSelectedIndex(index);
     Preferences::SetMarkerUnlock(index);
-    ScreenFlow::ReportPlacement("FlyingSkin");
+    ScreenFlow::ReportPlacement(AnalyticsEvents::FlyingSkin);
 }
 
 void UIManager::TickBtnPressed() {
@@ -169,8 +174,7 @@ void UIManager::HoldTextObjectState(bool state) {
 }
 
 void UIManager::LevelNumberText(int number) {
-    if (levelNumberText)
-        levelNumberText->SetText("关卡 " + std::to_string(number));
+    LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
 }
 
 void UIManager::SetLevelImage(int spriteIndex) {
@@ -184,7 +188,7 @@ void UIManager::PrivacyBtnFunc() {
 }
 
 void UIManager::MagicModeOpen() {
-    engine::SceneManager::LoadScene("GameMagic");
+    engine::SceneManager::LoadScene(SceneNames::GameMagic);
 }
 
 }  // namespace game

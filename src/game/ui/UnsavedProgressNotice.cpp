@@ -1,11 +1,14 @@
 #include "game/ui/UnsavedProgressNotice.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
+#include "game/ui/LocalizedText.h"
 
 namespace game {
 
@@ -31,9 +34,10 @@ void UnsavedProgressNotice::ShowOnceIfUnsaved() {
     engine::GameObject& banner = engine::UiBuilder::Node(
         "Banner", root.transform(), Place{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, 170.0f}});
     engine::UiBuilder::AddImage(banner, nullptr, kBanner);
-    engine::UiBuilder::Label("Text", banner.transform(),
-                             Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-80.0f, -30.0f}}, kMessage, 44,
-                             engine::Color::white());
+    LocalizedText::Attach(engine::UiBuilder::Label("Text", banner.transform(),
+                                                   Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-80.0f, -30.0f}},
+                                                   std::string(), 44, engine::Color::white()),
+                          kMessage);
     engine::Destroy(root, kSeconds);
 }
 

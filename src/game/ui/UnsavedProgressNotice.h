@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Strings.h"
+
 namespace game {
 
 // A banner across the top of the screen telling the player why progress is not being saved. It is
@@ -11,7 +13,7 @@ class UnsavedProgressNotice {
     // Above the game's screens, below an advert.
     static constexpr int kSortingOrder = 31000;
 
-    static constexpr const char* kMessage = "无法保存进度，关闭游戏后本次进度将丢失";
+    static constexpr const char* kMessage = TextKeys::UnsavedProgress;
 
     // Shows the notice while the preference store keeps values in memory only, once a run.
     static void ShowOnceIfUnsaved();

@@ -5,6 +5,7 @@
 #include "engine/UiBuilder.h"
 #include "game/level/ColorButton.h"
 #include "game/ui/Compliment.h"
+#include "scenes/templates/ColourMarks.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ constexpr float kSwatchGap = 40.0f;
 constexpr float kPaletteY = 230.0f;
 // Above every coloured card, so a blinking hint is seen over finished neighbours.
 constexpr int kHintOrder = 900;
+constexpr int kMarkOrder = 950;
 
 engine::Canvas& BuildLevelCanvas(Transform& level) {
     return UiBuilder::ScaledCanvas("Level Canvas", &level, engine::Canvas::RenderMode::ScreenSpaceCamera,
@@ -35,6 +37,7 @@ game::ColorButton& BuildSwatch(Transform& palette, int index, float x, const Lev
     GameObject& object = UiBuilder::Node("Colour " + std::to_string(index), palette,
                                          Place::At({0.5f, 0.5f}, {x, 0.0f}, {kSwatchSize, kSwatchSize}));
     UiBuilder::AddButton(object, kit.swatch);
+    AddSwatchMark(object, kSwatchSize, index);
     auto& swatch = object.AddComponent<game::ColorButton>();
     object.SetActive(false);
     return swatch;
@@ -75,12 +78,14 @@ engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt>
     });
 }
 
-engine::Template HintTemplate(const content::RegionArt& region) {
+engine::Template HintTemplate(const content::RegionArt& region, int mark) {
     // Placed on its card, which already sits at the region's position.
     content::PlacedSprite fill{region.fill.sprite, engine::Vector2{}};
-    return engine::Template(region.name + " Hint", [fill](Transform* parent) -> GameObject& {
+    const engine::Vector2 markAt = region.fill.sprite ? OpenestPoint(*region.fill.sprite) : engine::Vector2{};
+    return engine::Template(region.name + " Hint", [fill, mark, markAt](Transform* parent) -> GameObject& {
         GameObject& hint = PlaceSprite(*parent, "Hint", fill, LevelLayers::kColour, kHintOrder);
         hint.GetComponent<SpriteRenderer>()->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+        AddHintMark(hint, mark, markAt, LevelLayers::kColour, kMarkOrder);
         return hint;
     });
 }

@@ -40,8 +40,9 @@ LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* pa
 using LevelBuilder = engine::GameObject& (*)(const content::PictureArt& art, engine::Transform* parent);
 engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build);
 
-// The pale copy of a region that blinks until the player starts colouring it.
-engine::Template HintTemplate(const content::RegionArt& region);
+// The pale copy of a region that blinks until the player starts colouring it, with the colour mark
+// of the palette place the picture expects there.
+engine::Template HintTemplate(const content::RegionArt& region, int mark);
 
 engine::Transform& BuildPoint(engine::Transform& level, const std::string& name);
 // Praise at a stroke's end: pops up, fades and switches itself off.

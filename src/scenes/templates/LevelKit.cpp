@@ -3,6 +3,7 @@
 #include "content/BrushTextures.h"
 #include "content/IconArt.h"
 #include "scenes/ScreenArt.h"
+#include "scenes/templates/ColourMarks.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ LevelKit Make() {
     kit.dot = content::IconArt::EndPoint();
     // A nearly hard disc makes a clean round swatch.
     kit.swatch = engine::Sprite::Create(content::BrushTextures::SoftRound(128, 0.94f), 100.0f);
+    kit.marks = ColourMarkSprites();
     kit.praise = {content::IconArt::Draw(content::Icon::Tick, 96), ScreenArt::Star(110, true)};
     return kit;
 }

@@ -22,6 +22,7 @@ struct LevelKit {
     engine::SpritePtr dot;        // end of a stroke
     engine::SpritePtr swatch;     // round palette button
     std::vector<engine::SpritePtr> praise;  // one of them pops up at a stroke's end
+    std::vector<engine::SpritePtr> marks;   // colour marks, one per palette place
 
     static const LevelKit& Get();
 };

@@ -10,6 +10,7 @@
 #include "engine/PolygonCollider2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/CardHolder.h"
 #include "game/level/ColorButton.h"
 #include "game/level/ColorHolder.h"
@@ -19,6 +20,7 @@
 #include "game/level/Marker.h"
 #include "game/level/PaintController.h"
 #include "game/scratch/ScratchCardManager.h"
+#include "scenes/templates/ColourMarks.h"
 #include "scenes/templates/LevelFrame.h"
 #include "scenes/templates/LevelParts.h"
 
@@ -34,12 +36,13 @@ namespace {
 
 constexpr float kPaintBrushScale = 0.9f;
 
-game::ScratchCardManager& BuildRegionCard(Transform& parent, const content::RegionArt& region, const LevelKit& kit) {
+game::ScratchCardManager& BuildRegionCard(Transform& parent, const content::RegionArt& region, int mark,
+                                          const LevelKit& kit) {
     game::ScratchCardManager& card =
         BuildCard(parent, region.name, region.fill, kit.paintBrush, {kPaintBrushScale, kPaintBrushScale},
                   game::ScratchCard::ScratchMode::Restore, LevelLayers::kColour);
     auto& hint = card.gameObject().AddComponent<game::DrawArea>();
-    hint.spriteObject = HintTemplate(region);
+    hint.spriteObject = HintTemplate(region, mark);
     card.gameObject().SetActive(false);
     return card;
 }
@@ -56,8 +59,11 @@ game::PaintController& BuildColouring(const content::PictureArt& art, Transform&
         GameObject& area = GameObject::Create("Group " + std::to_string(g) + " Area", &picture);
         game::CardHolder holder;
         holder.boundingCollider = &BuildCollider(area, group.collider);
-        for (int region : group.regions)
-            holder.cards.push_back(&BuildRegionCard(regions.transform(), art.regions[static_cast<std::size_t>(region)], kit));
+        for (int index : group.regions) {
+            const content::RegionArt& region = art.regions[static_cast<std::size_t>(index)];
+            holder.cards.push_back(&BuildRegionCard(regions.transform(), region,
+                                                    ExpectedMark(region.trueColor, group.palette), kit));
+        }
         paint.cardHolders.push_back(std::move(holder));
         paint.colorHolders.push_back(game::ColorHolder{group.palette});
     }
@@ -75,7 +81,7 @@ GameObject& BuildMainLevel(const content::PictureArt& art, Transform* parent) {
     auto& manager = frame.level->AddComponent<game::LevelManager>();
     WireStrokeController(manager, frame, art, kit);
     manager.paintController = &paint;
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/ColorHolder.h"
 #include "game/level/DrawArea.h"
 #include "game/level/Marker.h"
@@ -19,6 +20,7 @@
 #include "game/modes/MaskPaint.h"
 #include "game/modes/MaskPaintItem.h"
 #include "game/modes/MaskPaintManager.h"
+#include "scenes/templates/ColourMarks.h"
 #include "scenes/templates/LevelFrame.h"
 #include "scenes/templates/LevelParts.h"
 #include "scenes/templates/LevelTable.h"
@@ -90,7 +92,7 @@ SpriteRenderer& BuildLayer(Transform& item, const char* name, int order, engine:
     return renderer;
 }
 
-game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region) {
+game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& region, int mark) {
     GameObject& object = GameObject::Create(region.name, &parent);
     object.transform().SetLocalPosition(region.fill.position);
     auto& item = object.AddComponent<game::MaskPaintItem>();
@@ -102,7 +104,7 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     // The hint is placed under the item, which already stands at the region's position.
     content::RegionArt centred = region;
     centred.fill.position = {0.0f, 0.0f};
-    hint.spriteObject = HintTemplate(centred);
+    hint.spriteObject = HintTemplate(centred, mark);
     hint.SetEnabled(false);
     return item;
 }
@@ -127,8 +129,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
         holder.boundingCollider = &BuildCollider(area, group.collider);
         holder.checkCount = CheckCount(group);
         largest = std::max(largest, holder.checkCount);
-        for (int region : group.regions) {
-            holder.items.push_back(&BuildItem(regions.transform(), art.regions[static_cast<std::size_t>(region)]));
+        for (int index : group.regions) {
+            const content::RegionArt& region = art.regions[static_cast<std::size_t>(index)];
+            holder.items.push_back(
+                &BuildItem(regions.transform(), region, ExpectedMark(region.trueColor, group.palette)));
         }
         paint.cardHolders.push_back(std::move(holder));
         paint.colorHolders.push_back(game::ColorHolder{group.palette});
@@ -192,7 +196,7 @@ GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
         manager.paintController = &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(),
                                                       *frame.palette, *frame.strokes.markers.front());
     }
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "game/core/LogLines.h"
 #include "game/level/Marker.h"
 #include "game/modes/MegaDrag.h"
 #include "game/modes/MegaLevel.h"
@@ -129,7 +130,7 @@ GameObject& BuildMegaLevel(const content::PictureArt& art, Transform* parent) {
     mega.isCustomCameraSetting = true;
     mega.startsetting = MegaFraming::Whole(art.size);
     mega.endsetting = mega.startsetting;
-    engine::Debug::Log("Level object \"" + art.name + "\"");
+    engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return level;
 }
 

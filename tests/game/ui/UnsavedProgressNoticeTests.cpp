@@ -38,7 +38,7 @@ TEST(UnsavedProgressNoticeTest, TellsOnceThatProgressIsNotSavedAndGoesByItself) 
     UnsavedProgressNotice::ShowOnceIfUnsaved();
     UnsavedProgressNotice::ShowOnceIfUnsaved();
     ASSERT_EQ(NoticeTexts().size(), 1u);
-    EXPECT_EQ(NoticeTexts()[0]->text(), UnsavedProgressNotice::kMessage);
+    EXPECT_EQ(NoticeTexts()[0]->text(), "无法保存进度，关闭游戏后本次进度将丢失");
     tw.world.scenes().Register(0, "Next", [] {});
     tw.world.scenes().RequestLoad(0);
     tw.Frames(1);

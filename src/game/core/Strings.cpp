@@ -1,0 +1,151 @@
+#include "game/core/Strings.h"
+
+#include "engine/Debug.h"
+
+namespace game {
+
+namespace K = TextKeys;
+
+namespace {
+
+const Strings::Table kChinese = {
+    {K::Level, "关卡 "},
+    {K::HoldToDraw, "按住屏幕，开始画线"},
+    {K::WellDone, "太棒了！"},
+    {K::NextLevel, "下一关"},
+    {K::Settings, "设置"},
+    {K::Music, "音乐"},
+    {K::Sound, "音效"},
+    {K::Vibration, "振动"},
+    {K::LanguageName, "中文"},
+    {K::ColourMarks, "颜色标记"},
+    {K::ReducedMotion, "减少动效"},
+    {K::Privacy, "隐私政策"},
+    {K::ChooseMarker, "选择画笔"},
+    {K::Loading, "加载中…"},
+    {K::RateTitle, "喜欢这个游戏吗？"},
+    {K::RateSubtitle, "给我们打个分吧！"},
+    {K::NoThanks, "不用了，谢谢"},
+    {K::Free, "免费"},
+    {K::FlagLevels, "国旗关卡"},
+    {K::FlagInvitation, "描线涂色，画出各国国旗！"},
+    {K::Okay, "好的"},
+    {K::Flags, "国旗"},
+    {K::Magic, "魔法"},
+    {K::MagicPictures, "魔法画"},
+    {K::MagicHint, "拖动画笔，变出颜色！"},
+    {K::MagicInvitation, "选一幅画，用画笔变出颜色"},
+    {K::MegaPicture, "大图 "},
+    {K::MegaPictures, "大图涂色"},
+    {K::Mega, "大图"},
+    {K::MegaInvitation, "来涂一幅大图吧！"},
+    {K::StartColouring, "开始涂色"},
+    {K::MagicOffer, "神奇的图画！"},
+    {K::TakeALook, "去看看"},
+    {K::UnlockWithAdvert, "看广告解锁"},
+    {K::UnsavedProgress, "无法保存进度，关闭游戏后本次进度将丢失"},
+    {K::UnloadedPicture, "这幅图画无法加载"},
+    // The start-up screen has always greeted in English.
+    {K::Title, "Tracetint"},
+    {K::Tagline, "trace the lines, colour the picture"},
+    {K::StartingUp, "Loading..."},
+    {"flag-france", "法国"},
+    {"flag-japan", "日本"},
+    {"flag-germany", "德国"},
+    {"flag-sweden", "瑞典"},
+    {"flag-italy", "意大利"},
+    {"flag-switzerland", "瑞士"},
+    {"flag-ukraine", "乌克兰"},
+    {"flag-bangladesh", "孟加拉国"},
+    {"flag-denmark", "丹麦"},
+    {"flag-thailand", "泰国"},
+    {"flag-vietnam", "越南"},
+    {"flag-czechia", "捷克"},
+    {"flag-finland", "芬兰"},
+    {"flag-laos", "老挝"},
+    {"flag-norway", "挪威"},
+    {"flag-turkey", "土耳其"},
+};
+
+const Strings::Table kEnglish = {
+    {K::Level, "Level "},
+    {K::HoldToDraw, "Hold the screen to draw"},
+    {K::WellDone, "Well done!"},
+    {K::NextLevel, "Next"},
+    {K::Settings, "Settings"},
+    {K::Music, "Music"},
+    {K::Sound, "Sound"},
+    {K::Vibration, "Vibration"},
+    {K::LanguageName, "English"},
+    {K::ColourMarks, "Colour marks"},
+    {K::ReducedMotion, "Less motion"},
+    {K::Privacy, "Privacy"},
+    {K::ChooseMarker, "Pick a marker"},
+    {K::Loading, "Loading…"},
+    {K::RateTitle, "Enjoying the game?"},
+    {K::RateSubtitle, "Please give us a rating!"},
+    {K::NoThanks, "No, thanks"},
+    {K::Free, "Free"},
+    {K::FlagLevels, "Flag levels"},
+    {K::FlagInvitation, "Trace and colour the flags of the world!"},
+    {K::Okay, "OK"},
+    {K::Flags, "Flags"},
+    {K::Magic, "Magic"},
+    {K::MagicPictures, "Magic art"},
+    {K::MagicHint, "Drag the marker to bring out colours!"},
+    {K::MagicInvitation, "Pick a picture and colour it by magic"},
+    {K::MegaPicture, "Mega "},
+    {K::MegaPictures, "Mega pictures"},
+    {K::Mega, "Mega"},
+    {K::MegaInvitation, "Try a mega picture!"},
+    {K::StartColouring, "Start colouring"},
+    {K::MagicOffer, "A magic picture!"},
+    {K::TakeALook, "Take a look"},
+    {K::UnlockWithAdvert, "Watch to unlock"},
+    {K::UnsavedProgress, "Progress cannot be saved: it is lost when the game closes"},
+    {K::UnloadedPicture, "This picture could not be loaded"},
+    {K::Title, "Tracetint"},
+    {K::Tagline, "trace the lines, colour the picture"},
+    {K::StartingUp, "Loading..."},
+    {"flag-france", "France"},
+    {"flag-japan", "Japan"},
+    {"flag-germany", "Germany"},
+    {"flag-sweden", "Sweden"},
+    {"flag-italy", "Italy"},
+    {"flag-switzerland", "Switzerland"},
+    {"flag-ukraine", "Ukraine"},
+    {"flag-bangladesh", "Bangladesh"},
+    {"flag-denmark", "Denmark"},
+    {"flag-thailand", "Thailand"},
+    {"flag-vietnam", "Vietnam"},
+    {"flag-czechia", "Czechia"},
+    {"flag-finland", "Finland"},
+    {"flag-laos", "Laos"},
+    {"flag-norway", "Norway"},
+    {"flag-turkey", "Turkey"},
+};
+
+}  // namespace
+
+const Strings::Table& Strings::Of(Language language) {
+    return language == Language::English ? kEnglish : kChinese;
+}
+
+std::string Strings::Get(std::string_view key) {
+    return Get(key, Accessibility::CurrentLanguage());
+}
+
+std::string Strings::Get(std::string_view key, Language language) {
+    const Table& table = Of(language);
+    if (auto found = table.find(key); found != table.end())
+        return std::string(found->second);
+    engine::Debug::LogError("No text for \"" + std::string(key) + "\" in language " +
+                            std::to_string(static_cast<int>(language)));
+    return std::string(key);
+}
+
+bool Strings::Has(std::string_view key) {
+    return kChinese.contains(key);
+}
+
+}  // namespace game
