@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 
 #include "content/BrushTextures.h"
@@ -123,10 +124,11 @@ struct DeviceCard {
     }
     void Hole(Vector2 centre, float size) {
         Rect r = Square(centre, size);
-        quad->SetVertices({{r.xMin(), r.yMax(), 0},
-                           {r.xMax(), r.yMax(), 0},
-                           {r.xMax(), r.yMin(), 0},
-                           {r.xMin(), r.yMin(), 0}});
+        std::span<Vector3> corners = quad->EditVertices();
+        corners[0] = {r.xMin(), r.yMax(), 0};
+        corners[1] = {r.xMax(), r.yMax(), 0};
+        corners[2] = {r.xMax(), r.yMin(), 0};
+        corners[3] = {r.xMin(), r.yMin(), 0};
         Draw(mask, quad, brush);
     }
     float Measure() {
@@ -161,6 +163,47 @@ struct DeviceCard {
     std::shared_ptr<Mesh> quad, line;
     Texture2D readable;
     CommandBuffer buffer{"bench"};
+};
+
+// One card of the game, 512 × 512 with the 32-pixel brush, stamped through its own renderer and
+// measured through its own progress component, as a scratch step and a controller's request do.
+struct GameCard {
+    GameCard() {
+        game::AdCaller::ispaint = false;
+        game::AdCaller::isMegaLevel = false;
+        world.BeginBuild();
+        GameObject::Create("Main Camera").AddComponent<Camera>();
+        GameObject::Create("AdCaller").AddComponent<game::AdCaller>();
+        GameObject& object = GameObject::Create("Card");
+        GameObject& surface = GameObject::Create("Surface", &object.transform());
+        surface.AddComponent<SpriteRenderer>();
+        card = &object.AddComponent<game::ScratchCard>();
+        progress = &object.AddComponent<game::EraseProgress>();
+        progress->Card = card;
+        auto& manager = object.AddComponent<game::ScratchCardManager>();
+        manager.Card = card;
+        manager.Progress = progress;
+        manager.RenderType = game::ScratchCardManager::ScratchCardRenderType::SpriteRenderer;
+        manager.SpriteCard = &surface;
+        manager.ScratchSurfaceSprite = Sprite::Create(std::make_shared<Texture2D>(kMask, kMask), 128.0f);
+        manager.EraseTexture = DeviceCard::Brush();
+        manager.EraseTextureScale = {kBrushPixels / 64.0f, kBrushPixels / 64.0f};
+        manager.MaskShader = Shader::Find(MaskShaders::kSurface);
+        manager.BrushShader = Shader::Find(MaskShaders::kBrush);
+        manager.MaskProgressShader = Shader::Find(MaskShaders::kProgress);
+        manager.MaskProgressCutOffShader = Shader::Find(MaskShaders::kProgressCutOff);
+        world.EndBuild();
+        world.Step(1.0f / 60.0f);
+    }
+    game::ScratchCardRenderer& renderer() { return *card->GetCardrenderer(); }
+    float Measure() {
+        progress->UpdateProgress();
+        return progress->GetProgress();
+    }
+
+    World world;
+    game::ScratchCard* card = nullptr;
+    game::EraseProgress* progress = nullptr;
 };
 
 // Our kernels driven the way the reference design drives the device: one draw per stamp (a line is
@@ -229,12 +272,31 @@ void Stamps(benchmark::State& state, const char* figure, double pixelsPerStamp, 
 // --- progress after one hole ---------------------------------------------------------------------
 // Each iteration stamps a hole and measures; the summary takes the hole's own time off.
 
+// Ours is small beside a hole, so holes with and without a measurement alternate in short runs and
+// the difference of the two is the measurement's time.
 void BM_HoleAndProgress(benchmark::State& state) {
-    DeviceCard card;
-    TimedRun(state, "hole and progress, ours", 1, 1, [&](Vector2 at) {
-        card.Hole(at, kBrushPixels);
-        benchmark::DoNotOptimize(card.Measure());
-    });
+    GameCard card;
+    GL::LoadOrtho();
+    std::mt19937 random(1);
+    std::vector<Vector2> places(1024);
+    for (Vector2& at : places)
+        at = RandomInside(random);
+    constexpr std::size_t kRun = 256;
+    double measured = 0.0, holesOnly = 0.0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        for (std::size_t i = 0; i < kRun; ++i) {
+            card.renderer().DefaultScratchHole1(places[i]);
+            benchmark::DoNotOptimize(card.Measure());
+        }
+        const double middle = CpuSeconds();
+        for (std::size_t i = 0; i < kRun; ++i)
+            card.renderer().DefaultScratchHole1(places[kRun + i]);
+        holesOnly += CpuSeconds() - middle;
+        measured += middle - start;
+    }
+    const double runs = static_cast<double>(state.iterations() * kRun);
+    Record("progress, ours", measured + holesOnly, (measured - holesOnly) / runs);
 }
 BENCHMARK(BM_HoleAndProgress)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
@@ -259,9 +321,9 @@ BENCHMARK(BM_FullReductionOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnl
 constexpr double kHolePixels = kBrushPixels * kBrushPixels;
 
 void BM_HolesOurs(benchmark::State& state) {
-    DeviceCard card;
+    GameCard card;
     Stamps(state, "hole, per touched pixel, ours", kHolePixels, 2,
-           [&](Vector2 at) { card.Hole(at, kBrushPixels); });
+           [&](Vector2 at) { card.renderer().DefaultScratchHole1(at); });
 }
 void BM_HolesReference(benchmark::State& state) {
     ReferenceCard card;
@@ -269,24 +331,42 @@ void BM_HolesReference(benchmark::State& state) {
         card.mask.Stamp(*DeviceCard::Brush(), Square(at, kBrushPixels), kernels::BlendOp::Add);
     });
 }
+// The blend kernel alone, at the same places, on a 32 × 32 block of the brush's alpha: the floor
+// under a hole's time.
+void BM_BlendOnly(benchmark::State& state) {
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kMask) * kMask, 0);
+    constexpr int kSide = static_cast<int>(kBrushPixels);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(kSide) * kSide);
+    const Texture2D& brush = *DeviceCard::Brush();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            coverage[static_cast<std::size_t>(y * kSide + x)] =
+                brush.GetPixel32(x * brush.width() / kSide, y * brush.height() / kSide).a;
+    Stamps(state, "blend alone, per touched pixel", kHolePixels, 2, [&](Vector2 at) {
+        const int left = static_cast<int>(at.x) - kSide / 2, bottom = static_cast<int>(at.y) - kSide / 2;
+        benchmark::DoNotOptimize(
+            kernels::BlendBlock(mask.data() + static_cast<std::ptrdiff_t>(bottom) * kMask + left, kMask,
+                                coverage.data(), kSide, kSide, kSide, kernels::BlendOp::Add));
+    });
+}
 BENCHMARK(BM_HolesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BlendOnly)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_HolesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 
 constexpr int kLineQuads = 20;
 
 // A line of kLineQuads brush quads, one mask pixel apart.
-template <typename Card>
-void Lines(benchmark::State& state, const char* figure) {
-    Card card;
-    Stamps(state, figure, kLineQuads * kHolePixels, 3, [&](Vector2 from) {
-        card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
+void BM_LinesOurs(benchmark::State& state) {
+    GameCard card;
+    Stamps(state, "line, per touched pixel, ours", kLineQuads * kHolePixels, 3, [&](Vector2 from) {
+        card.renderer().ScratchLine1(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f});
     });
 }
-void BM_LinesOurs(benchmark::State& state) {
-    Lines<DeviceCard>(state, "line, per touched pixel, ours");
-}
 void BM_LinesReference(benchmark::State& state) {
-    Lines<ReferenceCard>(state, "line, per touched pixel, reference");
+    ReferenceCard card;
+    Stamps(state, "line, per touched pixel, reference", kLineQuads * kHolePixels, 3, [&](Vector2 from) {
+        card.Line(from, from + Vector2{static_cast<float>(kLineQuads), 0.0f}, kBrushPixels);
+    });
 }
 BENCHMARK(BM_LinesOurs)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_LinesReference)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
@@ -415,7 +495,6 @@ void PrintSummary() {
         if (has(whole) && has(hole))
             f[result] = f[whole] - f[hole] * kHolePixels;
     };
-    less("progress, ours", "hole and progress, ours", "hole, per touched pixel, ours");
     less("progress, reference", "hole and progress, reference", "hole, per touched pixel, reference");
     row("progress after one hole (512x512; reference: full reduction)", "progress, ours",
         "progress, reference", 1e6, "us");
@@ -436,6 +515,35 @@ void PrintSummary() {
     row("colouring frame through the game's components", "colouring frame, 5 cards, game components",
         "colouring frame, 5 cards, reference", 1e6, "us",
         "one world step: input, lines, growing routines, progress");
+
+    // The figures with targets, through the game's own card, renderer and progress component.
+    std::printf("\n== scratch cards against their targets\n");
+    auto verdict = [](double value, double target, bool atLeast) {
+        static char text[48];
+        const bool met = atLeast ? value >= target : value <= target;
+        std::snprintf(text, sizeof text, met ? "met" : "misses by %.2fx",
+                      atLeast ? target / value : value / target);
+        return text;
+    };
+    if (has("progress, ours") && has("progress, reference")) {
+        const double r = ratio("progress, reference", "progress, ours");
+        std::printf(
+            "progress after one 32x32 stamp on a 512x512 mask vs a full reference reduction: %.0fx "
+            "(target >= 3000x; %s)\n",
+            r, verdict(r, 3000, true));
+    }
+    if (has("hole, per touched pixel, ours")) {
+        const double ns = f["hole, per touched pixel, ours"] * 1e9;
+        std::printf("one 32x32 stamp per touched mask pixel: %.3f ns (target <= 0.06 ns; %s)\n", ns,
+                    verdict(ns, 0.06, false));
+        if (has("blend alone, per touched pixel")) {
+            const double blend = f["blend alone, per touched pixel"] * 1e9;
+            std::printf(
+                "    of which the blend itself %.3f ns; the rest, %.3f ns, is the draw's way from the brush\n"
+                "    position through the command list, the vertex transform and the exact snapping\n",
+                blend, ns - blend);
+        }
+    }
 
     DeviceCard card;
     card.Hole({256, 256}, kBrushPixels);

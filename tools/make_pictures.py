@@ -258,7 +258,7 @@ def main_strawberry():
     p.eye("eye-l", (-0.42, 0.25), 0.12)
     p.eye("eye-r", (0.42, 0.25), 0.12)
     for i, (x, y) in enumerate([(-1.2, 0.6), (1.2, 0.6), (-0.9, -0.55), (0.95, -0.5), (0, -1.2), (-0.4, -0.9),
-                                (0.45, -1.0), (-1.25, -0.05), (1.25, 0.0), (0, 0.75)]):
+                                (0.45, -1.0), (-1.25, -0.05), (1.25, 0.0), (-0.5, -1.55)]):
         p.deco(f"seed{i}", ellipse((x, y), 0.06, 0.1, 0), fill=LEMON)
     p.cheek("cheek-l", (-0.85, -0.05))
     p.cheek("cheek-r", (0.85, -0.05))
@@ -822,10 +822,11 @@ def main_owl():
 
 def main_train():
     p = Pic("train")
-    p.region("chimney", poly([(0.75, 0.5), (1.25, 0.5), (1.45, 1.35), (0.55, 1.35)]), INK)
+    # The chimney and the cowcatcher reach into the boiler, which is drawn over them, so both stand on it.
+    p.region("chimney", poly([(0.79, 0.2), (1.21, 0.2), (1.45, 1.35), (0.55, 1.35)]), INK)
     for i, (x, r) in enumerate([(-1.55, 0.55), (0.15, 0.5), (1.25, 0.5)]):
         p.region(f"wheel{i}", circle((x, -1.15), r), INK)
-    p.region("cowcatcher", poly([(1.9, -0.65), (2.35, -1.35), (1.9, -1.35)]), GOLD)
+    p.region("cowcatcher", poly([(1.8, -0.5), (2.4, -1.4), (1.8, -1.4)]), GOLD)
     p.region("boiler", rrect((0.55, -0.25), 2.9, 1.2, 0.3), RED)
     p.region("cab", rect((-1.35, 0.15), 1.6, 1.9), BLUE)
     p.region("roof", rrect((-1.35, 1.35), 2.0, 0.32, 0.12), RED)
@@ -874,8 +875,9 @@ def main_castle():
     for i, (x, y) in enumerate([(-1.55, -0.4), (1.55, -0.4), (0, -0.15)]):
         p.deco(f"window{i}", curve((x - 0.15, y - 0.3), (x - 0.15, y + 0.05), ((x - 0.15, y + 0.25), (x + 0.15, y + 0.25),
                                    (x + 0.15, y + 0.05)), (x + 0.15, y - 0.3), closed=True), fill=INK)
-    p.pattern("bricks", [lines([(-1.0, y), (-0.4, y)]) for y in (-0.5, -1.3)] +
-              [lines([(0.4, y), (1.0, y)]) for y in (-0.9, -1.6)], p.region_shape["wall"], DKGREY)
+    # Bricks stay on the wall either side of the gate (x -0.55 to 0.55), clear of its outline.
+    p.pattern("bricks", [lines([(-1.05, y), (-0.72, y)]) for y in (-0.5, -1.3)] +
+              [lines([(0.72, y), (1.05, y)]) for y in (-0.9, -1.6)], p.region_shape["wall"], DKGREY)
     p.group(["wall", "tower-l", "tower-r"], [GREY, CREAM, LILAC, R_VIOLET])
     p.group(["roof-l", "roof-r"], [BLUE, RED, PURPLE, R_CANDY])
     p.group(["gate"], [BROWN, DKBROWN, R_GOLD])

@@ -66,7 +66,7 @@ void Polyline(cairo_t* cr, std::initializer_list<std::pair<double, double>> poin
 }
 
 // Glyphs are built as paths; a soft ink shadow under the white keeps them legible on any colour.
-void Glyph(cairo_t* cr, const std::function<void(cairo_t*)>& path, bool filled) {
+void Glyph(cairo_t* cr, const std::function<void(cairo_t*)>& path, bool filled, double width = kGlyphWidth) {
     for (int pass = 0; pass < 2; ++pass) {
         cairo_save(cr);
         if (pass == 0)
@@ -74,10 +74,12 @@ void Glyph(cairo_t* cr, const std::function<void(cairo_t*)>& path, bool filled) 
         cairo_new_path(cr);
         path(cr);
         Color c = pass == 0 ? ArtStyle::shadow : ArtStyle::paper;
-        Pen(cr, c, kGlyphWidth);
+        Pen(cr, c, width);
         if (filled)
             cairo_fill_preserve(cr);
-        cairo_stroke(cr);
+        if (width > 0.0)
+            cairo_stroke(cr);
+        cairo_new_path(cr);
         cairo_restore(cr);
     }
 }
@@ -96,15 +98,53 @@ void Arrow(cairo_t* c, double direction) {
     Polyline(c, {{0.08 * direction, 0.38}, {0.47 * direction, 0.0}, {0.08 * direction, -0.38}});
 }
 
+// Eight square teeth around a ring; the hole is cut by the even-odd rule.
 void Gear(cairo_t* c) {
-    for (int i = 0; i < 16; ++i) {
-        double a0 = i * M_PI / 8;
-        double r = i % 2 ? 0.42 : 0.58;
-        double a1 = a0 + M_PI / 8;
-        double x0 = r * std::cos(a0 + 0.05), y0 = r * std::sin(a0 + 0.05);
-        i == 0 ? cairo_move_to(c, x0, y0) : cairo_line_to(c, x0, y0);
-        cairo_line_to(c, r * std::cos(a1 - 0.05), r * std::sin(a1 - 0.05));
+    constexpr int kTeeth = 8;
+    constexpr double kBody = 0.44;
+    constexpr double kTip = 0.64;
+    constexpr double kHalfTooth = 0.16;  // radians at the tip
+    for (int i = 0; i < kTeeth; ++i) {
+        const double a = i * 2 * M_PI / kTeeth;
+        const double next = (i + 1) * 2 * M_PI / kTeeth;
+        const auto at = [c](double radius, double angle, bool first) {
+            const double x = radius * std::cos(angle), y = radius * std::sin(angle);
+            first ? cairo_move_to(c, x, y) : cairo_line_to(c, x, y);
+        };
+        at(kBody, a - kHalfTooth * 1.3, i == 0);
+        at(kTip, a - kHalfTooth, false);
+        at(kTip, a + kHalfTooth, false);
+        at(kBody, a + kHalfTooth * 1.3, false);
+        cairo_arc(c, 0, 0, kBody, a + kHalfTooth * 1.3, next - kHalfTooth * 1.3);
     }
+    cairo_close_path(c);
+    cairo_new_sub_path(c);
+    cairo_arc(c, 0, 0, 0.2, 0, 2 * M_PI);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+// Most of a circle, open at the upper right, with a solid arrowhead at its end pointing round it.
+constexpr double kTurnRadius = 0.4;
+constexpr double kTurnOpening = M_PI / 4;
+constexpr double kTurnGap = 0.5;  // radians, either side of the opening
+void TurnArc(cairo_t* c) {
+    cairo_arc(c, 0, 0, kTurnRadius, kTurnOpening + kTurnGap, kTurnOpening + 2 * M_PI - kTurnGap);
+}
+void TurnHead(cairo_t* c) {
+    const double end = kTurnOpening - kTurnGap;
+    const double x = kTurnRadius * std::cos(end), y = kTurnRadius * std::sin(end);
+    const double tx = -std::sin(end), ty = std::cos(end);  // along the turn
+    const double nx = std::cos(end), ny = std::sin(end);   // outward
+    Polyline(c, {{x + tx * 0.34, y + ty * 0.34}, {x + nx * 0.24, y + ny * 0.24}, {x - nx * 0.24, y - ny * 0.24}},
+             true);
+}
+
+// A paint drop struck through: this colour comes off.
+void Drop(cairo_t* c) {
+    cairo_move_to(c, 0.0, 0.58);
+    cairo_curve_to(c, 0.18, 0.3, 0.4, 0.08, 0.4, -0.14);
+    cairo_arc_negative(c, 0.0, -0.14, 0.4, 0.0, -M_PI);
+    cairo_curve_to(c, -0.4, 0.08, -0.18, 0.3, 0.0, 0.58);
     cairo_close_path(c);
 }
 
@@ -219,6 +259,7 @@ Color ButtonColor(Icon icon) {
         case Icon::Next:
             return ArtStyle::mint;
         case Icon::Close:
+        case Icon::ClearColour:
             return ArtStyle::coral;
         case Icon::Skip:
             return ArtStyle::sunny;
@@ -269,13 +310,13 @@ void DrawGlyph(cairo_t* cr, Icon icon) {
                 false);
             break;
         case Icon::Restart:
+            Glyph(cr, TurnArc, false);
+            Glyph(cr, TurnHead, true);
+            break;
+        case Icon::ClearColour:
+            Glyph(cr, Drop, true);
             Glyph(
-                cr,
-                [](cairo_t* c) {
-                    cairo_arc(c, 0, 0, 0.45, 0.9, 2 * M_PI);
-                    Polyline(c, {{0.22, -0.1}, {0.45, 0.14}, {0.68, -0.1}});
-                },
-                false);
+                cr, [](cairo_t* c) { Polyline(c, {{-0.52, 0.5}, {0.52, -0.52}}); }, false);
             break;
         case Icon::Skip:
             Glyph(
@@ -288,9 +329,8 @@ void DrawGlyph(cairo_t* cr, Icon icon) {
                 true);
             break;
         case Icon::Settings:
-            Glyph(cr, Gear, false);
-            Glyph(
-                cr, [](cairo_t* c) { cairo_arc(c, 0, 0, 0.16, 0, 2 * M_PI); }, false);
+            // Filled without an outline: a stroke round the teeth would melt them together.
+            Glyph(cr, Gear, true, 0.0);
             break;
         case Icon::MusicOn:
         case Icon::MusicOff:
@@ -381,11 +421,16 @@ engine::SpritePtr IconArt::Draw(Icon icon, int sizePixels) {
     });
 }
 
+engine::SpritePtr IconArt::Face(Color color, int sizePixels) {
+    return Render(sizePixels, 100.0f, "icon/face", [color](const CairoCanvas& canvas) { Button(canvas.context(), color); });
+}
+
 std::string IconArt::Name(Icon icon) {
     static constexpr const char* kNames[kIconCount] = {
-        "tick",      "next",         "restart",   "skip",         "settings",      "close",    "music-on",
-        "music-off", "sound-on",     "sound-off", "vibration-on", "vibration-off", "lock",     "gallery",
-        "back",      "advert-badge", "language",  "marks-on",     "marks-off",     "still-on", "still-off"};
+        "tick",      "next",         "restart",      "skip",      "settings",     "close",
+        "music-on",  "music-off",    "sound-on",     "sound-off", "vibration-on", "vibration-off",
+        "lock",      "gallery",      "back",         "clear-colour", "advert-badge", "language",
+        "marks-on",  "marks-off",    "still-on",     "still-off"};
     int index = static_cast<int>(icon);
     return index >= 0 && index < kIconCount ? kNames[index] : "unknown";
 }

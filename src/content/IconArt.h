@@ -22,6 +22,7 @@ enum class Icon {
     Lock,
     Gallery,
     Back,
+    ClearColour,
     AdvertBadge,
     Language,
     MarksOn,
@@ -39,6 +40,8 @@ class IconArt {
     // A square icon of `sizePixels`, centred pivot; shown at 100 pixels per world unit. Drawn once a
     // run for each icon and size, and shared.
     static engine::SpritePtr Draw(Icon icon, int sizePixels = 128);
+    // The bare button disc of the icons, for a button whose glyph is a picture of its own.
+    static engine::SpritePtr Face(engine::Color color, int sizePixels = 128);
     static std::string Name(Icon icon);
     // The cross at a stroke's start and the dot at its end, `diameter` world units wide.
     static engine::SpritePtr StartPoint(float pixelsPerUnit = 100.0f, float diameter = 0.36f);

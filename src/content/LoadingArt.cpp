@@ -40,6 +40,17 @@ engine::SpritePtr LoadingArt::Track(int width, int height) {
     return Finish(canvas, "track");
 }
 
+engine::SpritePtr LoadingArt::HalfDisc(int height) {
+    const int width = (height + 1) / 2;
+    CairoCanvas canvas(width, height);
+    cairo_t* cr = canvas.context();
+    cairo_arc(cr, 0.0, height / 2.0, height / 2.0 - 0.5, -M_PI / 2, M_PI / 2);
+    cairo_close_path(cr);
+    canvas.SetColor(ArtStyle::paper);
+    cairo_fill(cr);
+    return Finish(canvas, "half-disc");
+}
+
 engine::SpritePtr LoadingArt::Fill(int width, int height) {
     CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();

@@ -13,6 +13,8 @@ class LoadingArt {
     static engine::SpritePtr Fill(int width, int height);
     // White, to be tinted.
     static engine::SpritePtr Disc(int diameter);
+    // The right half of a white disc `height` tall: a round end for a bar cut straight.
+    static engine::SpritePtr HalfDisc(int height);
 };
 
 }  // namespace content

@@ -36,6 +36,8 @@ struct RegionArt {
     // White where the region shows, transparent elsewhere (also under the regions drawn above
     // it), so it can be tinted and masked.
     PlacedSprite fill;
+    // The hint shown until colouring starts, over what shows of the region (same placement as fill).
+    PlacedSprite hint;
     ColliderPath collider;
     engine::Color trueColor;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "content/ArtStyle.h"
 #include "content/CairoCanvas.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Pixels of antialiasing room kept around every sprite's contents.
 constexpr float kPaddingPixels = 2.0f;
+// World units a stroke's line may stray from its curve when judging where other strokes end on it.
+constexpr float kJoinTolerance = 0.005f;
 
 Rect Union(Rect a, Rect b) {
     float xMin = std::min(a.xMin(), b.xMin()), yMin = std::min(a.yMin(), b.yMin());
@@ -86,6 +89,52 @@ ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
     return band;
 }
 
+float DistanceToPolyline(Vector2 p, const std::vector<Vector2>& line) {
+    float nearest = line.empty() ? std::numeric_limits<float>::infinity() : Vector2::Distance(p, line.front());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vector2 a = line[i - 1];
+        const Vector2 ab = line[i] - a;
+        const float length2 = Vector2::Dot(ab, ab);
+        const float t = length2 > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, Vector2::Distance(p, a + ab * t));
+    }
+    return nearest;
+}
+
+// Whether `end` lands on the line of another stroke, away from that stroke's own open ends (a T-join).
+bool LandsOnAnotherStroke(const Picture& picture, const Stroke& stroke, Vector2 end) {
+    for (const Stroke& other : picture.strokes) {
+        if (&other == &stroke)
+            continue;
+        const bool nearItsEnd = !other.path.closed && (Vector2::Distance(end, other.path.start) < other.width ||
+                                                       Vector2::Distance(end, other.path.EndPoint()) < other.width);
+        if (!nearItsEnd && DistanceToPolyline(end, other.path.Flatten(kJoinTolerance)) <= other.width * 0.5f)
+            return true;
+    }
+    return false;
+}
+
+// A stroke's ink. An open end that lands on another stroke's line is cut square: a round end there
+// would bulge past that line's far edge, and the joins would look lumpy. Other ends stay round.
+void DrawInk(const CairoCanvas& canvas, const Picture& picture, const Stroke& stroke) {
+    if (stroke.path.closed) {
+        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+        return;
+    }
+    cairo_t* cr = canvas.context();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    canvas.SetColor(ArtStyle::ink);
+    for (Vector2 end : {stroke.path.start, stroke.path.EndPoint()}) {
+        if (LandsOnAnotherStroke(picture, stroke, end))
+            continue;
+        cairo_new_path(cr);
+        cairo_arc(cr, end.x, end.y, stroke.width * 0.5, 0.0, 2.0 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
 void DrawDecoration(const CairoCanvas& canvas, const Decoration& decoration, bool coloured) {
     auto tone = [coloured](engine::Color c) { return coloured ? c : Grey(c); };
     if (decoration.fill)
@@ -154,9 +203,8 @@ StrokeArt PictureRasterizer::StrokeOf(const Picture& picture, const Stroke& stro
     Rect bounds = Grown(stroke.path.Bounds(), stroke.width * 0.5f);
     std::string name = "stroke" + std::to_string(index);
     float ppu = settings_.pixelsPerUnit;
-    art.ink = DrawSprite(picture, ppu, bounds, name + "/ink", [&](const CairoCanvas& canvas) {
-        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
-    });
+    art.ink = DrawSprite(picture, ppu, bounds, name + "/ink",
+                         [&](const CairoCanvas& canvas) { DrawInk(canvas, picture, stroke); });
     art.guide = DrawSprite(picture, ppu, bounds, name + "/guide", [&](const CairoCanvas& canvas) {
         double dashes[] = {ArtStyle::guideDash, ArtStyle::guideGap};
         cairo_set_dash(canvas.context(), dashes, 2, 0.0);
@@ -179,14 +227,32 @@ RegionArt PictureRasterizer::RegionOf(const Picture& picture, std::size_t index)
     art.name = region.name;
     art.trueColor = region.trueColor;
     art.collider = Outline(region.path);
+    // Regions listed later lie on top; cutting them out keeps each sprite to what shows of the region,
+    // whatever order the sprites end up drawn in.
+    const auto cutOutAbove = [&](const CairoCanvas& canvas) {
+        cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
+        for (std::size_t above = index + 1; above < picture.regions.size(); ++above)
+            canvas.FillPath(picture.regions[above].path, ArtStyle::paper);
+    };
     art.fill = DrawSprite(picture, settings_.pixelsPerUnit, region.path.Bounds(), "region/" + region.name,
                           [&](const CairoCanvas& canvas) {
                               canvas.FillPath(region.path, ArtStyle::paper);
-                              // Regions listed later lie on top; cutting them out keeps each fill to
-                              // what shows of it, whatever order the fills end up drawn in.
-                              cairo_set_operator(canvas.context(), CAIRO_OPERATOR_CLEAR);
-                              for (std::size_t above = index + 1; above < picture.regions.size(); ++above)
-                                  canvas.FillPath(picture.regions[above].path, ArtStyle::paper);
+                              cutOutAbove(canvas);
+                          });
+    art.hint = DrawSprite(picture, settings_.pixelsPerUnit, region.path.Bounds(), "hint/" + region.name,
+                          [&](const CairoCanvas& canvas) {
+                              canvas.FillPath(region.path, ArtStyle::hintWash);
+                              cairo_save(canvas.context());
+                              cairo_new_path(canvas.context());
+                              canvas.AddPath(region.path);
+                              cairo_clip(canvas.context());
+                              double dashes[] = {ArtStyle::hintDash, ArtStyle::hintGap};
+                              cairo_set_dash(canvas.context(), dashes, 2, 0.0);
+                              // Square ends, or the wide line's round caps would close the gaps.
+                              cairo_set_line_cap(canvas.context(), CAIRO_LINE_CAP_BUTT);
+                              canvas.StrokePath(region.path, ArtStyle::hintLine, ArtStyle::hintLineWidth);
+                              cairo_restore(canvas.context());
+                              cutOutAbove(canvas);
                           });
     return art;
 }
@@ -269,7 +335,7 @@ void PictureRasterizer::DrawPicture(const CairoCanvas& canvas, const Picture& pi
     for (const Region& region : picture.regions)
         canvas.FillPath(region.path, coloured ? region.trueColor : ArtStyle::paper);
     for (const Stroke& stroke : picture.strokes)
-        canvas.StrokePath(stroke.path, ArtStyle::ink, stroke.width);
+        DrawInk(canvas, picture, stroke);
     for (const Decoration& decoration : picture.decorations)
         DrawDecoration(canvas, decoration, coloured);
 }

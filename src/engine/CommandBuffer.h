@@ -29,6 +29,7 @@ class CommandBuffer {
         bool clearDepth;
         bool clearColor;
         Color color;
+        Color32 stored;  // color as the target stores it, worked out once when recorded
     };
     struct DrawMeshCommand {
         MeshPtr mesh;
@@ -43,7 +44,7 @@ class CommandBuffer {
 
     void SetRenderTarget(const RenderTargetIdentifier& target) { commands_.emplace_back(SetTarget{target}); }
     void ClearRenderTarget(bool clearDepth, bool clearColor, Color color) {
-        commands_.emplace_back(ClearTarget{clearDepth, clearColor, color});
+        commands_.emplace_back(ClearTarget{clearDepth, clearColor, color, Color32::From(color)});
     }
     void DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material) {
         commands_.emplace_back(DrawMeshCommand{std::move(mesh), matrix, std::move(material)});

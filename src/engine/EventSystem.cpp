@@ -22,9 +22,8 @@ Vector2 PointerPosition() {
     return {p.x, p.y};
 }
 
-// The button the topmost raycast graphic belongs to, when it can be clicked.
-Button* TargetButton(Vector2 screen) {
-    std::vector<Graphic*> hits = EventSystem::RaycastAll(screen);
+// The button the topmost of the hits belongs to, when it can be clicked.
+Button* TargetButton(const std::vector<Graphic*>& hits) {
     if (hits.empty())
         return nullptr;
     Button* button = hits.front()->GetComponentInParent<Button>();
@@ -56,15 +55,19 @@ void EventSystem::EnsureRunning() {
 }
 
 void EventSystem::Process() {
-    if (Input::GetMouseButtonDown(0)) {
-        pressedButton = TargetButton(PointerPosition());
+    if (Input::PointerPressedThisFrame()) {
+        const std::vector<Graphic*> hits = RaycastAll(PointerPosition());
+        // A press on a button or an open panel is the interface's, never a stroke or a drag below it.
+        if (!hits.empty())
+            Input::GiveToInterface();
+        pressedButton = TargetButton(hits);
         if (pressedButton)
             pressedButton->PointerDown();
     }
-    if (Input::GetMouseButtonUp(0) && pressedButton) {
+    if (Input::PointerReleasedThisFrame() && pressedButton) {
         Button* button = pressedButton.get();
         pressedButton.Reset();
-        button->PointerUp(TargetButton(PointerPosition()) == button);
+        button->PointerUp(TargetButton(RaycastAll(PointerPosition())) == button);
     }
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 class GL {
   public:
     /// x and y from 0 to 1 span the target (the starting state).
-    static void LoadOrtho() { LoadPixelMatrix(0.0f, 1.0f, 0.0f, 1.0f); }
+    static void LoadOrtho();
     /// x from left to right and y from bottom to top span the target.
     static void LoadPixelMatrix(float left, float right, float bottom, float top);
 
@@ -21,5 +21,11 @@ class GL {
   private:
     static Projection projection_;
 };
+
+/// Inline and without LoadPixelMatrix's check (its rectangle has an area): every brush and progress
+/// draw asks for it.
+inline void GL::LoadOrtho() {
+    projection_ = {0.0f, 1.0f, 0.0f, 1.0f};
+}
 
 }  // namespace engine

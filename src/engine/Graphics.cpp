@@ -1,5 +1,6 @@
 #include "engine/Graphics.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -18,16 +19,20 @@ struct Overloaded : Ts... {
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Reused between draws: vertex positions in target pixels.
-std::vector<Vector2>& PixelVertices() {
-    static std::vector<Vector2> vertices;
-    return vertices;
-}
+// Reused between draws, never shrunk: vertex positions in target pixels.
+std::vector<Vector2> pixelVertices;
+
+const Matrix4x4 kIdentity = Matrix4x4::identity();
 
 std::uint8_t SourceValue(const Texture& source, int x, int y) {
     if (auto* image = dynamic_cast<const Texture2D*>(&source))
         return image->GetPixel32(x, y).r;
     return static_cast<const RenderTexture&>(source).value(x, y);
+}
+
+// Kept out of line so that the command loop stays small.
+[[gnu::noinline]] void ReportFault(const CommandBuffer& buffer, const char* fault) {
+    Debug::LogError("CommandBuffer \"" + buffer.name + "\": " + fault);
 }
 
 }  // namespace
@@ -39,17 +44,27 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Mate
         Debug::LogError("Material \"" + material.name + "\": its shader cannot draw into a render texture");
         return;
     }
-    const GL::Projection& view = GL::projection();
+    const GL::Projection view = GL::projection();
     const float sx = static_cast<float>(target.width()) / (view.right - view.left);
     const float sy = static_cast<float>(target.height()) / (view.top - view.bottom);
-    const bool identity = matrix.isIdentity();
-    auto& pixels = PixelVertices();
-    pixels.clear();
-    for (const Vector3& v : mesh.vertices()) {
-        Vector3 world = identity ? v : matrix.MultiplyPoint3x4(v);
-        pixels.push_back({(world.x - view.left) * sx, (world.y - view.bottom) * sy});
+    // Compared bit for bit, which is cheap; an identity that differs only in the signs of its zeros
+    // takes the general path, to the same positions.
+    const bool identity = std::memcmp(matrix.m.data(), kIdentity.m.data(), sizeof matrix.m) == 0;
+    const std::vector<Vector3>& vertices = mesh.vertices();
+    if (pixelVertices.size() < vertices.size())
+        pixelVertices.resize(vertices.size());
+    auto toPixels = [&](Vector3 world) {
+        return Vector2{(world.x - view.left) * sx, (world.y - view.bottom) * sy};
+    };
+    Vector2* pixels = pixelVertices.data();
+    if (identity) {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            pixels[i] = toPixels(vertices[i]);
+    } else {
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            pixels[i] = toPixels(matrix.MultiplyPoint3x4(vertices[i]));
     }
-    program->Draw({target, mesh, pixels, material});
+    program->Draw({target, mesh, std::span(pixelVertices).first(vertices.size()), material});
 }
 
 void Graphics::Blit(const TexturePtr& source, const std::shared_ptr<RenderTexture>& target) {
@@ -74,28 +89,36 @@ void Graphics::Blit(const TexturePtr& source, const std::shared_ptr<RenderTextur
 }
 
 void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
-    std::shared_ptr<RenderTexture> target = RenderTexture::active();
+    // Commands run one after another on the main thread and none releases a target, so targets are
+    // used without taking a share; the active texture is looked up only when a command runs before the
+    // list sets its own target.
+    RenderTexture* target = nullptr;
+    bool targetSet = false;
     auto needTarget = [&]() {
+        if (!targetSet) {
+            target = RenderTexture::active().get();
+            targetSet = true;
+        }
         if (!target)
-            Debug::LogError("CommandBuffer \"" + buffer.name + "\": no render target is set");
+            ReportFault(buffer, "no render target is set");
         return target != nullptr;
     };
     for (const CommandBuffer::Command& command : buffer.commands()) {
         std::visit(Overloaded{
                        [&](const CommandBuffer::SetTarget& c) {
-                           target = c.target.Resolve();
+                           target = c.target.Peek();
+                           targetSet = true;
                            needTarget();
                        },
                        [&](const CommandBuffer::ClearTarget& c) {
                            if (c.clearColor && needTarget())
-                               target->Fill(Color32::From(c.color).r);
+                               target->Fill(c.stored.r);
                        },
                        [&](const CommandBuffer::DrawMeshCommand& c) {
                            if (!needTarget())
                                return;
                            if (!c.mesh || !c.material) {
-                               Debug::LogError("CommandBuffer \"" + buffer.name +
-                                               "\": DrawMesh without a mesh or material");
+                               ReportFault(buffer, "DrawMesh without a mesh or material");
                                return;
                            }
                            DrawMeshNow(*c.mesh, c.matrix, *c.material, *target);

@@ -18,13 +18,14 @@ void Input::BeginFrame() {
         held_ = event.action == PointerAction::Press;
         pressedThisFrame_ = held_;
         releasedThisFrame_ = !held_;
+        if (pressedThisFrame_) interfaceOwns_ = false;
     }
 }
 
 void Input::Reset() {
     queue_.clear();
     position_ = {};
-    held_ = pressedThisFrame_ = releasedThisFrame_ = backQueued_ = backThisFrame_ = false;
+    held_ = pressedThisFrame_ = releasedThisFrame_ = interfaceOwns_ = backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace engine

@@ -19,12 +19,19 @@ struct PointerEvent {
 /// The primary pointer (first touch or left mouse button) and the back key. Drivers queue
 /// events; each frame applies them up to the next press or release, so a press and its
 /// release never fall in the same frame. Reads in fixed steps see the current frame's state.
+/// A press that lands on the interface belongs to it: until the next press the mouse-button reads
+/// (what the world sees) report no press, hold or release, while the interface reads the pointer
+/// itself through the Pointer* reads.
 /// Main thread only; platform drivers queue from the thread that runs the frame.
 class Input {
 public:
-    static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
-    static bool GetMouseButton(int button) { return button == 0 && held_; }
-    static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
+    static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_ && !interfaceOwns_; }
+    static bool GetMouseButton(int button) { return button == 0 && held_ && !interfaceOwns_; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_ && !interfaceOwns_; }
+    static bool PointerPressedThisFrame() { return pressedThisFrame_; }
+    static bool PointerReleasedThisFrame() { return releasedThisFrame_; }
+    /// The interface takes the current press (called by the event system in the press's frame).
+    static void GiveToInterface() { interfaceOwns_ = true; }
     /// Screen pixels, origin bottom left; the last position even while nothing is held.
     static Vector3 mousePosition() { return {position_.x, position_.y, 0.0f}; }
     static int touchCount() { return held_ ? 1 : 0; }
@@ -43,6 +50,7 @@ private:
     static inline bool held_ = false;
     static inline bool pressedThisFrame_ = false;
     static inline bool releasedThisFrame_ = false;
+    static inline bool interfaceOwns_ = false;
     static inline bool backQueued_ = false;
     static inline bool backThisFrame_ = false;
 };

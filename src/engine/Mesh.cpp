@@ -2,33 +2,88 @@
 
 #include <algorithm>
 
+#include "engine/ChangeNumber.h"
 #include "engine/Debug.h"
 
 namespace engine {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
-    RecalculateBounds();
+    boundsStale_ = true;
 }
 
-void Mesh::SetTriangles(std::vector<int> triangles) {
+void Mesh::AssignVertices(std::span<const Vector3> vertices) {
+    vertices_.assign(vertices.begin(), vertices.end());
+    boundsStale_ = true;
+}
+
+void Mesh::SetUv(std::vector<Vector2> uv) {
+    uv_ = std::move(uv);
+    AttributesChanged();
+}
+
+void Mesh::AssignUv(std::span<const Vector2> uv) {
+    uv_.assign(uv.begin(), uv.end());
+    AttributesChanged();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    AttributesChanged();
+}
+
+void Mesh::AssignColors(std::span<const Color> colors) {
+    colors_.assign(colors.begin(), colors.end());
+    AttributesChanged();
+}
+
+void Mesh::AttributesChanged() {
+    attributesVersion_ = NextChangeNumber();
+}
+
+std::string Mesh::TrianglesFault(std::span<const int> triangles) const {
     if (triangles.size() % 3 != 0) {
-        Debug::LogError("Mesh \"" + name + "\": the triangle list length " +
-                        std::to_string(triangles.size()) + " is not a multiple of 3");
-        return;
+        return "Mesh \"" + name + "\": the triangle list length " + std::to_string(triangles.size()) +
+               " is not a multiple of 3";
     }
     const int count = static_cast<int>(vertices_.size());
     auto bad =
         std::find_if(triangles.begin(), triangles.end(), [count](int i) { return i < 0 || i >= count; });
     if (bad != triangles.end()) {
-        Debug::LogError("Mesh \"" + name + "\": triangle index " + std::to_string(*bad) +
-                        " is out of range (" + std::to_string(count) + " vertices)");
+        return "Mesh \"" + name + "\": triangle index " + std::to_string(*bad) + " is out of range (" +
+               std::to_string(count) + " vertices)";
+    }
+    return {};
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+    if (std::string fault = TrianglesFault(triangles); !fault.empty()) {
+        Debug::LogError(fault);
         return;
     }
     triangles_ = std::move(triangles);
 }
 
+void Mesh::AssignTriangles(std::span<const int> triangles) {
+    if (std::string fault = TrianglesFault(triangles); !fault.empty()) {
+        Debug::LogError(fault);
+        return;
+    }
+    triangles_.assign(triangles.begin(), triangles.end());
+}
+
+const Bounds& Mesh::bounds() const {
+    if (boundsStale_)
+        UpdateBounds();
+    return bounds_;
+}
+
 void Mesh::RecalculateBounds() {
+    UpdateBounds();
+}
+
+void Mesh::UpdateBounds() const {
+    boundsStale_ = false;
     if (vertices_.empty()) {
         bounds_ = {};
         return;
@@ -54,6 +109,8 @@ void Mesh::Clear(bool keepVertexLayout) {
         std::vector<int>().swap(triangles_);
     }
     bounds_ = {};
+    boundsStale_ = false;
+    AttributesChanged();
 }
 
 }  // namespace engine

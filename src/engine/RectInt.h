@@ -34,6 +34,10 @@ struct RectInt {
         return FromMinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.xMax(), b.xMax()),
                           std::max(a.yMax(), b.yMax()));
     }
+    /// Holding all of o.
+    constexpr bool Contains(const RectInt& o) const {
+        return o.x >= x && o.y >= y && o.xMax() <= xMax() && o.yMax() <= yMax();
+    }
     /// Overlapping or sharing an edge.
     constexpr bool Touches(const RectInt& o) const {
         return o.x <= xMax() && x <= o.xMax() && o.y <= yMax() && y <= o.yMax();

@@ -14,15 +14,15 @@ constexpr int kTile = TileReduction::kTile;
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), depth_(depth), format_(format) {}
 
-void RenderTexture::Create() {
-    if (created_)
-        return;
+void RenderTexture::Allocate() {
     created_ = true;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-    plain_.Reset(width_, height_);
+    tilesX_ = (width_ + kTile - 1) / kTile;
+    sum_ = 0;
+    sumStale_ = false;
     covered_.clear();
-    tileChanged_.assign(static_cast<std::size_t>(plain_.tilesX()) * static_cast<std::size_t>(plain_.tilesY()),
-                        0);
+    tileChanged_.assign(
+        static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>((height_ + kTile - 1) / kTile), 0);
     changedTiles_.clear();
     ++version_;
     AddDirtyRect({0, 0, width_, height_});
@@ -36,7 +36,8 @@ void RenderTexture::Release() {
     std::vector<std::uint8_t>().swap(tileChanged_);
     std::vector<std::uint32_t>().swap(changedTiles_);
     covered_.clear();
-    plain_.Reset(0, 0);
+    sum_ = 0;
+    sumStale_ = false;
     ++version_;
     AddDirtyRect({0, 0, width_, height_});
 }
@@ -48,25 +49,31 @@ std::uint8_t RenderTexture::value(int x, int y) const {
                    static_cast<std::size_t>(x)];
 }
 
-std::uint8_t* RenderTexture::row(int y) {
-    Create();
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+void RenderTexture::MarkChanged(const RectInt& rect) {
+    if (NoteChange(rect))
+        sumStale_ = true;
 }
 
-void RenderTexture::MarkChanged(RectInt rect) {
-    rect = RectInt::Intersect(rect, {0, 0, width_, height_});
-    if (rect.empty() || !created_)
-        return;
+void RenderTexture::MarkChanged(const RectInt& rect, std::int64_t sumChange) {
+    if (NoteChange(rect))
+        sum_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(sum_) + sumChange);
+}
+
+bool RenderTexture::NoteChange(const RectInt& rect) {
+    const RectInt clipped = RectInt::Intersect(rect, {0, 0, width_, height_});
+    if (clipped.empty() || !created_)
+        return false;
     ++version_;
-    MarkTilesChanged(rect);
-    AddDirtyRect(rect);
+    if (!covered_.empty())
+        MarkTilesChanged(clipped);
+    AddDirtyRect(clipped);
+    return true;
 }
 
-void RenderTexture::MarkTilesChanged(RectInt rect) {
-    const int tilesX = plain_.tilesX();
+void RenderTexture::MarkTilesChanged(const RectInt& rect) {
     for (int ty = rect.yMin() / kTile; ty <= (rect.yMax() - 1) / kTile; ++ty) {
         for (int tx = rect.xMin() / kTile; tx <= (rect.xMax() - 1) / kTile; ++tx) {
-            auto index = static_cast<std::uint32_t>(ty * tilesX + tx);
+            auto index = static_cast<std::uint32_t>(ty * tilesX_ + tx);
             if (tileChanged_[index])
                 continue;
             tileChanged_[index] = 1;
@@ -75,7 +82,14 @@ void RenderTexture::MarkTilesChanged(RectInt rect) {
     }
 }
 
-void RenderTexture::AddDirtyRect(RectInt rect) {
+void RenderTexture::AddDirtyRect(const RectInt& added) {
+    // Inside a rectangle already listed, it adds nothing: the listed ones never touch each other, so
+    // no other one touches it either.
+    for (const RectInt& listed : dirtyRects_) {
+        if (listed.Contains(added))
+            return;
+    }
+    RectInt rect = added;
     for (auto it = dirtyRects_.begin(); it != dirtyRects_.end();) {
         if (it->Touches(rect)) {
             rect = RectInt::Union(rect, *it);
@@ -98,7 +112,8 @@ void RenderTexture::Fill(std::uint8_t value) {
     Create();
     if (!pixels_.empty())  // an empty target has no storage to pass to memset
         std::memset(pixels_.data(), value, pixels_.size());
-    plain_.SetUniform(value);
+    sum_ = static_cast<std::uint64_t>(pixels_.size()) * value;
+    sumStale_ = false;
     for (Covered& c : covered_)
         c.reduction.SetUniform(value);
     for (std::uint32_t index : changedTiles_)
@@ -111,7 +126,6 @@ void RenderTexture::Fill(std::uint8_t value) {
 void RenderTexture::RefreshReductions() {
     if (changedTiles_.empty())
         return;
-    plain_.Refresh(pixels_.data(), width_, changedTiles_);
     for (Covered& c : covered_)
         c.reduction.Refresh(pixels_.data(), width_, changedTiles_);
     for (std::uint32_t index : changedTiles_)
@@ -121,8 +135,11 @@ void RenderTexture::RefreshReductions() {
 
 std::uint64_t RenderTexture::Sum() {
     Create();
-    RefreshReductions();
-    return plain_.total();
+    if (sumStale_) {
+        sum_ = FullSum();
+        sumStale_ = false;
+    }
+    return sum_;
 }
 
 RenderTexture::CoveredSum RenderTexture::SumCovered(const std::shared_ptr<Texture2D>& source) {
@@ -150,7 +167,7 @@ RenderTexture::Covered& RenderTexture::CoveredFor(const std::shared_ptr<Texture2
 }
 
 std::vector<std::uint16_t> RenderTexture::CoverageBits(const Texture2D& source) const {
-    const int tilesX = plain_.tilesX();
+    const int tilesX = tilesX_;
     std::vector<std::uint16_t> bits(static_cast<std::size_t>(tilesX) * static_cast<std::size_t>(height_), 0);
     const int sw = source.width(), sh = source.height();
     if (sw == 0 || sh == 0)
@@ -188,8 +205,7 @@ std::uint64_t RenderTexture::FullSum() const {
 }
 
 std::size_t RenderTexture::bookkeepingBytes() const {
-    std::size_t bytes = plain_.memoryBytes() + tileChanged_.capacity() +
-                        changedTiles_.capacity() * sizeof(std::uint32_t) +
+    std::size_t bytes = tileChanged_.capacity() + changedTiles_.capacity() * sizeof(std::uint32_t) +
                         dirtyRects_.capacity() * sizeof(RectInt);
     for (const Covered& c : covered_)
         bytes += c.reduction.memoryBytes();

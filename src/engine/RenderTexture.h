@@ -17,10 +17,11 @@ enum class RenderTextureFormat { ARGB32 };
 
 /// A render target of the CPU device. Its targets hold one value that all four 8-bit channels share
 /// (masks and reductions need no more), stored as one byte per pixel, row 0 at the bottom.
-/// Writers report what they changed with MarkChanged; the texture keeps per-tile sums for the
-/// reductions and a list of changed rectangles for the platform's uploads. Sizes are in pixels.
-/// Main thread only.
-class RenderTexture : public Texture {
+/// Writers report what they changed with MarkChanged; the texture keeps the sum of its values (moved on
+/// by the change a writer reports, recomputed only after a write that reports none), per-tile sums for
+/// the covered reductions, and a list of changed rectangles for the platform's uploads. Sizes are in
+/// pixels. Main thread only.
+class RenderTexture final : public Texture {
   public:
     RenderTexture(int width, int height, int depth = 0,
                   RenderTextureFormat format = RenderTextureFormat::ARGB32);
@@ -31,7 +32,10 @@ class RenderTexture : public Texture {
     RenderTextureFormat format() const { return format_; }
 
     /// Storage is made on Create or on first use and freed by Release; a released texture reads as 0.
-    void Create();
+    void Create() {
+        if (!created_)
+            Allocate();
+    }
     void Release();
     bool IsCreated() const { return created_; }
 
@@ -47,13 +51,20 @@ class RenderTexture : public Texture {
     }
     /// Raw rows for kernels; creates the storage. Report writes with MarkChanged. The pointer is valid
     /// until Release.
-    std::uint8_t* row(int y);
+    std::uint8_t* row(int y) {
+        Create();
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
     int stride() const { return width_; }
-    void MarkChanged(RectInt rect);
+    /// The values inside rect changed in a way the writer did not measure.
+    void MarkChanged(const RectInt& rect);
+    /// The values inside rect changed and their sum moved by sumChange.
+    void MarkChanged(const RectInt& rect, std::int64_t sumChange);
     /// Sets every pixel at once.
     void Fill(std::uint8_t value);
 
-    /// Sum of all values; re-reduces only tiles changed since the last reduction.
+    /// Sum of all values: kept up to date by the writers that report their change, a full pass after
+    /// one that did not.
     std::uint64_t Sum();
     /// Sum and count over the pixels that show some of source: a pixel counts when any source pixel
     /// under it (the source stretched over the whole target) has a non-zero alpha.
@@ -83,8 +94,11 @@ class RenderTexture : public Texture {
     static constexpr std::size_t kMaxDirtyRects = 8;
     static constexpr std::size_t kMaxCovered = 4;
 
-    void MarkTilesChanged(RectInt rect);
-    void AddDirtyRect(RectInt rect);
+    void Allocate();
+    // False for an empty rectangle or a texture without storage.
+    bool NoteChange(const RectInt& rect);
+    void MarkTilesChanged(const RectInt& rect);
+    void AddDirtyRect(const RectInt& added);
     void RefreshReductions();
     Covered& CoveredFor(const std::shared_ptr<Texture2D>& source);
     std::vector<std::uint16_t> CoverageBits(const Texture2D& source) const;
@@ -97,7 +111,10 @@ class RenderTexture : public Texture {
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
 
-    TileReduction plain_;
+    int tilesX_ = 0;
+    std::uint64_t sum_ = 0;
+    bool sumStale_ = false;
+    // Tiles are tracked only while some covered reduction needs them.
     std::vector<Covered> covered_;
     std::vector<std::uint8_t> tileChanged_;
     std::vector<std::uint32_t> changedTiles_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/Debug.h"
 #include "engine/shaders/MaskShaders.h"
@@ -35,6 +36,16 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
         Debug::LogError("Shader \"" + name + "\" not found");
         return nullptr;
     }
+    return it->second;
+}
+
+int Shader::PropertyToID(std::string_view name) {
+    static std::mutex lock;
+    static std::map<std::string, int, std::less<>> ids;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = ids.find(name);
+    if (it == ids.end())
+        it = ids.emplace(std::string(name), static_cast<int>(ids.size())).first;
     return it->second;
 }
 

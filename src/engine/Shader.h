@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ShaderProgram.h"
@@ -25,6 +26,9 @@ class Shader {
     [[nodiscard]] static std::shared_ptr<Shader> Find(const std::string& name);
     /// Replaces any shader of the same name.
     static void Register(std::shared_ptr<Shader> shader);
+    /// A number standing for a property name, the same for the whole run, so that per-draw reads of
+    /// materials compare integers instead of strings. Safe on any thread.
+    static int PropertyToID(std::string_view name);
 
   private:
     std::string name_;

@@ -23,12 +23,16 @@ void Texture2D::ReadPixels(RectInt source, int destX, int destY) {
         Debug::LogError("Texture2D.ReadPixels: no active render texture");
         return;
     }
-    RectInt from = RectInt::Intersect(source, {0, 0, active->width(), active->height()});
-    for (int y = from.yMin(); y < from.yMax(); ++y) {
-        for (int x = from.xMin(); x < from.xMax(); ++x) {
+    ReadPixels(*active, source, destX, destY);
+}
+
+void Texture2D::ReadPixels(const RenderTexture& from, RectInt source, int destX, int destY) {
+    RectInt read = RectInt::Intersect(source, {0, 0, from.width(), from.height()});
+    for (int y = read.yMin(); y < read.yMax(); ++y) {
+        for (int x = read.xMin(); x < read.xMax(); ++x) {
             int tx = destX + x - source.x, ty = destY + y - source.y;
             if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_)
-                SetPixel32(tx, ty, active->GetPixel32(x, y));
+                SetPixel32(tx, ty, from.GetPixel32(x, y));
         }
     }
 }

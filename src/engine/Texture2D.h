@@ -11,10 +11,12 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// A CPU-side RGBA image, 8 bits per channel, straight (not premultiplied) alpha.
 /// Row 0 is the bottom row, so pixel (x, y) matches the engine's y-up coordinates. Pixel accessors do
 /// not check bounds: x in 0..width-1, y in 0..height-1. Main thread only.
-class Texture2D : public Texture {
+class Texture2D final : public Texture {
   public:
     Texture2D(int width, int height);
 
@@ -29,6 +31,8 @@ class Texture2D : public Texture {
     /// Copies a rectangle of the active render texture to (destX, destY); call Apply afterwards.
     /// Pixels outside either texture are left alone; without an active render texture it logs an error.
     void ReadPixels(RectInt source, int destX, int destY);
+    /// The same from a named target, leaving the active one as it is.
+    void ReadPixels(const RenderTexture& from, RectInt source, int destX, int destY);
 
     Color32* data() { return pixels_.data(); }
     const Color32* data() const { return pixels_.data(); }

@@ -15,10 +15,10 @@ class TextureVersion {
     explicit TextureVersion(const std::shared_ptr<Texture2D>& texture)
         : texture_(texture), identity_(texture.get()), version_(texture ? texture->version() : 0) {}
 
-    bool SameTexture(const std::shared_ptr<Texture2D>& texture) const {
-        return identity_ == texture.get() && !texture_.expired();
-    }
-    bool Matches(const std::shared_ptr<Texture2D>& texture) const {
+    bool SameTexture(const std::shared_ptr<Texture2D>& texture) const { return SameTexture(texture.get()); }
+    bool SameTexture(const Texture2D* texture) const { return identity_ == texture && !texture_.expired(); }
+    bool Matches(const std::shared_ptr<Texture2D>& texture) const { return Matches(texture.get()); }
+    bool Matches(const Texture2D* texture) const {
         return SameTexture(texture) && version_ == texture->version();
     }
     bool expired() const { return texture_.expired(); }

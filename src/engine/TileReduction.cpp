@@ -7,10 +7,6 @@
 
 namespace engine {
 
-void TileReduction::Reset(int width, int height) {
-    Reset(width, height, {});
-}
-
 void TileReduction::Reset(int width, int height, std::vector<std::uint16_t> bits) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);

@@ -13,9 +13,7 @@ class TileReduction {
   public:
     static constexpr int kTile = 16;
 
-    /// Every pixel counts.
-    void Reset(int width, int height);
-    /// Only pixels whose bit is set count; bits holds tilesX() words per pixel row.
+    /// Only pixels whose bit is set count; bits holds tilesX() words per pixel row (none: every pixel).
     void Reset(int width, int height, std::vector<std::uint16_t> bits);
 
     /// The image was set to one value everywhere.

@@ -110,7 +110,9 @@ void SpriteMaskCompositor::Cover(const Placement& p, const SpriteMask& mask, Rec
                  y0 = std::max(0.0, static_cast<double>(m.yMin()));
     const double x1 = std::min(static_cast<double>(texture.width()), static_cast<double>(m.xMax()));
     const double y1 = std::min(static_cast<double>(texture.height()), static_cast<double>(m.yMax()));
-    // Alpha strictly above the cut-off, as an 8-bit threshold.
+    // Alpha strictly above the cut-off, as an 8-bit threshold. Coverage rises from nothing at the
+    // threshold to full kSoftEdge alpha steps above it, so a soft mask (a round stamp) cuts a smooth
+    // edge instead of a stair of whole pixels; a hard mask (alpha 0 or 255) cuts exactly as before.
     const int threshold = static_cast<int>(std::floor(std::clamp(mask.alphaCutoff(), 0.0f, 1.0f) * 255.0f));
     const engine::Color32* texels = texture.data();
     for (int j = area.yMin(); j < area.yMax(); ++j) {
@@ -118,13 +120,16 @@ void SpriteMaskCompositor::Cover(const Placement& p, const SpriteMask& mask, Rec
         double y = p.originY + (area.xMin() + 0.5) * p.alongXy + (j + 0.5) * p.alongYy;
         std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(j) * width;
         for (int i = area.xMin(); i < area.xMax(); ++i, x += p.alongXx, y += p.alongXy) {
-            if (row[i] || x < x0 || y < y0 || x >= x1 || y >= y1)
+            if (row[i] == kFullCoverage || x < x0 || y < y0 || x >= x1 || y >= y1)
                 continue;
             const std::size_t index =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
                 static_cast<std::size_t>(x);
-            if (texels[index].a > threshold)
-                row[i] = 1;
+            const int above = texels[index].a - threshold;
+            if (above > 0) {
+                const int coverage = std::min(kFullCoverage, above * kFullCoverage / kSoftEdge + 1);
+                row[i] = static_cast<std::uint8_t>(std::max<int>(row[i], coverage));
+            }
         }
     }
 }
@@ -183,10 +188,10 @@ SpriteMaskCompositor::Result SpriteMaskCompositor::Get(const SpriteRenderer& spr
         for (const auto& [mask, placement] : over)
             Cover(placement, *mask, PixelsUnder(placement, *mask, pixels.width, pixels.height), pixels.width);
         ReadSource(sprite, pixels);
-        const std::uint8_t keep = interaction == SpriteMaskInteraction::VisibleInsideMask ? 1 : 0;
+        const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
         for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            if (coverage_[i] != keep)
-                pixels_[i].a = 0;
+            const int shown = inside ? coverage_[i] : kFullCoverage - coverage_[i];
+            pixels_[i].a = static_cast<std::uint8_t>(pixels_[i].a * shown / kFullCoverage);
         }
         entry.texture.Upload({0, 0, pixels.width, pixels.height}, pixels_.data(), pixels.width);
     }

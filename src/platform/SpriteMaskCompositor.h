@@ -55,7 +55,10 @@ class SpriteMaskCompositor {
 
     SDL_Renderer* renderer_;
     std::unordered_map<const engine::SpriteRenderer*, Entry> entries_;
+    // Per pixel of the masked sprite: 0 outside every mask up to kFullCoverage inside one.
     std::vector<std::uint8_t> coverage_;
+    static constexpr int kFullCoverage = 255;
+    static constexpr int kSoftEdge = 48;  // alpha steps above the cut-off to full coverage
     std::vector<engine::Color32> pixels_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/UiBuilder.h"
 #include "game/core/Strings.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/ScreenFlow.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/FlagLevelTemplate.h"
@@ -87,11 +88,9 @@ GameObject& BuildPanel(game::FlagSelection& selection, engine::Transform& canvas
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
         selection.buttons.emplace_back(
             &FlagButton(selection, grid.transform(), i, names[static_cast<std::size_t>(i)]));
-    CloseButton(card, kCardSize).onClick.Add([target = engine::Ref<GameObject>(panel)] {
-        game::ScreenFlow::PlayClick();
-        if (target)
-            target->SetActive(false);
-    });
+    engine::Button& close = CloseButton(card, kCardSize);
+    close.onClick.Add(Toggle(panel, false));
+    game::BackKey::AddTo(canvas.gameObject(), panel, close);
     panel.SetActive(false);
     return panel;
 }

@@ -14,7 +14,9 @@
 #include "engine/World.h"
 #include "game/core/Preferences.h"
 #include "game/core/Strings.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/NoVideoNotice.h"
 #include "game/ui/R_Manager.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/ScreenFlow.h"
@@ -78,8 +80,8 @@ const Vector2 kSkinStep{215.0f, 340.0f};
 const std::vector<int> kAdvertSkins{5, 7};
 
 const Color kDim{0.12f, 0.10f, 0.18f, 0.55f};
+const Color kLightDim{0.12f, 0.10f, 0.18f, 0.25f};
 const Color kCardColor = ArtStyle::paper;
-const Color kSubtle{0.55f, 0.53f, 0.64f};
 const Color kLoadingColor{0.96f, 0.95f, 1.0f};
 const Color kCaptionCard{1.0f, 1.0f, 1.0f, 0.92f};
 
@@ -161,19 +163,21 @@ void CardLayer(const std::string& name, Transform& card, Vector2 size, float rad
     }
 }
 
-}  // namespace
-
-// A dimmed full-screen panel with a white card in the middle; returns the card. The card is laid out
-// of pieces, since one texture of its size is more than the software renderer draws reliably.
-GameObject& ModalCard(GameObject& panel, Vector2 size) {
-    UiBuilder::AddImage(panel, nullptr, kDim, true);
-    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, {0.0f, 0.0f}, size));
+// A panel dimmed with `dim` and a white card at `position` from its middle; returns the card. The card
+// is laid out of pieces, since one texture of its size is more than the software renderer draws reliably.
+GameObject& CardOnDim(GameObject& panel, Vector2 size, Vector2 position, Color dim) {
+    UiBuilder::AddImage(panel, nullptr, dim, true);
+    GameObject& card = UiBuilder::Node("Card", panel.transform(), Place::At(kMiddle, position, size));
     constexpr float kRadius = 56.0f;
     CardLayer("Shadow", card.transform(), size, kRadius,
               Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.18f}, -12.0f);
     CardLayer("Face", card.transform(), size, kRadius, kCardColor, 0.0f);
     return card;
 }
+
+}  // namespace
+
+GameObject& ModalCard(GameObject& panel, Vector2 size) { return CardOnDim(panel, size, {}, kDim); }
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
@@ -192,9 +196,10 @@ GameObject& Canvas(const std::string& name, int sortingOrder) {
 
 namespace {
 
+// A stored index outside the shop shows the default skin, as the markers do.
 const content::MarkerSkinArt& SkinArt(int index) {
     const auto& skins = LevelKit::Get().skins;
-    return skins[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(skins.size()) - 1))];
+    return skins[index >= 0 && index < static_cast<int>(skins.size()) ? static_cast<std::size_t>(index) : 0];
 }
 
 std::vector<engine::SpritePtr> SkinPictures() {
@@ -232,7 +237,7 @@ void BuildGroupButtons(LevelScreen& screen, Transform& ui) {
     screen.tickBtn->SetActive(false);
 
     engine::Button& reset =
-        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::Back);
+        IconButton("Colour Reset", ui, kBottom, {-390.0f, kGroupButtonsY}, 140.0f, Icon::ClearColour);
     AdvertMark(reset.gameObject(), 140.0f);
     screen.colorResetButton = &reset;
     screen.colorResetBtn = &reset.gameObject();
@@ -388,10 +393,12 @@ void BuildSettingsPanel(LevelScreen& screen, GameObject& canvas, engine::Button&
         if (manager)
             manager->SettingsPressedState(true);
     });
-    CloseButton(card, cardSize).onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add([manager = engine::Ref<game::SettingsManager>(settings)] {
         if (manager)
             manager->SettingsPressedState(false);
     });
+    screen.backKey->Add(panel, close);
     screen.settings = &settings;
     screen.settingsPanel = &panel;
     panel.SetActive(false);
@@ -454,18 +461,22 @@ void BuildSkinShopPanel(LevelScreen& screen, GameObject& canvas, Transform& ui) 
     shop.buttonTemplate = SkinButtonTemplate();
     shop.skinSprites = SkinPictures();
     shop.adIndices = kAdvertSkins;
-    CloseButton(card, cardSize).onClick.Add(Toggle(panel, false));
+    engine::Button& close = CloseButton(card, cardSize);
+    close.onClick.Add(Toggle(panel, false));
+    screen.backKey->Add(panel, close);
 
     GameObject& opener =
         UiBuilder::Node("Skin Shop", ui, Place::At(kTopRight, {-kBarOuter, kBarY}, {kBarButton, kBarButton}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kBarButton), ArtStyle::grape))
+    // The same face as the other top-bar buttons, with the worn skin as its glyph.
+    UiBuilder::AddButton(opener, IconArt::Face(ArtStyle::grape, static_cast<int>(kBarButton)))
         .onClick.Add(Toggle(panel, true));
     GameObject& pen =
         UiBuilder::Node("Marker", opener.transform(), Place::At(kMiddle, {0.0f, 6.0f}, {70.0f, 110.0f}));
     pen.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
-    Image& marker = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
-    marker.SetPreserveAspect(true);
-    PartOfButton(marker);
+    Image& worn = UiBuilder::AddImage(pen, SkinArt(game::Preferences::MarkerSelectedIndex()).body);
+    worn.SetPreserveAspect(true);
+    PartOfButton(worn);
+    shop.wornSkinImage = &worn;
 
     screen.skinShop = &shop;
     screen.skinShopPanel = &panel;
@@ -483,25 +494,24 @@ void BuildLoadingPanel(LevelScreen& screen, Transform& root) {
     panel.SetActive(false);
 }
 
-// The prompt lives on its own canvas above the screens and survives scene loads.
+// The prompt lives on its own canvas above the screens and survives scene loads. It is a compact card
+// low on the screen over a light dim, so the finished picture stays in view above it.
 game::RateUsPanel& BuildRatingPrompt() {
     GameObject& root = Canvas("Rate Us", kPromptSortingOrder);
     auto& prompt = root.AddComponent<game::RateUsPanel>();
-    const Vector2 cardSize{860.0f, 860.0f};
+    const Vector2 cardSize{940.0f, 470.0f};
     GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
-    GameObject& card = ModalCard(panel, cardSize);
-    Picture("Heart", card.transform(), Place::At(kMiddle, {0.0f, 330.0f}, {150.0f, 150.0f}),
-            ScreenArt::Star(150, true));
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 190.0f}, {780.0f, 100.0f}),
-          game::TextKeys::RateTitle, 64, ArtStyle::ink);
-    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 95.0f}, {780.0f, 80.0f}),
-          game::TextKeys::RateSubtitle, 44, kSubtle, false);
+    GameObject& card = CardOnDim(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 180.0f}, {860.0f, 64.0f}), game::TextKeys::RateTitle,
+          50, ArtStyle::ink);
+    Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 118.0f}, {860.0f, 52.0f}),
+          game::TextKeys::RateSubtitle, 38, ArtStyle::slate, false);
     auto emptyStar = ScreenArt::Star(130, false);
     auto filledStar = ScreenArt::Star(130, true);
     for (int i = 0; i < 5; ++i) {
         GameObject& star = UiBuilder::Node(
             "Star " + std::to_string(i + 1), card.transform(),
-            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, -50.0f}, {130.0f, 130.0f}));
+            Place::At(kMiddle, {(static_cast<float>(i) - 2.0f) * 150.0f, 15.0f}, {130.0f, 130.0f}));
         UiBuilder::AddButton(star, emptyStar)
             .onClick.Add([prompt = engine::Ref<game::RateUsPanel>(prompt), stars = i + 1] {
                 game::ScreenFlow::PlayClick();
@@ -514,18 +524,18 @@ game::RateUsPanel& BuildRatingPrompt() {
         prompt.starImages.emplace_back(&filled);
     }
     GameObject& noThanks =
-        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -290.0f}, {480.0f, 130.0f}));
-    UiBuilder::AddButton(noThanks, nullptr, Color::clear())
+        UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -150.0f}, {420.0f, 130.0f}));
+    UiBuilder::AddButton(noThanks, ScreenArt::Pill(420, 130, ArtStyle::slate))
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 0.0f}, {460.0f, 100.0f}),
-          game::TextKeys::NoThanks, 46, kSubtle, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {400.0f, 110.0f}), game::TextKeys::NoThanks,
+          44, ArtStyle::paper);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
     clip.length = 1.4f;
     clip.loop = true;
     for (auto property : {engine::AnimationClip::Property::ScaleX, engine::AnimationClip::Property::ScaleY}) {
-        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.06f}, {1.4f, 1.0f}}});
+        clip.tracks.push_back({"", property, {{0.0f, 1.0f}, {0.7f, 1.04f}, {1.4f, 1.0f}}});
     }
     breathe.AddState(clip);
     noThanks.AddComponent<game::StillWhenReduced>().moving.emplace_back(&breathe);
@@ -533,9 +543,17 @@ game::RateUsPanel& BuildRatingPrompt() {
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);
 
+    GameObject& thanks = UiBuilder::Node("Thanks", root.transform(),
+                                         Place::At(kBottom, {0.0f, 290.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(thanks, ScreenArt::Card(760, 130, 65.0f, Color::white()), kCaptionCard);
+    Label("Text", thanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::RateThanks,
+          50, ArtStyle::ink);
+    thanks.SetActive(false);
+
     prompt.rateusPanel = &panel;
     prompt.nothanksgb = &breathe;
     prompt.reviewManager = &review;
+    prompt.thanks = &thanks;
     panel.SetActive(false);
     return prompt;
 }
@@ -564,13 +582,24 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
     GameObject& free =
         UiBuilder::Node("Free", fly.transform(), Place::At(kBottom, {0.0f, -10.0f}, {150.0f, 64.0f}));
     PartOfButton(UiBuilder::AddImage(free, ScreenArt::Pill(150, 64, ArtStyle::coral)));
+    // The skin is free of charge but not of an advert: say what it takes.
     PartOfButton(Label("Text", free.transform(), Place::At(kMiddle, {0.0f, 3.0f}, {140.0f, 56.0f}),
-                       game::TextKeys::Free, 38, ArtStyle::paper));
+                       game::TextKeys::WatchVideo, 38, ArtStyle::paper));
     AdvertMark(fly, 190.0f);
     Pulse(fly, 1.1f, 0.55f);
     ui.flyBtn = &fly;
     ui.flynbtn_sp = &picture;
     fly.SetActive(false);
+}
+
+// A short note over the screen when an offer has no advert to show; the offer's badge stays as it was.
+void BuildNoVideoNotice(GameObject& canvas) {
+    GameObject& note = UiBuilder::Node("No Video", canvas.transform(), Place::At(kMiddle, {0.0f, -420.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(note, ScreenArt::Card(760, 130, 65.0f, Color::white()), Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.88f});
+    Label("Text", note.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::NoVideo,
+          46, ArtStyle::paper);
+    note.SetActive(false);
+    canvas.AddComponent<game::NoVideoNotice>().notice = &note;
 }
 
 }  // namespace
@@ -584,6 +613,7 @@ LevelScreen BuildLevelScreen() {
     LevelScreen screen;
     GameObject& canvas = Canvas("Screen Canvas", kScreenSortingOrder);
     screen.canvas = canvas.GetComponent<engine::Canvas>();
+    screen.backKey = &canvas.AddComponent<game::BackKey>();
     GameObject& ui = UiBuilder::Node("UI Panel", canvas.transform(), Place::Fill());
     screen.uiPanel = &ui;
     engine::Button& settingsOpener =
@@ -595,7 +625,13 @@ LevelScreen BuildLevelScreen() {
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
+    BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();
+    // The prompt draws over every panel, so the back key answers it first ("no thanks").
+    if (screen.rateUs->rateusPanel && screen.rateUs->nothanksgb) {
+        if (auto* noThanks = screen.rateUs->nothanksgb->gameObject().GetComponent<engine::Button>())
+            screen.backKey->panels.insert(screen.backKey->panels.begin(), {screen.rateUs->rateusPanel, noThanks});
+    }
     screen.lockBadge = LockBadge();
     return screen;
 }

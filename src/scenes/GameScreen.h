@@ -16,6 +16,7 @@
 #include "engine/Vector2.h"
 
 namespace game {
+class BackKey;
 class RateUsPanel;
 class SettingsManager;
 class SkinShop;
@@ -48,6 +49,8 @@ struct LevelScreen {
     engine::GameObject* skinShopPanel = nullptr;
     game::SkinShop* skinShop = nullptr;
     game::RateUsPanel* rateUs = nullptr;
+    // Closes the open panel on the back key; side panels add themselves.
+    game::BackKey* backKey = nullptr;
     engine::GameObject* magicGallery = nullptr;
     // Lock badge for the palette's reward colour.
     engine::Template lockBadge;

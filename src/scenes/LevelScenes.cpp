@@ -12,6 +12,7 @@
 #include "game/level/LevelLoader.h"
 #include "game/modes/MaskLevelLoader.h"
 #include "game/modes/MaskUIManager.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/RateUsPanel.h"
 #include "game/ui/UIManager.h"
 #include "scenes/FlagSelectionPanel.h"
@@ -66,8 +67,10 @@ GameObject& BuildFlagPopup(engine::Canvas& canvas, game::MaskUIManager& ui, game
         UiBuilder::Node("OK", card.transform(), Place::At(middle, {0.0f, -220.0f}, {460.0f, 150.0f}));
     UiBuilder::AddButton(ok, ScreenArt::Pill(460, 150, content::ArtStyle::mint)).onClick.Add(open);
     label(ok, game::TextKeys::Okay, 6.0f, 420.0f, 64, content::ArtStyle::paper);
-    CloseButton(card, cardSize).onClick.Add(close);
+    engine::Button& closeButton = CloseButton(card, cardSize);
+    closeButton.onClick.Add(close);
     popup.SetActive(false);
+    game::BackKey::AddTo(canvas.gameObject(), popup, closeButton);
     return popup;
 }
 

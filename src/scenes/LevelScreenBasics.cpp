@@ -17,7 +17,6 @@ namespace {
 
 // Warm paper behind the picture.
 constexpr engine::Color kBackdrop{0.98f, 0.95f, 0.9f, 1.0f};
-constexpr float kCameraSize = 5.0f;
 constexpr float kCameraDepth = -10.0f;
 
 void BuildCamera() {
@@ -26,7 +25,7 @@ void BuildCamera() {
     object.transform().SetPosition({0.0f, 0.0f, kCameraDepth});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetOrthographic(true);
-    camera.SetOrthographicSize(kCameraSize);
+    camera.SetOrthographicSize(kLevelCameraSize);
     camera.SetBackgroundColor(kBackdrop);
     object.AddComponent<game::CameraFocus>();
 }

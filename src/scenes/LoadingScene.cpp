@@ -13,6 +13,7 @@
 #include "game/core/AdCaller.h"
 #include "game/core/Strings.h"
 #include "game/level/LoadingFiller.h"
+#include "game/ui/FillEndCap.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsIds.h"
 #include "game/services/AdsManager.h"
@@ -105,6 +106,16 @@ void BuildLoadingScreen() {
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillOrigin(engine::Image::Left);
     fill.SetFillAmount(0.0f);
+    // Between the fill and the pen, so the pen's tip covers it while it travels.
+    GameObject& capObject = UiBuilder::Node("Fill End", track.transform(),
+                                            Place::At({0.5f, 0.5f}, {}, {fillSize.y / 2.0f, fillSize.y}));
+    static_cast<RectTransform&>(capObject.transform()).SetPivot({0.0f, 0.5f});
+    auto& cap = track.AddComponent<game::FillEndCap>();
+    cap.fill = &fill;
+    cap.cap = &UiBuilder::AddImage(capObject, content::LoadingArt::HalfDisc(static_cast<int>(fillSize.y)));
+    cap.startColor = content::ArtStyle::coral;
+    cap.endColor = content::ArtStyle::sunny;
+    capObject.SetActive(false);
     RectTransform& pen = Pen(track.transform());
     Label("Hint", screen, Place::At({0.5f, 0.36f}, {0, -90}, {800, 70}), game::TextKeys::StartingUp, 40,
           content::ArtStyle::slate, false);
@@ -113,7 +124,8 @@ void BuildLoadingScreen() {
     filler.fillTime = kFillTime;
     filler.fillImg = &fill;
     filler.pen = &pen;
-    filler.finalX = kTrackSize.x * 0.5f - kFillInset;
+    // The pen stops where the fill stands when it arrives, so its tip stays on the fill's end.
+    filler.finalX = -kTrackSize.x * 0.5f + kFillInset + fillSize.x * game::LoadingFiller::kPenShareOfFill;
 }
 
 }  // namespace

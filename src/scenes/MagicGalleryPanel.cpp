@@ -7,6 +7,7 @@
 #include "engine/UiBuilder.h"
 #include "game/core/Strings.h"
 #include "game/modes/MagicGallery.h"
+#include "game/ui/BackKey.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelTable.h"
@@ -94,7 +95,9 @@ GameObject& BuildMagicGallery(Transform& canvas, Transform& ui) {
         GameObject& button = PictureButton(gallery, card.transform(), static_cast<int>(i), pictures[i]);
         gallery.RewBtn.emplace_back(&RewardCover(button));
     }
-    CloseButton(card, kCardSize).onClick.Add(Toggle(panel, false));
+    engine::Button& close = CloseButton(card, kCardSize);
+    close.onClick.Add(Toggle(panel, false));
+    game::BackKey::AddTo(canvas.gameObject(), panel, close);
     BuildOpener(panel, ui);
     panel.SetActive(false);
     return panel;

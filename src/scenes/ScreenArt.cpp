@@ -139,6 +139,31 @@ engine::SpritePtr DrawStar(int size, bool filled) {
     return Finish(canvas, filled ? "Star" : "Star Empty");
 }
 
+engine::SpritePtr DrawSwatch(int size) {
+    content::CairoCanvas canvas(size, size);
+    cairo_t* cr = canvas.context();
+    const double c = size / 2.0;
+    const double outline = std::max(3.0, size * 0.06);
+    cairo_arc(cr, c, c, c - 1.0, 0, 2 * kPi);
+    Source(cr, content::ArtStyle::ink);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, c - 1.0 - outline, 0, 2 * kPi);
+    Source(cr, content::ArtStyle::paper);
+    cairo_fill(cr);
+    return Finish(canvas, "Swatch " + std::to_string(size));
+}
+
+engine::SpritePtr DrawRing(int size, Color color, float thickness) {
+    content::CairoCanvas canvas(size, size);
+    cairo_t* cr = canvas.context();
+    const double c = size / 2.0;
+    cairo_arc(cr, c, c, c - thickness / 2.0 - 1.0, 0, 2 * kPi);
+    Source(cr, color);
+    cairo_set_line_width(cr, thickness);
+    cairo_stroke(cr);
+    return Finish(canvas, "Ring " + std::to_string(size));
+}
+
 engine::SpritePtr DrawFrame(int width, int height, Color color, float thickness) {
     content::CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();
@@ -157,7 +182,7 @@ struct ArtKey {
     auto operator<=>(const ArtKey&) const = default;
 };
 
-enum Kind { kCard, kCardCorner, kPill, kDisc, kStar, kFrame };
+enum Kind { kCard, kCardCorner, kPill, kDisc, kStar, kSwatch, kRing, kFrame };
 
 engine::SpritePtr Kept(const ArtKey& key, const std::function<engine::SpritePtr()>& draw) {
     static content::KeptArt<ArtKey> kept;
@@ -192,6 +217,15 @@ engine::SpritePtr ScreenArt::Disc(int size, Color color) {
 engine::SpritePtr ScreenArt::Star(int size, bool filled) {
     return Kept({kStar, {static_cast<float>(size), filled ? 1.0f : 0.0f}},
                 [&] { return DrawStar(size, filled); });
+}
+
+engine::SpritePtr ScreenArt::Swatch(int size) {
+    return Kept({kSwatch, {static_cast<float>(size)}}, [&] { return DrawSwatch(size); });
+}
+
+engine::SpritePtr ScreenArt::Ring(int size, Color color, float thickness) {
+    return Kept({kRing, {static_cast<float>(size), color.r, color.g, color.b, color.a, thickness}},
+                [&] { return DrawRing(size, color, thickness); });
 }
 
 engine::SpritePtr ScreenArt::Frame(int width, int height, Color color, float thickness) {

@@ -22,6 +22,11 @@ class ScreenArt {
     static engine::SpritePtr Disc(int size, engine::Color color);
     // A five-pointed star: filled in sunny yellow, or an empty one with a soft outline.
     static engine::SpritePtr Star(int size, bool filled);
+    // A palette swatch: a white disc (tinted with its colour) inside a dark outline that stays dark
+    // under any tint, so pale colours still stand out on the paper.
+    static engine::SpritePtr Swatch(int size);
+    // A ring of that colour, for marking the chosen swatch.
+    static engine::SpritePtr Ring(int size, engine::Color color, float thickness);
     // A rounded outline, for the highlight of the selected skin and the frames of the skin cards.
     static engine::SpritePtr Frame(int width, int height, engine::Color color, float thickness);
 };

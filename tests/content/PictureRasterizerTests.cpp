@@ -152,6 +152,32 @@ TEST_F(Rasterized, ThumbnailsShowTrueColoursOrPaper) {
     EXPECT_EQ(coloured.GetPixel32(2, 2).a, 0);
 }
 
+// A "post" that ends on the middle of a "bar" (a T-join), over a square region.
+const char* kJoin = R"({
+  "size": [4, 4],
+  "shapes": {
+    "square": {"kind": "rectangle", "center": [0, 0], "size": [3, 3]},
+    "bar": {"kind": "path", "start": [-1.5, 0], "segments": [[1.5, 0]]},
+    "post": {"kind": "path", "start": [0, 1], "segments": [[0, 0]]}
+  },
+  "strokes": [{"shape": "bar", "width": 0.2}, {"shape": "post", "width": 0.2}],
+  "regions": [{"name": "square", "shape": "square", "color": "#FF0000"}],
+  "groups": [{"regions": ["square"], "palette": ["#FF0000", "#00FF00"]}]
+})";
+
+TEST(PictureRasterizer, AnEndOnAnotherStrokesLineIsCutSquareAndFreeEndsStayRound) {
+    Picture picture = *PictureParser::Parse(kJoin, "join.json").value;
+    PictureArt art = PictureRasterizer().Rasterize(picture);
+    const PlacedSprite& bar = art.strokes[0].ink;
+    const PlacedSprite& post = art.strokes[1].ink;
+    // A round end would reach down to the bar's lower edge and, drawn apart from it, bulge there.
+    EXPECT_EQ(PixelAt(post, {0.0f, -0.06f}).a, 0);
+    EXPECT_EQ(PixelAt(post, {0.0f, 0.03f}).a, 255);
+    EXPECT_EQ(PixelAt(post, {0.0f, 1.06f}).a, 255);
+    EXPECT_EQ(PixelAt(bar, {1.56f, 0.0f}).a, 255);
+    EXPECT_EQ(PixelAt(bar, {-1.56f, 0.0f}).a, 255);
+}
+
 TEST(PictureRasterizer, PixelsPerUnitScalesEverySprite) {
     Picture picture = *PictureParser::Parse(kPicture, "face.json").value;
     PictureArt half = PictureRasterizer({50.0f}).Rasterize(picture);

@@ -64,4 +64,31 @@ TEST_F(UITest, NonButtonPanelBlocksAndReportsPointerOverInterface) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
+TEST_F(UITest, APressOnTheInterfaceIsHiddenFromTheWorldUntilTheNextPress) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    MakeButton(canvas, "button", {0.0f, 0.0f}, {200.0f, 200.0f});
+    struct Reads {
+        bool down, held, up;
+    };
+    const auto read = [] { return Reads{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; };
+    Input::QueuePointer({PointerAction::Press, {540.0f, 960.0f}});
+    tw.Frames(1);
+    EXPECT_FALSE(read().down);
+    Input::QueuePointer({PointerAction::Move, {10.0f, 10.0f}});
+    tw.Frames(1);
+    EXPECT_FALSE(read().held) << "sliding off the button does not hand the press to the world";
+    Input::QueuePointer({PointerAction::Release, {540.0f, 960.0f}});
+    tw.Frames(1);
+    EXPECT_FALSE(read().up);
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+
+    Input::QueuePointer({PointerAction::Press, {10.0f, 10.0f}});
+    tw.Frames(1);
+    EXPECT_TRUE(read().down);
+    EXPECT_TRUE(read().held);
+    Input::QueuePointer({PointerAction::Release, {10.0f, 10.0f}});
+    tw.Frames(1);
+    EXPECT_TRUE(read().up);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/DeviceFixture.h"
 #include "engine/RenderTexture.h"
 
@@ -28,6 +30,8 @@ TEST_F(Device, DirtyRectanglesMergeWhereTheyTouchAndCollapseWhenMany) {
     target.MarkChanged({50, 50, 2, 2});
     ASSERT_EQ(target.dirtyRects().size(), 2u);
     EXPECT_EQ(target.dirtyRects()[0], (RectInt{0, 0, 15, 10}));
+    target.MarkChanged({2, 2, 13, 3});  // inside a listed one: the list stays as it is
+    EXPECT_EQ(target.dirtyRects(), (std::vector<RectInt>{{0, 0, 15, 10}, {50, 50, 2, 2}}));
     target.MarkChanged({-5, 98, 10, 10});  // clipped to the target
     EXPECT_EQ(target.dirtyRects().back(), (RectInt{0, 98, 5, 2}));
     target.ClearDirtyRects();

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
@@ -213,6 +214,39 @@ TEST_F(GameScreenTest, TheLockBadgeSitsOnItsPaletteButton) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->transform().parent(), &swatch.transform());
     EXPECT_NE(badge->GetComponent<engine::Image>(), nullptr);
+}
+
+TEST_F(GameScreenTest, TheBackKeyClosesTheTopmostOpenPanelAndOtherwiseDoesNothing) {
+    const auto back = [this] {
+        engine::Input::QueueBack();
+        tw.Frames(1);
+    };
+    back();
+    EXPECT_TRUE(ui->uiPanel->activeSelf());
+    EXPECT_EQ(builds, 1) << "nothing open: the level stays";
+
+    Press("Settings");
+    ui->rateUsPanel->rateusPanel->SetActive(true);
+    back();
+    EXPECT_FALSE(ui->rateUsPanel->rateusPanel->activeSelf()) << "the prompt draws over the panels";
+    EXPECT_TRUE(ui->settingsPanel->activeSelf());
+    back();
+    EXPECT_FALSE(ui->settingsPanel->activeSelf());
+
+    // Side panels opened from the screen, by their openers.
+    const std::pair<const char*, const char*> sidePanels[] = {
+        {"Skin Shop", "Skin Shop Panel"}, {"Magic Gallery", "Magic Gallery Panel"}, {"Flags", "Flag Selection"}};
+    for (const auto& [opener, name] : sidePanels) {
+        Press(opener, &ui->uiPanel->transform());
+        Transform* panel = nullptr;
+        for (GameObject* root : tw.world.RootObjects())
+            if (!panel) panel = FindNamed(root->transform(), name);
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_TRUE(panel->gameObject().activeSelf()) << name;
+        back();
+        EXPECT_FALSE(panel->gameObject().activeSelf()) << name;
+    }
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

@@ -1,41 +1,47 @@
 #include "engine/shaders/BrushCoverage.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "engine/Mathf.h"
 
 namespace engine {
 
-RectInt BrushCoverage::Placement(float left, float bottom, float right, float top) {
-    auto round = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
-    int width = std::max(1, round(right - left));
-    int height = std::max(1, round(top - bottom));
-    return {round(left), round(bottom), width, height};
+BrushCoverage::Wide BrushCoverage::FloorDiv(Wide numerator, Wide denominator) {
+    Wide quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
-float BrushCoverage::SampleAlpha(const Texture2D& brush, float u, float v) {
+std::int64_t BrushCoverage::TexelPosition(Wide numerator, Wide denominator, int size) {
+    // (n / d / 65536 · size − ½) · 256 + ½, floored: (2 · n · size − 255 · 256 · d) / (512 · d).
+    return static_cast<std::int64_t>(
+        FloorDiv(2 * numerator * size - Wide{255} * 256 * denominator, Wide{512} * denominator));
+}
+
+std::int64_t BrushCoverage::Alpha(const Texture2D& brush, std::int64_t s, std::int64_t t) {
     const int w = brush.width(), h = brush.height();
     if (w == 0 || h == 0)
-        return 0.0f;
-    float x = u * static_cast<float>(w) - 0.5f, y = v * static_cast<float>(h) - 0.5f;
-    float fx0 = std::floor(x), fy0 = std::floor(y);
-    float fx = x - fx0, fy = y - fy0;
-    auto clampX = [w](float i) { return static_cast<int>(Mathf::Clamp(i, 0.0f, static_cast<float>(w - 1))); };
-    auto clampY = [h](float i) { return static_cast<int>(Mathf::Clamp(i, 0.0f, static_cast<float>(h - 1))); };
-    int x0 = clampX(fx0), x1 = clampX(fx0 + 1.0f), y0 = clampY(fy0), y1 = clampY(fy0 + 1.0f);
-    auto alpha = [&brush](int px, int py) { return static_cast<float>(brush.GetPixel32(px, py).a); };
-    float bottom = alpha(x0, y0) + (alpha(x1, y0) - alpha(x0, y0)) * fx;
-    float top = alpha(x0, y1) + (alpha(x1, y1) - alpha(x0, y1)) * fx;
-    return (bottom + (top - bottom) * fy) / 255.0f;
+        return 0;
+    const std::int64_t x0 = s >> 8, y0 = t >> 8, fx = s & 255, fy = t & 255;
+    auto column = [w](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, 0, w - 1)); };
+    auto row = [h](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, 0, h - 1)); };
+    const Color32* pixels = brush.data();
+    auto alpha = [&](std::int64_t x, std::int64_t y) {
+        return static_cast<std::int64_t>(pixels[static_cast<std::size_t>(row(y)) * w + column(x)].a);
+    };
+    const std::int64_t bottom = alpha(x0, y0) * (256 - fx) + alpha(x0 + 1, y0) * fx;
+    const std::int64_t top = alpha(x0, y0 + 1) * (256 - fx) + alpha(x0 + 1, y0 + 1) * fx;
+    return bottom * (256 - fy) + top * fy;
 }
 
-float BrushCoverage::ColorFactor(Color color) {
-    return Mathf::Clamp01(color.r) * Mathf::Clamp01(color.a);
+std::uint8_t BrushCoverage::ToByte(std::int64_t alpha, Wide factorNumerator, Wide factorDenominator) {
+    // round(alpha / (255 · 65536) · factor / 255² · 255), halves up.
+    const Wide denominator = Wide{65536} * kFullFactor * factorDenominator;
+    const Wide value = FloorDiv(2 * Wide{alpha} * factorNumerator + denominator, 2 * denominator);
+    return static_cast<std::uint8_t>(std::clamp<Wide>(value, 0, 255));
 }
 
-std::uint8_t BrushCoverage::ToByte(float coverage) {
-    return static_cast<std::uint8_t>(std::floor(Mathf::Clamp01(coverage) * 255.0f + 0.5f));
+std::uint8_t BrushCoverage::ToByte(std::int64_t alpha, std::int64_t factor) {
+    constexpr std::int64_t denominator = std::int64_t{65536} * kFullFactor;
+    return static_cast<std::uint8_t>(
+        std::clamp<std::int64_t>((2 * alpha * factor + denominator) / (2 * denominator), 0, 255));
 }
 
 }  // namespace engine

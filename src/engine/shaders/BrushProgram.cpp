@@ -1,13 +1,14 @@
 #include "engine/shaders/BrushProgram.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/Debug.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
+#include "engine/Shader.h"
 #include "engine/kernels/MaskKernels.h"
 #include "engine/shaders/BrushCoverage.h"
 #include "engine/shaders/TriangleRaster.h"
@@ -15,8 +16,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float kMaxQuadExtent = 1 << 24;  // beyond this integer pixel placement could overflow
 
 Vector2 UvOf(const Mesh& mesh, int vertex) {
     const auto& uv = mesh.uv();
@@ -30,48 +29,80 @@ Color ColorOf(const Mesh& mesh, int vertex) {
                                                             : Color::white();
 }
 
-bool SameColor(Color a, Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // Reused between draws so that drawing never allocates once warmed up.
 std::vector<std::uint8_t>& ScratchRow() {
     static std::vector<std::uint8_t> row;
     return row;
 }
 
+int BlendOpID() {
+    static const int id = Shader::PropertyToID("_BlendOpValue");
+    return id;
+}
+
 }  // namespace
 
 struct BrushProgram::RectQuad {
-    float left = 0, bottom = 0, right = 0, top = 0;
-    BrushStampCache::Key key;
+    std::int64_t left = 0, bottom = 0, right = 0, top = 0;
+    // The last stamp's key, its size still to be filled in.
+    BrushStampCache::Key* key = nullptr;
 };
 
-bool BrushProgram::AsLaidOutQuad(const DrawCall& call, const int* indices, RectQuad& quad) {
-    LaidOutRect rect;
-    if (!rect.Read(call.pixelVertices, indices) || rect.right - rect.left > kMaxQuadExtent ||
-        rect.top - rect.bottom > kMaxQuadExtent)
-        return false;
-    const int k = indices[0];
+bool BrushProgram::ReadStamp(const DrawCall& call, const int corners[4], RectQuad& quad) const {
     const Mesh& mesh = call.mesh;
-    const auto idx = static_cast<std::size_t>(k);
-    if (idx + 4 > mesh.uv().size() || (!mesh.colors().empty() && idx + 4 > mesh.colors().size()))
+    quad.key = &last_.key;
+    // A hole is the same corners of a mesh whose attributes did not change: nothing to read again.
+    if (mesh.attributesVersion() == last_.attributes && std::equal(corners, corners + 4, last_.corners))
+        return last_.affine;
+    last_.attributes = mesh.attributesVersion();
+    std::copy(corners, corners + 4, last_.corners);
+    // A line's quads share their coordinates and colours: the key is worked out again only when they
+    // are other values.
+    Vector2 uv[4];
+    Color color[4];
+    for (int c = 0; c < 4; ++c) {
+        uv[c] = UvOf(mesh, corners[c]);
+        color[c] = ColorOf(mesh, corners[c]);
+    }
+    if (std::memcmp(uv, last_.uv, sizeof uv) != 0 || std::memcmp(color, last_.color, sizeof color) != 0) {
+        std::memcpy(last_.uv, uv, sizeof uv);
+        std::memcpy(last_.color, color, sizeof color);
+        last_.affine = ReadKey(last_, last_.key);
+    }
+    return last_.affine;
+}
+
+bool BrushProgram::ReadKey(const LastStamp& stamp, BrushStampCache::Key& key) {
+    std::int64_t u[4], v[4];
+    for (int c = 0; c < 4; ++c) {
+        u[c] = BrushCoverage::FixedCoordinate(stamp.uv[c].x);
+        v[c] = BrushCoverage::FixedCoordinate(stamp.uv[c].y);
+    }
+    // Affine: the top edge changes as the bottom edge does.
+    if (u[3] - u[2] != u[1] - u[0] || v[3] - v[2] != v[1] - v[0])
         return false;
-    const Vector2* uv = mesh.uv().data() + idx;
-    if (uv[3].x != uv[0].x || uv[2].x != uv[1].x || uv[1].y != uv[0].y || uv[3].y != uv[2].y)
-        return false;
-    const Color color = ColorOf(mesh, k);
-    for (int c = k + 1; c < k + 4; ++c) {
-        if (!SameColor(ColorOf(mesh, c), color))
+    const std::int64_t factor = BrushCoverage::ColorFactor(stamp.color[0]);
+    for (int c = 1; c < 4; ++c) {
+        if (BrushCoverage::ColorFactor(stamp.color[c]) != factor)
             return false;
     }
-    quad.left = rect.left, quad.right = rect.right, quad.bottom = rect.bottom, quad.top = rect.top;
-    quad.key.u0 = uv[3].x, quad.key.u1 = uv[2].x, quad.key.v0 = uv[3].y, quad.key.v1 = uv[0].y;
-    quad.key.colorFactor = BrushCoverage::ColorFactor(color);
+    key.u = u[0], key.uAcross = u[1] - u[0], key.uUp = u[2] - u[0];
+    key.v = v[0], key.vAcross = v[1] - v[0], key.vUp = v[2] - v[0];
+    key.colorFactor = factor;
     return true;
 }
 
-bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad& quad) {
+bool BrushProgram::AsLaidOutQuad(const DrawCall& call, const int* indices, RectQuad& quad) const {
+    LaidOutRect rect;
+    if (!rect.Read(call.pixelVertices, indices))
+        return false;
+    const int k = indices[0];
+    const int corners[4] = {k + 3, k + 2, k, k + 1};
+    quad.left = rect.left, quad.right = rect.right, quad.bottom = rect.bottom, quad.top = rect.top;
+    return ReadStamp(call, corners, quad);
+}
+
+bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad& quad) const {
     if (AsLaidOutQuad(call, indices, quad))
         return true;
     // The second triangle must reuse two corners of the first, a diagonal checked below, and add a fourth.
@@ -94,112 +125,126 @@ bool BrushProgram::AsRectQuad(const DrawCall& call, const int* indices, RectQuad
     if (sharedCount != 2)
         return false;
     const int corners[4] = {a, b, c, fourth};
-    const auto& p = call.pixelVertices;
-    float left = p[corners[0]].x, right = left, bottom = p[corners[0]].y, top = bottom;
-    for (int c : corners) {
-        left = std::min(left, p[c].x), right = std::max(right, p[c].x);
-        bottom = std::min(bottom, p[c].y), top = std::max(top, p[c].y);
+    PixelCorner p[4];
+    for (int i = 0; i < 4; ++i) {
+        auto snapped = SnapToPixelCorner(call.pixelVertices[static_cast<std::size_t>(corners[i])]);
+        if (!snapped)
+            return false;
+        p[i] = *snapped;
     }
-    if (!(left < right && bottom < top) || right - left > kMaxQuadExtent || top - bottom > kMaxQuadExtent)
+    auto positionOf = [&](int vertex) { return p[std::find(corners, corners + 4, vertex) - corners]; };
+    std::int64_t left = p[0].x, right = left, bottom = p[0].y, top = bottom;
+    for (const PixelCorner& q : p) {
+        left = std::min(left, q.x), right = std::max(right, q.x);
+        bottom = std::min(bottom, q.y), top = std::max(top, q.y);
+    }
+    if (!(left < right && bottom < top))
         return false;
     int at[2][2] = {{-1, -1}, {-1, -1}};  // [right side][top side]
-    for (int c : corners) {
-        bool onX = p[c].x == left || p[c].x == right, onY = p[c].y == bottom || p[c].y == top;
+    for (int i = 0; i < 4; ++i) {
+        bool onX = p[i].x == left || p[i].x == right, onY = p[i].y == bottom || p[i].y == top;
         if (!onX || !onY)
             return false;
-        int& slot = at[p[c].x == right][p[c].y == top];
+        int& slot = at[p[i].x == right][p[i].y == top];
         if (slot != -1)
             return false;
-        slot = c;
+        slot = corners[i];
     }
     // The shared edge must be a diagonal, or the two triangles would not cover the rectangle.
-    if (p[shared[0]].x == p[shared[1]].x || p[shared[0]].y == p[shared[1]].y)
+    const PixelCorner s0 = positionOf(shared[0]), s1 = positionOf(shared[1]);
+    if (s0.x == s1.x || s0.y == s1.y)
         return false;
-    const Mesh& mesh = call.mesh;
-    Vector2 bl = UvOf(mesh, at[0][0]), br = UvOf(mesh, at[1][0]), tl = UvOf(mesh, at[0][1]),
-            tr = UvOf(mesh, at[1][1]);
-    if (bl.x != tl.x || br.x != tr.x || bl.y != br.y || tl.y != tr.y)
-        return false;
-    Color color = ColorOf(mesh, corners[0]);
-    for (int c : corners) {
-        if (!SameColor(ColorOf(mesh, c), color))
-            return false;
-    }
     quad.left = left, quad.right = right, quad.bottom = bottom, quad.top = top;
-    quad.key.u0 = bl.x, quad.key.u1 = br.x, quad.key.v0 = bl.y, quad.key.v1 = tl.y;
-    quad.key.colorFactor = BrushCoverage::ColorFactor(color);
-    return true;
+    const int ordered[4] = {at[0][0], at[1][0], at[0][1], at[1][1]};
+    return ReadStamp(call, ordered, quad);
 }
 
-void BrushProgram::StampRect(const DrawCall& call, const std::shared_ptr<Texture2D>& brush,
-                             const RectQuad& quad, int op) const {
+void BrushProgram::StampRect(const DrawCall& call, const Texture2D& brush, const RectQuad& quad,
+                             int op) const {
     RenderTexture& target = call.target;
-    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
-    if (quad.right < -1.0f || quad.top < -1.0f || quad.left > w + 1.0f || quad.bottom > h + 1.0f)
+    const std::int64_t w = target.width(), h = target.height();
+    if (quad.right <= 0 || quad.top <= 0 || quad.left >= w || quad.bottom >= h)
         return;
-    RectInt place = BrushCoverage::Placement(quad.left, quad.bottom, quad.right, quad.top);
-    RectInt clip = RectInt::Intersect(place, {0, 0, target.width(), target.height()});
-    if (clip.empty())
-        return;
-    BrushStampCache::Key key = quad.key;
-    key.width = place.width;
-    key.height = place.height;
+    const RectInt place{static_cast<int>(std::max<std::int64_t>(quad.left, 0)),
+                        static_cast<int>(std::max<std::int64_t>(quad.bottom, 0)),
+                        static_cast<int>(std::min(quad.right, w) - std::max<std::int64_t>(quad.left, 0)),
+                        static_cast<int>(std::min(quad.top, h) - std::max<std::int64_t>(quad.bottom, 0))};
+    const std::int64_t width = quad.right - quad.left, height = quad.top - quad.bottom;
+    BrushStampCache::Key& key = *quad.key;
+    key.width = static_cast<int>(width);
+    key.height = static_cast<int>(height);
     const std::uint8_t* source = nullptr;
     int sourceStride = 0;
-    if (place.area() <= BrushStampCache::kMaxCachedPixels) {
-        const auto& coverage = cache_.Get(brush, key);
-        sourceStride = place.width;
-        source = coverage.data() + static_cast<std::ptrdiff_t>(clip.y - place.y) * sourceStride +
-                 (clip.x - place.x);
+    const RectInt part{static_cast<int>(place.x - quad.left), static_cast<int>(place.y - quad.bottom),
+                       place.width, place.height};
+    if (width * height <= BrushStampCache::kMaxCachedPixels) {
+        const std::vector<std::uint8_t>* coverage = cache_.Find(brush, key);
+        if (!coverage)
+            coverage = &cache_.Add(call.material.GetTexture(Material::MainTexID()), brush, key);
+        sourceStride = key.width;
+        source = coverage->data() + static_cast<std::ptrdiff_t>(part.y) * sourceStride + part.x;
     } else {
-        auto& part = ScratchRow();
-        BrushStampCache::Resample(*brush, key, {clip.x - place.x, clip.y - place.y, clip.width, clip.height},
-                                  part);
-        sourceStride = clip.width;
-        source = part.data();
+        // Too large to keep: only the part on the target is worked out.
+        auto& partCoverage = ScratchRow();
+        BrushStampCache::Resample(brush, key, part, partCoverage);
+        sourceStride = part.width;
+        source = partCoverage.data();
     }
-    kernels::BlendBlock(target.row(clip.y) + clip.x, target.stride(), source, sourceStride, clip.width,
-                        clip.height, static_cast<kernels::BlendOp>(op));
-    target.MarkChanged(clip);
+    target.MarkChanged(
+        place, kernels::BlendBlock(target.row(place.y) + place.x, target.stride(), source, sourceStride,
+                                   place.width, place.height, static_cast<kernels::BlendOp>(op)));
 }
 
 void BrushProgram::DrawTriangle(const DrawCall& call, const Texture2D& brush, const int* indices, int op) {
-    const auto& p = call.pixelVertices;
+    using Wide = BrushCoverage::Wide;
+    std::optional<PixelCorner> corner[3];
+    for (int k = 0; k < 3; ++k) {
+        corner[k] = SnapToPixelCorner(call.pixelVertices[static_cast<std::size_t>(indices[k])]);
+        if (!corner[k])
+            return;
+    }
     RenderTexture& target = call.target;
     const Mesh& mesh = call.mesh;
-    Vector2 uv[3] = {UvOf(mesh, indices[0]), UvOf(mesh, indices[1]), UvOf(mesh, indices[2])};
-    Color color[3] = {ColorOf(mesh, indices[0]), ColorOf(mesh, indices[1]), ColorOf(mesh, indices[2])};
-    RasterizeTriangle(p[indices[0]], p[indices[1]], p[indices[2]], target.width(), target.height(),
-                      [&](const TriangleSpan& span) {
-                          auto& row = ScratchRow();
-                          row.resize(static_cast<std::size_t>(span.x1 - span.x0));
-                          for (int i = 0; i < span.x1 - span.x0; ++i) {
-                              float w[3];
-                              for (int k = 0; k < 3; ++k)
-                                  w[k] = span.weight[k] + span.step[k] * static_cast<float>(i);
-                              Vector2 at = uv[0] * w[0] + uv[1] * w[1] + uv[2] * w[2];
-                              Color c = color[0] * w[0] + color[1] * w[1] + color[2] * w[2];
-                              row[static_cast<std::size_t>(i)] =
-                                  BrushCoverage::ToByte(BrushCoverage::SampleAlpha(brush, at.x, at.y) *
-                                                        BrushCoverage::ColorFactor(c));
-                          }
-                          kernels::BlendBlock(target.row(span.y) + span.x0, target.stride(), row.data(), 0,
-                                              span.x1 - span.x0, 1, static_cast<kernels::BlendOp>(op));
-                          target.MarkChanged({span.x0, span.y, span.x1 - span.x0, 1});
-                      });
+    std::int64_t u[3], v[3], factor[3];
+    for (int k = 0; k < 3; ++k) {
+        Vector2 uv = UvOf(mesh, indices[k]);
+        u[k] = BrushCoverage::FixedCoordinate(uv.x);
+        v[k] = BrushCoverage::FixedCoordinate(uv.y);
+        factor[k] = BrushCoverage::ColorFactor(ColorOf(mesh, indices[k]));
+    }
+    RasterizeTriangle(
+        *corner[0], *corner[1], *corner[2], target.width(), target.height(), [&](const TriangleSpan& span) {
+            auto& row = ScratchRow();
+            row.resize(static_cast<std::size_t>(span.x1 - span.x0));
+            std::int64_t e[3] = {span.edge[0], span.edge[1], span.edge[2]};
+            for (auto& value : row) {
+                auto mix = [&](const std::int64_t* of) {
+                    return Wide{e[0]} * of[0] + Wide{e[1]} * of[1] + Wide{e[2]} * of[2];
+                };
+                const std::int64_t s = BrushCoverage::TexelPosition(mix(u), span.total, brush.width());
+                const std::int64_t t = BrushCoverage::TexelPosition(mix(v), span.total, brush.height());
+                value = BrushCoverage::ToByte(BrushCoverage::Alpha(brush, s, t), mix(factor), span.total);
+                for (int k = 0; k < 3; ++k)
+                    e[k] += span.step[k];
+            }
+            target.MarkChanged(
+                {span.x0, span.y, span.x1 - span.x0, 1},
+                kernels::BlendBlock(target.row(span.y) + span.x0, target.stride(), row.data(), 0,
+                                    span.x1 - span.x0, 1, static_cast<kernels::BlendOp>(op)));
+        });
 }
 
 void BrushProgram::Draw(const DrawCall& call) const {
-    const std::string& shaderName = call.material.shader()->name();
-    std::shared_ptr<Texture2D> brush = call.material.GetTexture2D("_MainTex");
+    const Texture2D* brush = call.material.Texture2DAt(Material::MainTexID());
     if (!brush) {
-        Debug::LogError("Shader \"" + shaderName + "\": _MainTex is not set to a Texture2D");
+        Debug::LogError("Shader \"" + call.material.shader()->name() +
+                        "\": _MainTex is not set to a Texture2D");
         return;
     }
-    int op = call.material.GetInt("_BlendOpValue");
+    int op = call.material.GetInt(BlendOpID());
     if (op < 0 || op > 4) {
-        Debug::LogError("Shader \"" + shaderName + "\": _BlendOpValue " + std::to_string(op) +
-                        " is not a blend operation (0 to 4)");
+        Debug::LogError("Shader \"" + call.material.shader()->name() + "\": _BlendOpValue " +
+                        std::to_string(op) + " is not a blend operation (0 to 4)");
         return;
     }
     const auto& triangles = call.mesh.triangles();
@@ -207,7 +252,7 @@ void BrushProgram::Draw(const DrawCall& call) const {
     for (; t + 6 <= triangles.size(); t += 6) {
         RectQuad quad;
         if (AsRectQuad(call, &triangles[t], quad)) {
-            StampRect(call, brush, quad, op);
+            StampRect(call, *brush, quad, op);
         } else {
             DrawTriangle(call, *brush, &triangles[t], op);
             DrawTriangle(call, *brush, &triangles[t + 3], op);

@@ -6,6 +6,7 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
+#include "engine/Shader.h"
 #include "engine/shaders/TriangleRaster.h"
 
 namespace engine {
@@ -13,18 +14,30 @@ namespace engine {
 namespace {
 // round(sum / (255 · count) × 255) in exact integers: halves round up.
 std::uint8_t MeanByte(std::uint64_t sum, std::uint64_t count) {
-    return count == 0 ? 0 : static_cast<std::uint8_t>((2 * sum + count) / (2 * count));
+    if (count == 0)
+        return 0;
+    const std::uint64_t numerator = 2 * sum + count, denominator = 2 * count;
+    // Masks of up to about eight million pixels fit the much quicker 32-bit division.
+    if (numerator <= UINT32_MAX)
+        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(numerator) /
+                                         static_cast<std::uint32_t>(denominator));
+    return static_cast<std::uint8_t>(numerator / denominator);
+}
+
+int SourceTexID() {
+    static const int id = Shader::PropertyToID("_SourceTex");
+    return id;
 }
 }  // namespace
 
 bool ProgressProgram::Reduce(const Material& material, std::uint8_t& value) const {
-    std::shared_ptr<RenderTexture> mask = material.GetRenderTexture("_MainTex");
+    RenderTexture* mask = material.RenderTextureAt(Material::MainTexID());
     if (!mask) {
         Debug::LogError("Shader \"" + material.shader()->name() +
                         "\": _MainTex is not set to a render texture");
         return false;
     }
-    std::shared_ptr<Texture2D> source = cutOff_ ? material.GetTexture2D("_SourceTex") : nullptr;
+    std::shared_ptr<Texture2D> source = cutOff_ ? material.GetTexture2D(SourceTexID()) : nullptr;
     if (source) {
         RenderTexture::CoveredSum covered = mask->SumCovered(source);
         if (covered.count > 0) {
@@ -44,21 +57,22 @@ void ProgressProgram::Draw(const DrawCall& call) const {
     RenderTexture& target = call.target;
     const auto& p = call.pixelVertices;
     const auto& triangles = call.mesh.triangles();
-    // The measurement's own draw, one quad over every pixel centre of the target, is a plain fill.
+    // The measurement's own draw, one quad over the whole target, is a plain fill.
     LaidOutRect rect;
-    if (triangles.size() == 6 && rect.Read(p, triangles.data()) && rect.left < 0.5f && rect.bottom < 0.5f &&
-        rect.right > static_cast<float>(target.width()) - 0.5f &&
-        rect.top > static_cast<float>(target.height()) - 0.5f) {
+    if (triangles.size() == 6 && rect.Read(p, triangles.data()) && rect.left <= 0 && rect.bottom <= 0 &&
+        rect.right >= target.width() && rect.top >= target.height()) {
         target.Fill(value);
         return;
     }
     for (std::size_t t = 0; t + 3 <= triangles.size(); t += 3) {
-        RasterizeTriangle(p[triangles[t]], p[triangles[t + 1]], p[triangles[t + 2]], target.width(),
-                          target.height(), [&](const TriangleSpan& span) {
-                              std::memset(target.row(span.y) + span.x0, value,
-                                          static_cast<std::size_t>(span.x1 - span.x0));
-                              target.MarkChanged({span.x0, span.y, span.x1 - span.x0, 1});
-                          });
+        auto a = SnapToPixelCorner(p[triangles[t]]), b = SnapToPixelCorner(p[triangles[t + 1]]),
+             c = SnapToPixelCorner(p[triangles[t + 2]]);
+        if (!a || !b || !c)
+            continue;
+        RasterizeTriangle(*a, *b, *c, target.width(), target.height(), [&](const TriangleSpan& span) {
+            std::memset(target.row(span.y) + span.x0, value, static_cast<std::size_t>(span.x1 - span.x0));
+            target.MarkChanged({span.x0, span.y, span.x1 - span.x0, 1});
+        });
     }
 }
 

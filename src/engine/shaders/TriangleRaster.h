@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -9,95 +11,159 @@
 
 namespace engine {
 
-// An axis-aligned rectangle in target pixels, drawn as a quad in the layout meshes are built with:
-// corners k..k+3 top left, top right, bottom right, bottom left; triangles k k+1 k+2 and k+2 k+3 k.
-struct LaidOutRect {
-    float left = 0, bottom = 0, right = 0, top = 0;
+// Where a draw's pixels go: vertex positions in target pixels are taken to 1/256 pixel (so that the
+// rounding errors of a transform, a turn by a right angle say, do not decide) and then to the nearest
+// pixel corner, halves up; a pixel is drawn when its centre lies inside a triangle of snapped corners. All of
+// it is exact integer arithmetic, so every path that places pixels by this rule places the same ones.
+struct PixelCorner {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    bool operator==(const PixelCorner&) const = default;
+};
 
-    // False when the six indices and their corners are not such a quad, or it is empty.
+// floor(v) of a value well inside the 64-bit range, without a library call.
+inline std::int64_t Floor(double v) {
+    const auto truncated = static_cast<std::int64_t>(v);
+    return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
+}
+
+// floor(v + ½), the half added in double.
+inline std::int64_t RoundHalfUp(double v) {
+    return Floor(v + 0.5);
+}
+
+// Beyond this many pixels from the origin a vertex is not drawn (the exact products stay in range).
+inline constexpr float kMaxPixelCoordinate = 1 << 24;
+
+// The snapped position of one coordinate; false for one too far away or not a number.
+inline bool SnapCoordinate(float v, std::int64_t& snapped) {
+    if (!(std::abs(v) <= kMaxPixelCoordinate))
+        return false;
+    // To 1/256 pixel halves up, floor(256v + ½), then to a corner halves up, floor((fine + 128) / 256):
+    // together floor(v + 128.5 / 256), taken by truncation after an offset that keeps the sum positive.
+    // The sum is exact in double wherever it lies near a whole number.
+    constexpr std::int64_t kOffset = std::int64_t{1} << 25;
+    snapped =
+        static_cast<std::int64_t>(static_cast<double>(v) + (static_cast<double>(kOffset) + 128.5 / 256.0)) -
+        kOffset;
+    return true;
+}
+
+// The snapped position, or nothing for a vertex too far away or not a number.
+inline std::optional<PixelCorner> SnapToPixelCorner(Vector2 pixel) {
+    PixelCorner corner;
+    if (!SnapCoordinate(pixel.x, corner.x) || !SnapCoordinate(pixel.y, corner.y))
+        return std::nullopt;
+    return corner;
+}
+
+// An axis-aligned rectangle of snapped corners, drawn as a quad in the layout meshes are built with:
+// corners k..k+3 top left, top right, bottom right, bottom left; triangles k k+1 k+2 and k+2 k+3 k.
+// Its pixels are the columns left..right − 1 and the rows bottom..top − 1.
+struct LaidOutRect {
+    std::int64_t left = 0, bottom = 0, right = 0, top = 0;
+
+    // False when the six indices and their corners are not such a quad, or it covers no pixel.
     bool Read(std::span<const Vector2> pixels, const int* indices) {
         const int k = indices[0];
         if (k < 0 || static_cast<std::size_t>(k) + 4 > pixels.size() || indices[1] != k + 1 ||
             indices[2] != k + 2 || indices[3] != k + 2 || indices[4] != k + 3 || indices[5] != k)
             return false;
-        const Vector2* p = pixels.data() + k;
-        left = p[0].x, right = p[1].x, top = p[0].y, bottom = p[2].y;
-        return p[3].x == left && p[2].x == right && p[1].y == top && p[3].y == bottom && left < right &&
-               bottom < top;
+        const Vector2* p = pixels.data() + static_cast<std::ptrdiff_t>(k);
+        // The top left and bottom right corners give the rectangle; the other two must snap onto it.
+        if (!SnapCoordinate(p[0].x, left) || !SnapCoordinate(p[0].y, top) || !SnapCoordinate(p[2].x, right) ||
+            !SnapCoordinate(p[2].y, bottom) || !(left < right && bottom < top))
+            return false;
+        // Corners that already line up need no snapping of their own.
+        const bool lined = p[3].x == p[0].x && p[2].x == p[1].x && p[1].y == p[0].y && p[3].y == p[2].y;
+        return lined ||
+               (Snaps(p[1].x, right) && Snaps(p[1].y, top) && Snaps(p[3].x, left) && Snaps(p[3].y, bottom));
+    }
+
+  private:
+    static bool Snaps(float v, std::int64_t to) {
+        std::int64_t snapped = 0;
+        return SnapCoordinate(v, snapped) && snapped == to;
     }
 };
 
-// One row of pixels inside a triangle: x in [x0, x1), with the barycentric weights of the first
-// pixel's centre and their change per pixel to the right.
+// One row of pixels inside a triangle: x in [x0, x1). edge[k] / total is the weight of vertex k (as
+// given, whatever the winding) at the centre of pixel x0, and step[k] / total its change per pixel to
+// the right; all exact.
 struct TriangleSpan {
     int y = 0;
     int x0 = 0;
     int x1 = 0;
-    float weight[3] = {0, 0, 0};
-    float step[3] = {0, 0, 0};
+    std::int64_t edge[3] = {0, 0, 0};
+    std::int64_t step[3] = {0, 0, 0};
+    std::int64_t total = 1;
 };
 
-// Visits the rows of pixels whose centres lie inside the triangle, clipped to width × height.
-// Pixels on an edge belong to the triangle only for top and left edges, so two triangles sharing an
-// edge never both cover a pixel. Weights refer to a, b, c as given, whatever the winding.
+// Visits the rows of pixels whose centres lie inside the triangle, clipped to width × height. A centre
+// on an edge belongs to the triangle only for its left and top edges, so two triangles sharing an edge
+// never both cover a pixel and never both miss it.
 template <typename VisitSpan>
-void RasterizeTriangle(Vector2 a, Vector2 b, Vector2 c, int width, int height, VisitSpan&& visit) {
-    auto edge = [](Vector2 from, Vector2 to, Vector2 p) {
-        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+void RasterizeTriangle(PixelCorner a, PixelCorner b, PixelCorner c, int width, int height,
+                       VisitSpan&& visit) {
+    // Doubled coordinates put pixel centres on integers: centre of pixel (x, y) is (2x + 1, 2y + 1).
+    PixelCorner v[3] = {{2 * a.x, 2 * a.y}, {2 * b.x, 2 * b.y}, {2 * c.x, 2 * c.y}};
+    auto edge = [](PixelCorner from, PixelCorner to, std::int64_t px, std::int64_t py) {
+        return (to.x - from.x) * (py - from.y) - (to.y - from.y) * (px - from.x);
     };
-    float area = edge(a, b, c);
-    if (area == 0.0f || !std::isfinite(area))
+    std::int64_t area = edge(v[0], v[1], v[2].x, v[2].y);
+    if (area == 0)
         return;
     int order[3] = {0, 1, 2};
-    Vector2 v[3] = {a, b, c};
-    if (area < 0.0f) {  // make the winding counter-clockwise (y up)
+    if (area < 0) {  // make the winding counter-clockwise (y up)
         std::swap(v[1], v[2]);
         std::swap(order[1], order[2]);
         area = -area;
     }
     // Edge k runs from v[k+1] to v[k+2]; its value is the weight of v[k] times the area.
-    auto ownsTies = [&](int k) {
-        Vector2 from = v[(k + 1) % 3], to = v[(k + 2) % 3];
-        float dy = to.y - from.y, dx = to.x - from.x;
-        return dy < 0.0f || (dy == 0.0f && dx < 0.0f);  // left edge, or top edge
+    bool tieInside[3];
+    for (int k = 0; k < 3; ++k) {
+        PixelCorner from = v[(k + 1) % 3], to = v[(k + 2) % 3];
+        std::int64_t dy = to.y - from.y, dx = to.x - from.x;
+        tieInside[k] = dy < 0 || (dy == 0 && dx < 0);  // left edge, or top edge
+    }
+    // Centres strictly inside the corners' box: pixels from the lowest corner up to below the highest.
+    auto range = [](std::int64_t lo, std::int64_t hi, int size) {
+        return std::pair<int, int>{static_cast<int>(std::clamp<std::int64_t>(lo / 2, 0, size)),
+                                   static_cast<int>(std::clamp<std::int64_t>(hi / 2, 0, size))};
     };
-    bool tieInside[3] = {ownsTies(0), ownsTies(1), ownsTies(2)};
-    float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
-    float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
-    // Clamp in floating point first so far-away vertices cannot overflow the integer bounds.
-    auto lower = [](float v, int size) {
-        return static_cast<int>(std::floor(std::clamp(v, 0.0f, static_cast<float>(size))));
-    };
-    auto upper = [](float v, int size) {
-        return static_cast<int>(std::ceil(std::clamp(v, 0.0f, static_cast<float>(size)))) + 1;
-    };
-    int px0 = lower(minX, width), px1 = std::min(width, upper(maxX, width));
-    int py0 = lower(minY, height), py1 = std::min(height, upper(maxY, height));
+    auto [px0, px1] = range(std::min({v[0].x, v[1].x, v[2].x}), std::max({v[0].x, v[1].x, v[2].x}), width);
+    auto [py0, py1] = range(std::min({v[0].y, v[1].y, v[2].y}), std::max({v[0].y, v[1].y, v[2].y}), height);
+    std::int64_t step[3];
+    for (int k = 0; k < 3; ++k)
+        step[k] = -2 * (v[(k + 2) % 3].y - v[(k + 1) % 3].y);
     for (int y = py0; y < py1; ++y) {
+        std::int64_t e[3];
+        for (int k = 0; k < 3; ++k)
+            e[k] = edge(v[(k + 1) % 3], v[(k + 2) % 3], 2 * px0 + 1, 2 * y + 1);
         TriangleSpan span;
         span.y = y;
         span.x0 = px1;
         span.x1 = px0;
         for (int x = px0; x < px1; ++x) {
-            Vector2 p{x + 0.5f, y + 0.5f};
             bool inside = true;
-            for (int k = 0; k < 3 && inside; ++k) {
-                float e = edge(v[(k + 1) % 3], v[(k + 2) % 3], p);
-                inside = e > 0.0f || (e == 0.0f && tieInside[k]);
+            for (int k = 0; k < 3 && inside; ++k)
+                inside = e[k] > 0 || (e[k] == 0 && tieInside[k]);
+            if (inside) {
+                if (span.x0 > x) {
+                    span.x0 = x;
+                    for (int k = 0; k < 3; ++k)
+                        span.edge[order[k]] = e[k];
+                }
+                span.x1 = x + 1;
             }
-            if (!inside)
-                continue;
-            span.x0 = std::min(span.x0, x);
-            span.x1 = std::max(span.x1, x + 1);
+            for (int k = 0; k < 3; ++k)
+                e[k] += step[k];
         }
         if (span.x0 >= span.x1)
             continue;
-        Vector2 p{span.x0 + 0.5f, y + 0.5f};
-        for (int k = 0; k < 3; ++k) {
-            Vector2 from = v[(k + 1) % 3], to = v[(k + 2) % 3];
-            span.weight[order[k]] = edge(from, to, p) / area;
-            span.step[order[k]] = -(to.y - from.y) / area;
-        }
+        for (int k = 0; k < 3; ++k)
+            span.step[order[k]] = step[k];
+        span.total = area;
         visit(span);
     }
 }

@@ -26,7 +26,9 @@ const Strings::Table kChinese = {
     {K::RateTitle, "喜欢这个游戏吗？"},
     {K::RateSubtitle, "给我们打个分吧！"},
     {K::NoThanks, "不用了，谢谢"},
-    {K::Free, "免费"},
+    {K::RateThanks, "谢谢你的评分！"},
+    {K::WatchVideo, "看视频"},
+    {K::NoVideo, "暂时没有视频，请稍后再试"},
     {K::FlagLevels, "国旗关卡"},
     {K::FlagInvitation, "描线涂色，画出各国国旗！"},
     {K::Okay, "好的"},
@@ -45,10 +47,20 @@ const Strings::Table kChinese = {
     {K::UnlockWithAdvert, "看广告解锁"},
     {K::UnsavedProgress, "无法保存进度，关闭游戏后本次进度将丢失"},
     {K::UnloadedPicture, "这幅图画无法加载"},
-    // The start-up screen has always greeted in English.
-    {K::Title, "Tracetint"},
-    {K::Tagline, "trace the lines, colour the picture"},
-    {K::StartingUp, "Loading..."},
+    {K::Title, "描线涂色"},
+    {K::Tagline, "描出线条，再给图画涂上颜色"},
+    {K::StartingUp, "加载中…"},
+    {K::AdvertBadge, "广告"},
+    {K::AdvertTitle, "广告"},
+    {K::AdvertFrom, "来自 {} 的激励视频"},
+    {K::AdvertMuted, "已静音"},
+    {K::AdvertSound, "有声音"},
+    {K::AdvertEndsIn, "广告 {} 秒后结束"},
+    {K::AdvertRewarded, "已获得奖励"},
+    {K::ConsentTitle, "您的隐私"},
+    {K::ConsentMessage, "我们和合作伙伴会使用本设备的数据，为您推荐更合适的广告。您可以同意或拒绝。"},
+    {K::Agree, "同意"},
+    {K::Decline, "拒绝"},
     {"flag-france", "法国"},
     {"flag-japan", "日本"},
     {"flag-germany", "德国"},
@@ -85,7 +97,9 @@ const Strings::Table kEnglish = {
     {K::RateTitle, "Enjoying the game?"},
     {K::RateSubtitle, "Please give us a rating!"},
     {K::NoThanks, "No, thanks"},
-    {K::Free, "Free"},
+    {K::RateThanks, "Thank you for rating!"},
+    {K::WatchVideo, "Watch"},
+    {K::NoVideo, "No video right now, try again later"},
     {K::FlagLevels, "Flag levels"},
     {K::FlagInvitation, "Trace and colour the flags of the world!"},
     {K::Okay, "OK"},
@@ -107,6 +121,18 @@ const Strings::Table kEnglish = {
     {K::Title, "Tracetint"},
     {K::Tagline, "trace the lines, colour the picture"},
     {K::StartingUp, "Loading..."},
+    {K::AdvertBadge, "AD"},
+    {K::AdvertTitle, "ADVERT"},
+    {K::AdvertFrom, "Rewarded video from {}"},
+    {K::AdvertMuted, "Muted"},
+    {K::AdvertSound, "Sound on"},
+    {K::AdvertEndsIn, "Advert ends in {} s"},
+    {K::AdvertRewarded, "Reward earned"},
+    {K::ConsentTitle, "Your privacy"},
+    {K::ConsentMessage,
+     "We and our partners use data from this device to personalise the adverts you see. You can agree or decline."},
+    {K::Agree, "Agree"},
+    {K::Decline, "Decline"},
     {"flag-france", "France"},
     {"flag-japan", "Japan"},
     {"flag-germany", "Germany"},
@@ -142,6 +168,13 @@ std::string Strings::Get(std::string_view key, Language language) {
     engine::Debug::LogError("No text for \"" + std::string(key) + "\" in language " +
                             std::to_string(static_cast<int>(language)));
     return std::string(key);
+}
+
+std::string Strings::Format(std::string_view key, std::string_view value) {
+    std::string text = Get(key);
+    if (const auto at = text.find("{}"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
 }
 
 bool Strings::Has(std::string_view key) {

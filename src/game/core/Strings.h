@@ -27,7 +27,9 @@ inline constexpr const char* Loading = "loading";
 inline constexpr const char* RateTitle = "rate-title";
 inline constexpr const char* RateSubtitle = "rate-subtitle";
 inline constexpr const char* NoThanks = "no-thanks";
-inline constexpr const char* Free = "free";
+inline constexpr const char* RateThanks = "rate-thanks";
+inline constexpr const char* WatchVideo = "watch-video";
+inline constexpr const char* NoVideo = "no-video";
 inline constexpr const char* FlagLevels = "flag-levels";
 inline constexpr const char* FlagInvitation = "flag-invitation";
 inline constexpr const char* Okay = "okay";
@@ -49,6 +51,18 @@ inline constexpr const char* UnloadedPicture = "unloaded-picture";
 inline constexpr const char* Title = "title";
 inline constexpr const char* Tagline = "tagline";
 inline constexpr const char* StartingUp = "starting-up";
+// The local stand-ins for the advert and consent forms; "{}" is filled in where it stands.
+inline constexpr const char* AdvertBadge = "advert-badge";
+inline constexpr const char* AdvertTitle = "advert-title";
+inline constexpr const char* AdvertFrom = "advert-from";
+inline constexpr const char* AdvertMuted = "advert-muted";
+inline constexpr const char* AdvertSound = "advert-sound";
+inline constexpr const char* AdvertEndsIn = "advert-ends-in";
+inline constexpr const char* AdvertRewarded = "advert-rewarded";
+inline constexpr const char* ConsentTitle = "consent-title";
+inline constexpr const char* ConsentMessage = "consent-message";
+inline constexpr const char* Agree = "agree";
+inline constexpr const char* Decline = "decline";
 }  // namespace TextKeys
 
 // One string table per language. Chinese holds the texts the game has always shown.
@@ -59,6 +73,8 @@ class Strings {
     // The text of key in the player's language; a missing key is logged and shown as the key itself.
     static std::string Get(std::string_view key);
     static std::string Get(std::string_view key, Language language);
+    // The text of key with its "{}" replaced by value.
+    static std::string Format(std::string_view key, std::string_view value);
     static bool Has(std::string_view key);
     static const Table& Of(Language language);
 };

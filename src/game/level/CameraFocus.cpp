@@ -21,8 +21,12 @@ void CameraFocus::Awake() {
 
 void CameraFocus::SetFocusObject(engine::Transform& object) {
     focusObject = &object;
-    offset = object.position().normalized() * kFocusDistance;
+    offset = FocusTarget(object.position());
     cut_ = Accessibility::ReducedMotion();
+}
+
+engine::Vector3 CameraFocus::FocusTarget(engine::Vector3 strokePosition) {
+    return strokePosition.normalized() * kFocusDistance;
 }
 
 void CameraFocus::LateUpdate() {

@@ -23,6 +23,8 @@ class CameraFocus : public engine::Behaviour {
     void LateUpdate() override;
 
     void SetFocusObject(engine::Transform& object);
+    // Where the camera settles (x, y) while a stroke whose guide stands at `strokePosition` is drawn.
+    static engine::Vector3 FocusTarget(engine::Vector3 strokePosition);
 
   private:
     // Jumps to the target instead of easing, for players who asked for reduced motion.

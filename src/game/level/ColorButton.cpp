@@ -55,8 +55,10 @@ ColorManager* ColorButton::Palette() const {
 }
 
 void ColorButton::ClosePaletteAndPlayPick() {
-    if (ColorManager* palette = Palette())
+    if (ColorManager* palette = Palette()) {
+        palette->MarkChosen(color);
         palette->CloseAllButtons();
+    }
     if (GameAudio::instance)
         GameAudio::instance->PlayColorPick();
 }

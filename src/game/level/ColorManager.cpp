@@ -1,11 +1,13 @@
 #include "game/level/ColorManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "game/core/SceneNames.h"
@@ -40,6 +42,10 @@ void ColorManager::SetNextActiveColors(const std::vector<engine::Color>& cols) {
                                 std::to_string(cols.size()) + " colours; the rest are not shown");
     }
     const std::size_t shown = std::min(cols.size(), colorButtons.size());
+    // A new group's palette: the colour chosen for the last group is not this group's choice.
+    if (!std::equal(cols.begin(), cols.begin() + static_cast<std::ptrdiff_t>(shown), activeColors.begin(),
+                    activeColors.end()))
+        chosenColor_.reset();
     activeColors.assign(cols.begin(), cols.begin() + static_cast<std::ptrdiff_t>(shown));
     activeButtons.clear();
     activeButtons.reserve(shown);
@@ -55,6 +61,35 @@ void ColorManager::SetNextActiveColors(const std::vector<engine::Color>& cols) {
         if (lockLast && i + 1 == shown)
             LockButton(*button);
     }
+    CentreActiveButtons();
+    ShowChosenMark();
+}
+
+void ColorManager::CentreActiveButtons() const {
+    if (buttonSpacing <= 0.0f)
+        return;
+    const float middle = (static_cast<float>(activeButtons.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < activeButtons.size(); ++i) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&activeButtons[i]->transform()))
+            rect->SetAnchoredPosition({(static_cast<float>(i) - middle) * buttonSpacing, rect->anchoredPosition().y});
+    }
+}
+
+void ColorManager::MarkChosen(engine::Color color) { chosenColor_ = color; }
+
+void ColorManager::ShowChosenMark() const {
+    if (!chosenMark)
+        return;
+    auto* mark = dynamic_cast<engine::RectTransform*>(&chosenMark->transform());
+    for (const auto& button : activeButtons) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
+        if (chosenColor_ && button->color == *chosenColor_ && mark && rect) {
+            mark->SetAnchoredPosition(rect->anchoredPosition());
+            chosenMark->SetActive(true);
+            return;
+        }
+    }
+    chosenMark->SetActive(false);
 }
 
 void ColorManager::LockButton(ColorButton& button) {
@@ -77,6 +112,8 @@ void ColorManager::CloseAllButtons() {
         if (button)
             button->gameObject().SetActive(false);
     }
+    if (chosenMark)
+        chosenMark->SetActive(false);
 }
 
 }  // namespace game

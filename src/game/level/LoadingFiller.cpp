@@ -9,13 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// The pen arrives a little before the bar is full and rests at the end while it finishes.
-constexpr float kPenShareOfFill = 0.85f;
-
-}  // namespace
-
 void LoadingFiller::Start() {
     if (pen)
         engine::Tween::LocalMoveX(*pen, finalX, fillTime * kPenShareOfFill).SetEase(engine::Ease::Linear);

@@ -17,6 +17,9 @@ class LoadingFiller : public engine::Behaviour {
     engine::Ref<engine::Image> fillImg;
     engine::Ref<engine::Transform> pen;
     float finalX = 0.0f;
+    // The pen arrives when this share of the fill time has passed and rests at finalX while the bar
+    // finishes.
+    static constexpr float kPenShareOfFill = 0.85f;
     float currentTime = 0.0f;
     bool filling = true;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Debug.h"
 #include "engine/Mathf.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneManager.h"
@@ -40,7 +41,16 @@ void Marker::Awake() {
 }
 
 void Marker::Start() {
-    SetMarker(Preferences::MarkerSelectedIndex());
+    SetMarker(StoredSkin());
+}
+
+int Marker::StoredSkin() const {
+    const int stored = Preferences::MarkerSelectedIndex();
+    if (markers.empty() || (stored >= 0 && stored < static_cast<int>(markers.size())))
+        return stored;
+    engine::Debug::LogWarning("Stored marker skin " + std::to_string(stored) + " is not in the shop; " +
+                              gameObject().name() + " wears the default skin");
+    return 0;
 }
 
 void Marker::SetMarker(int index) {

@@ -55,6 +55,8 @@ class Marker : public engine::Behaviour {
     void FixedUpdate() override;
 
     void SetMarker(int index);
+    // The stored skin choice when this marker has that skin; otherwise the default skin, logged.
+    int StoredSkin() const;
     void SetMarkerColor(engine::Color color);
     void SetOnEndReachedDelegate(std::function<void(double)> action);
     void SetBoundCollider(engine::GameObject& object);

@@ -401,6 +401,8 @@ void StrokeController::PaintMarkerActive() {
     MoveMainCamera(engine::Vector3{0.0f, 0.0f, kCameraDepth} + ColouringCameraOffset(), kCameraHomeSeconds);
     Marker& marker = *markers[0];
     MarkerBecomingCurrent(marker);
+    // The colouring marker still holds its stroke's follow percent; it shows no stroke end point.
+    marker.isPercentChecking = false;
     marker.gameObject().SetActive(true);
     if (marker.pen)
         marker.pen->isDrawable = false;

@@ -226,10 +226,8 @@ void MaskPaintManager::ShiftCameraToNextItem() {
 }
 
 engine::Vector3 MaskPaintManager::CameraStepTo(int next) const {
-    const engine::Vector3 from = AnchorOf(cardHolders[static_cast<std::size_t>(next - 1)]);
-    const engine::Vector3 to = AnchorOf(cardHolders[static_cast<std::size_t>(next)]);
-    engine::Vector2 d = engine::Vector2(to) - engine::Vector2(from);
-    d = d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
+    const engine::Vector2 d = CameraShift(AnchorOf(cardHolders[static_cast<std::size_t>(next - 1)]),
+                                          AnchorOf(cardHolders[static_cast<std::size_t>(next)]));
     return {d.x, d.y, 0.0f};
 }
 
@@ -238,6 +236,11 @@ engine::Vector3 MaskPaintManager::CameraOffsetAt(int group) const {
     for (int next = 1; next <= group && next < static_cast<int>(cardHolders.size()); ++next)
         offset += CameraStepTo(next);
     return offset;
+}
+
+engine::Vector2 MaskPaintManager::CameraShift(engine::Vector3 fromAnchor, engine::Vector3 toAnchor) {
+    const engine::Vector2 d = engine::Vector2(toAnchor) - engine::Vector2(fromAnchor);
+    return d.magnitude() <= kSameAnchor ? engine::Vector2::zero() : d.normalized();
 }
 
 void MaskPaintManager::CallEndLevel() {

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "game/level/ColorHolder.h"
 #include "game/modes/CardHolderMask.h"
@@ -69,6 +70,9 @@ class MaskPaintManager : public engine::Behaviour {
     // The tick: confirm the group and move on.
     void NextCard();
     void ShiftCameraToNextItem();
+    // The camera's move when the group anchored at `fromAnchor` hands over to the one at `toAnchor`:
+    // one world unit toward it, or none when the anchors coincide.
+    static engine::Vector2 CameraShift(engine::Vector3 fromAnchor, engine::Vector3 toAnchor);
     void CallEndLevel();
     // The colour-reset button: clear the group for a rewarded advert.
     void AvoidCurrentColor();

@@ -21,6 +21,7 @@ void EraseProgress::Init() {
         std::make_shared<engine::RenderTexture>(1, 1, 0, engine::RenderTextureFormat::ARGB32);
     rti = engine::RenderTargetIdentifier(percentRenderTexture);
     mesh = MeshGenerator::GenerateQuad(Vector3::one(), Vector3::zero());
+    recordedMaterial = nullptr;
 }
 
 void EraseProgress::Update() {
@@ -41,22 +42,25 @@ void EraseProgress::UpdateProgress() {
     if (!commandBuffer)
         Init();
     engine::GL::LoadOrtho();
-    commandBuffer->Clear();
-    commandBuffer->SetRenderTarget(rti);
-    commandBuffer->ClearRenderTarget(false, true, engine::Color(0, 0, 0, 0));
-    commandBuffer->DrawMesh(mesh, engine::Matrix4x4::identity(), Card->Progress);
+    // Recorded again only when the card's progress material changes: executing the same three
+    // commands is the measurement.
+    if (recordedMaterial != Card->Progress.get()) {
+        commandBuffer->Clear();
+        commandBuffer->SetRenderTarget(rti);
+        commandBuffer->ClearRenderTarget(false, true, engine::Color(0, 0, 0, 0));
+        commandBuffer->DrawMesh(mesh, engine::Matrix4x4::identity(), Card->Progress);
+        recordedMaterial = Card->Progress.get();
+    }
     engine::Graphics::ExecuteCommandBuffer(*commandBuffer);
     if (!isCompleted)
         CalcProgress();
 }
 
 void EraseProgress::CalcProgress() {
-    engine::RenderTexturePtr previous = engine::RenderTexture::active();
-    engine::RenderTexture::SetActive(percentRenderTexture);
-    readable.ReadPixels({0, 0, 1, 1}, 0, 0);
+    // Read from the 1 × 1 target by name, so the active target is never switched and restored.
+    readable.ReadPixels(*percentRenderTexture, {0, 0, 1, 1}, 0, 0);
     readable.Apply();
-    engine::RenderTexture::SetActive(previous);
-    currentProgress = readable.GetPixel(0, 0).r;
+    currentProgress = readable.GetPixel32(0, 0).r / 255.0f;  // the red channel as GetPixel gives it
     if (OnProgress.HasListeners())
         OnProgress.Invoke(currentProgress);
     if (OnCompleted.HasListeners()) {

@@ -39,6 +39,8 @@ class EraseProgress : public engine::Behaviour {
     engine::RenderTexturePtr percentRenderTexture;
     engine::RenderTargetIdentifier rti;
     std::unique_ptr<engine::CommandBuffer> commandBuffer;
+    // The progress material the command list draws with (the list keeps it alive).
+    const engine::Material* recordedMaterial = nullptr;
     engine::MeshPtr mesh;
     engine::Texture2D readable{1, 1};
     float currentProgress = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/GL.h"
 #include "engine/Graphics.h"
@@ -32,10 +33,11 @@ int MaskSize(float imagePixels, int quality) {
 }
 
 // A quad's corners from the top left, clockwise.
-void AppendCorners(std::vector<Vector3>& vertices, const Rect& r) {
-    vertices.insert(
-        vertices.end(),
-        {{r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMin(), 0}});
+void WriteCorners(Vector3* corners, const Rect& r) {
+    corners[0] = {r.xMin(), r.yMax(), 0};
+    corners[1] = {r.xMax(), r.yMax(), 0};
+    corners[2] = {r.xMax(), r.yMin(), 0};
+    corners[3] = {r.xMin(), r.yMin(), 0};
 }
 
 }  // namespace
@@ -62,9 +64,11 @@ void ScratchCardRenderer::CreateRenderTexture() {
         }
     }
     rti = engine::RenderTargetIdentifier(mask);
+    recorded = {};
 }
 
 void ScratchCardRenderer::FillRenderTextureWithColor(Color color) {
+    recorded = {};
     commandBuffer.Clear();
     commandBuffer.SetRenderTarget(rti);
     commandBuffer.ClearRenderTarget(false, true, color);
@@ -72,33 +76,42 @@ void ScratchCardRenderer::FillRenderTextureWithColor(Color color) {
 }
 
 bool ScratchCardRenderer::BrushRect(Vector2 c, float m, Rect& rect) const {
-    engine::TexturePtr brush = scratchCard.Eraser ? scratchCard.Eraser->mainTexture() : nullptr;
-    if (!brush)
+    if (!scratchCard.Eraser)
         return false;
-    const float w = static_cast<float>(brush->width()), h = static_cast<float>(brush->height());
+    const engine::Material& eraser = *scratchCard.Eraser;
+    if (eraser.texturesVersion() != brushSize.texturesVersion) {
+        const engine::Texture* brush = eraser.GetTexture(engine::Material::MainTexID()).get();
+        brushSize = {eraser.texturesVersion(), brush != nullptr,
+                     brush ? static_cast<float>(brush->width()) : 0.0f,
+                     brush ? static_cast<float>(brush->height()) : 0.0f};
+    }
+    if (!brushSize.present)
+        return false;
+    const float w = brushSize.width, h = brushSize.height;
     const Vector2 b = scratchCard.BrushScale, i = imageSize;
     rect = {(c.x - w * 0.5f * b.x * m) / i.x, (c.y - h * 0.5f * b.y * m) / i.y, b.x * w * m / i.x,
             b.y * h * m / i.y};
     return true;
 }
 
-bool ScratchCardRenderer::IsInBounds(Rect rect) const {
-    const Vector3 corners[] = {{rect.xMin(), rect.yMax(), 0},
-                               {rect.xMax(), rect.yMax(), 0},
-                               {rect.xMin(), rect.yMin(), 0},
-                               {rect.xMax(), rect.yMin(), 0}};
-    for (const Vector3& corner : corners) {
-        if (localBounds.Contains(corner))
-            return true;
-    }
-    return false;
+bool ScratchCardRenderer::IsInBounds(const Rect& rect) const {
+    // Some corner of the rectangle (at z 0) lies in the closed bounds: one of its two x and one of its
+    // two y lie in their ranges.
+    const Vector3 lo = localBounds.min(), hi = localBounds.max();
+    auto within = [](float v, float from, float to) { return v >= from && v <= to; };
+    return within(0.0f, lo.z, hi.z) && (within(rect.xMin(), lo.x, hi.x) || within(rect.xMax(), lo.x, hi.x)) &&
+           (within(rect.yMin(), lo.y, hi.y) || within(rect.yMax(), lo.y, hi.y));
 }
 
 void ScratchCardRenderer::Draw(const engine::MeshPtr& mesh) {
     engine::GL::LoadOrtho();
-    commandBuffer.Clear();
-    commandBuffer.SetRenderTarget(rti);
-    commandBuffer.DrawMesh(mesh, engine::Matrix4x4::identity(), scratchCard.Eraser);
+    // Recorded again only when what it draws changes: executing the same two commands is the stamp.
+    if (recorded.mesh != mesh.get() || recorded.material != scratchCard.Eraser.get()) {
+        commandBuffer.Clear();
+        commandBuffer.SetRenderTarget(rti);
+        commandBuffer.DrawMesh(mesh, engine::Matrix4x4::identity(), scratchCard.Eraser);
+        recorded = {mesh.get(), scratchCard.Eraser.get()};
+    }
     engine::Graphics::ExecuteCommandBuffer(commandBuffer);
     IsScratched = true;
 }
@@ -111,10 +124,10 @@ void ScratchCardRenderer::DefaultScratchHole(Vector2 position, float multiplier)
     Rect rect;
     if (!meshHole || !BrushRect(position, multiplier, rect) || !IsInBounds(rect))
         return;
-    std::vector<Vector3> corners;
-    corners.reserve(4);
-    AppendCorners(corners, rect);
-    meshHole->SetVertices(std::move(corners));
+    std::span<Vector3> corners = meshHole->EditVertices();
+    if (corners.size() != 4)
+        return;  // someone emptied the quad through holeMesh()
+    WriteCorners(corners.data(), rect);
     Draw(meshHole);
 }
 
@@ -127,43 +140,38 @@ void ScratchCardRenderer::ScratchLine(Vector2 startPosition, Vector2 endPosition
     if (!(length < static_cast<float>(std::numeric_limits<int>::max())))
         return;  // broken positions
     const int n = static_cast<int>(length) / static_cast<int>(scratchCard.RenderTextureQuality);
-    std::vector<Vector3> vertices;
-    std::vector<Color> colors;
-    std::vector<int> triangles;
-    std::vector<Vector2> uv;
+    // The lists keep their storage from line to line, so a line allocates only when it is the longest yet.
+    lineVertices.clear();
     if (n >= 1) {
-        // One allocation per list for lines of ordinary length; a wild jump grows the lists only by
-        // the quads that fall inside the mask.
-        const auto quads = std::min<std::size_t>(static_cast<std::size_t>(n), 4096);
-        vertices.reserve(4 * quads);
-        colors.reserve(4 * quads);
-        triangles.reserve(6 * quads);
-        uv.reserve(4 * quads);
         const Vector2 step = (endPosition - startPosition) / static_cast<float>(n);
         for (int i = 0; i < n; ++i) {
             Rect rect;
             if (!BrushRect(startPosition + step * static_cast<float>(i), multiplier, rect) ||
                 !IsInBounds(rect))
                 continue;
-            const int k = static_cast<int>(vertices.size()) / 4;
-            AppendCorners(vertices, rect);
-            colors.insert(colors.end(), 4, Color::white());
-            triangles.insert(triangles.end(), {4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 2, 4 * k + 3, 4 * k});
-            uv.insert(uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+            lineVertices.resize(lineVertices.size() + 4);
+            WriteCorners(lineVertices.data() + lineVertices.size() - 4, rect);
         }
     }
-    if (vertices.empty())
+    if (lineVertices.empty())
         return;
-    if (meshLine) {
-        meshLine->Clear(false);
-    } else {
+    LayOutLineQuads(lineVertices.size() / 4);
+    if (!meshLine)
         meshLine = std::make_shared<engine::Mesh>();
-    }
-    meshLine->SetVertices(std::move(vertices));
-    meshLine->SetUv(std::move(uv));
-    meshLine->SetTriangles(std::move(triangles));
-    meshLine->SetColors(std::move(colors));
+    meshLine->Clear(true);
+    meshLine->AssignVertices(lineVertices);
+    meshLine->AssignUv(std::span(lineUv).first(lineVertices.size()));
+    meshLine->AssignTriangles(std::span(lineTriangles).first(lineVertices.size() / 4 * 6));
+    meshLine->AssignColors(std::span(lineColors).first(lineVertices.size()));
     Draw(meshLine);
+}
+
+void ScratchCardRenderer::LayOutLineQuads(std::size_t quads) {
+    for (auto k = static_cast<int>(lineUv.size() / 4); k < static_cast<int>(quads); ++k) {
+        lineUv.insert(lineUv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+        lineColors.insert(lineColors.end(), 4, Color::white());
+        lineTriangles.insert(lineTriangles.end(), {4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 2, 4 * k + 3, 4 * k});
+    }
 }
 
 engine::Routine ScratchCardRenderer::Filling(Vector2 position) {
@@ -181,6 +189,7 @@ engine::Routine ScratchCardRenderer::FillingScratchLine(Vector2 startPosition, V
 }
 
 void ScratchCardRenderer::Release() {
+    recorded = {};
     commandBuffer.Release();
     meshHole.reset();
     meshLine.reset();

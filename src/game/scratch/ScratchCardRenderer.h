@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/CommandBuffer.h"
@@ -8,6 +11,7 @@
 #include "engine/RenderTargetIdentifier.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 
 namespace game {
 
@@ -40,18 +44,39 @@ class ScratchCardRenderer {
   private:
     void DefaultScratchHole(engine::Vector2 position, float multiplier);
     void ScratchLine(engine::Vector2 startPosition, engine::Vector2 endPosition, float multiplier);
-    bool IsInBounds(engine::Rect rect) const;
+    bool IsInBounds(const engine::Rect& rect) const;
     // The brush rectangle around an image position, in normalised mask coordinates; false without a brush.
     bool BrushRect(engine::Vector2 centre, float multiplier, engine::Rect& rect) const;
     void Draw(const engine::MeshPtr& mesh);
+    // Texture coordinates, colours and triangles for at least that many line quads; they are the same
+    // for every line.
+    void LayOutLineQuads(std::size_t quads);
 
     ScratchCard& scratchCard;
     engine::MeshPtr meshHole;
     engine::MeshPtr meshLine;
     engine::CommandBuffer commandBuffer;
+    // What the command list draws now (the list keeps both alive), or nothing when it holds other work.
+    struct Recorded {
+        const engine::Mesh* mesh = nullptr;
+        const engine::Material* material = nullptr;
+    } recorded;
+    // The eraser's brush size, kept while the eraser's textures stay as they were: looked up through
+    // the material and the texture on every stamp, it would cost more than the stamp's own placement.
+    struct BrushSize {
+        std::uint64_t texturesVersion = 0;  // never a material's
+        bool present = false;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    mutable BrushSize brushSize;
     engine::RenderTargetIdentifier rti;
     engine::Bounds localBounds;
     engine::Vector2 imageSize;
+    std::vector<engine::Vector3> lineVertices;
+    std::vector<engine::Vector2> lineUv;
+    std::vector<engine::Color> lineColors;
+    std::vector<int> lineTriangles;
 };
 
 }  // namespace game

@@ -27,9 +27,17 @@ AdsManager::AdsManager() {
 }
 
 void AdsManager::Offer(const Rewarded& handler) {
-    if (Preferences::AdsStop() != 0) return;
-    if (!instance) return;
-    Services::Call([&] { instance->ShowRewardedAd(handler); });
+    bool shows = false;
+    if (Preferences::AdsStop() == 0 && instance) {
+        Services::Call([&] {
+            shows = instance->CanShowRewarded();
+            instance->ShowRewardedAd(handler);
+        });
+    }
+    if (!shows) {
+        engine::Debug::Log("No rewarded video to show");
+        noVideo.Invoke();
+    }
 }
 
 void AdsManager::Awake() {
@@ -109,6 +117,8 @@ void AdsManager::ShowRewardedAd(Rewarded _reward) {
         if (Preferences::MaxAdStop() != 0) return;
         rewarded = std::move(_reward);
         if (!IsVideoLoaded()) return;
+        // The settings may have changed since the advert loaded.
+        MuteAudio();
         adType = GameStatisticsService::Reward;
         Services::mediation().ShowRewarded(RewardedAdUnitId);
         Static::GA_RewardedEventMediation("");
@@ -119,12 +129,16 @@ bool AdsManager::IsVideoLoaded() const { return initialised_ && Services::mediat
 
 bool AdsManager::getTheWatchVideo() const { return IsVideoLoaded(); }
 
+bool AdsManager::CanShowRewarded() const { return Preferences::MaxAdStop() == 0 && IsVideoLoaded(); }
+
 void AdsManager::RequestVideo() {
     if (initialised_ && !Services::mediation().IsRewardedReady(RewardedAdUnitId)) LoadRewardedAd();
 }
 
 void AdsManager::MuteAudio() {
-    const bool muted = Preferences::Audio() == 0;
+    // "Audio" is never written by the settings, so the player's own switches count too: with sound
+    // and music both off the advert is silent as well.
+    const bool muted = Preferences::Audio() == 0 || (Preferences::SoundState() == 0 && Preferences::MusicState() == 0);
     Services::Call([muted] { Services::mediation().SetMuted(muted); });
 }
 

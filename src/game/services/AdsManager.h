@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "game/core/GameSettings.h"
 #include "game/services/GameStatisticsService.h"
@@ -29,9 +30,11 @@ public:
     int adType = GameStatisticsService::Undefined;
     Rewarded rewarded;
 
-    // The offer every screen makes: nothing when "AdsStop" is set or no instance exists,
-    // otherwise the handler goes to ShowRewardedAd.
+    // The offer every screen makes: nothing when "AdsStop" is set or no instance exists, otherwise
+    // the handler goes to ShowRewardedAd. When no advert shows ("AdsStop" or "MaxAdStop" set, no
+    // instance, nothing loaded) it raises noVideo, so the screen can say so.
     static void Offer(const Rewarded& handler);
+    static inline engine::Event<> noVideo;
     // A reward handler that calls method on component while the component is alive.
     template <typename T>
     static Rewarded Bind(T& component, void (T::*method)()) {
@@ -46,6 +49,8 @@ public:
     void ShowRewardedAd(Rewarded _reward);
     bool getTheWatchVideo() const;
     bool IsVideoLoaded() const;
+    // A rewarded advert would show now (the memory switches allow it and one is loaded).
+    bool CanShowRewarded() const;
     void RequestVideo();
     void MuteAudio();
     void SelfDestroy();

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
+#include "game/core/Strings.h"
 #include "game/services/LocalPanelBuilder.h"
 #include "game/services/Services.h"
 
@@ -45,17 +46,19 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
 
     engine::Image& badge =
         LocalPanelBuilder::Panel("Badge", screen, Place::At({0.0f, 1.0f}, {115.0f, -90.0f}, {150.0f, 80.0f}), kBadge);
-    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), "AD", 48, kDark,
+    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), game::Strings::Get(game::TextKeys::AdvertBadge), 44, kDark,
                              engine::Text::FontStyle::Bold);
 
     engine::Image& stage =
         LocalPanelBuilder::Panel("Stage", screen, Place::At({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 900.0f}), kStage);
     engine::UiBuilder::Label("Title", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, 150.0f}, {860.0f, 160.0f}),
-                             "ADVERT", 120, engine::Color::white(), engine::Text::FontStyle::Bold);
+                             game::Strings::Get(game::TextKeys::AdvertTitle), 120, engine::Color::white(),
+                             engine::Text::FontStyle::Bold);
     engine::UiBuilder::Label("Network", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -10.0f}, {860.0f, 80.0f}),
-                             "Rewarded video from " + network, 44, engine::Color::white());
+                             game::Strings::Format(game::TextKeys::AdvertFrom, network), 44, engine::Color::white());
     engine::UiBuilder::Label("Sound", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -110.0f}, {860.0f, 70.0f}),
-                             muted ? "Sound off" : "Sound on", 36, engine::Color::white());
+                             game::Strings::Get(muted ? game::TextKeys::AdvertMuted : game::TextKeys::AdvertSound), 36,
+                             engine::Color::white());
 
     countdown_ = &engine::UiBuilder::Label("Countdown", screen,
                                           Place::At({0.5f, 0.0f}, {0.0f, 380.0f}, {1000.0f, 90.0f}),
@@ -79,9 +82,12 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     closeButton_->gameObject().SetActive(!earned_);
 }
 
+// Tenths of a second, so the number and the bar under it always agree.
 std::string LocalAdvertPanel::CountdownText() const {
-    if (finished_) return "Reward earned";
-    return "Advert ends in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s";
+    if (finished_) return game::Strings::Get(game::TextKeys::AdvertRewarded);
+    const int tenths = static_cast<int>(std::ceil(remaining_ * 10.0f));
+    return game::Strings::Format(game::TextKeys::AdvertEndsIn,
+                                 std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
 void LocalAdvertPanel::Update() {

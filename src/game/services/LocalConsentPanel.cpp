@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
 #include "engine/World.h"
+#include "game/core/Strings.h"
 #include "game/services/LocalPanelBuilder.h"
 #include "game/services/Services.h"
 
@@ -36,17 +37,16 @@ void LocalConsentPanel::Build() {
         LocalPanelBuilder::Panel("Card", dim.transform(), Place::At({0.5f, 0.5f}, {}, {900.0f, 760.0f}), kCard);
     engine::Transform& body = card.transform();
     engine::UiBuilder::Label("Title", body, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 110.0f}),
-                             "Your privacy", 64, kInk, engine::Text::FontStyle::Bold);
+                             game::Strings::Get(game::TextKeys::ConsentTitle), 64, kInk, engine::Text::FontStyle::Bold);
     engine::UiBuilder::Label("Message", body, Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 300.0f}),
-                             "We and our partners use data from this device to personalise the adverts you see. "
-                             "You can agree or decline.",
+                             game::Strings::Get(game::TextKeys::ConsentMessage),
                              40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
     agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}), "Agree",
-                                        kAgree, engine::Color::white());
+                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}), game::Strings::Get(game::TextKeys::Agree), kAgree,
+                                        engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}),
-                                          "Decline", kDecline, kInk);
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}), game::Strings::Get(game::TextKeys::Decline),
+                                          kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {
         if (self) self->Answer(true);

@@ -53,6 +53,12 @@ engine::Routine RateUsPanel::HighRating() {
 engine::Routine RateUsPanel::LowRating() {
     co_await engine::WaitForSeconds{kLowRatingDelay};
     ClosePanel();
+    if (!thanks)
+        co_return;
+    thanks->SetActive(true);
+    co_await engine::WaitForSeconds{kThanksSeconds};
+    if (thanks)
+        thanks->SetActive(false);
 }
 
 void RateUsPanel::nothanksFun() {

@@ -26,6 +26,9 @@ class RateUsPanel : public engine::Behaviour {
     engine::Ref<engine::Animator> nothanksgb;
     // Holds the review manager; activating it asks the store for its review prompt.
     engine::Ref<engine::GameObject> reviewManager;
+    // A short thank-you shown once a rating of three stars or fewer has closed the prompt; may be unset.
+    engine::Ref<engine::GameObject> thanks;
+    static constexpr float kThanksSeconds = 1.6f;
 
     void Awake() override;
 

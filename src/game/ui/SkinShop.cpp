@@ -82,6 +82,8 @@ void SkinShop::SelectedMarker(int index) {
 void SkinShop::SlectForSingle(int index) {
     ApplyToMarkers(index);
     Preferences::SetMarkerSelectedIndex(index);
+    if (wornSkinImage && index >= 0 && index < static_cast<int>(skinSprites.size()))
+        wornSkinImage->SetSprite(skinSprites[static_cast<std::size_t>(index)]);
 }
 
 bool SkinShop::ApplyToMarkers(int index) {

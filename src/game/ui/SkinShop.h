@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
@@ -29,6 +30,8 @@ class SkinShop : public engine::Behaviour {
     engine::Template buttonTemplate;
     // The picture of each skin; its length is the number of skins.
     std::vector<engine::SpritePtr> skinSprites;
+    // The shop's opener shows the skin being worn; may be unset.
+    engine::Ref<engine::Image> wornSkinImage;
 
     void Awake() override;
     void OnEnable() override;

@@ -23,6 +23,7 @@ constexpr int kPaletteButtons = 5;
 const Vector2 kDesignSize{1080.0f, 1920.0f};
 constexpr float kSwatchSize = 150.0f;
 constexpr float kSwatchGap = 40.0f;
+constexpr float kChosenSize = 196.0f;
 constexpr float kPaletteY = 230.0f;
 // Above every coloured card, so a blinking hint is seen over finished neighbours.
 constexpr int kHintOrder = 900;
@@ -49,6 +50,13 @@ game::ColorManager& BuildPalette(engine::Canvas& canvas, const LevelKit& kit) {
                         Place::At({0.5f, 0.0f}, {0.0f, kPaletteY}, {kDesignSize.x, kSwatchSize}));
     auto& palette = object.AddComponent<game::ColorManager>();
     const float step = kSwatchSize + kSwatchGap;
+    palette.buttonSpacing = step;
+    // Before the swatches, so the ring draws around the chosen one rather than over it.
+    GameObject& chosen = UiBuilder::Node("Chosen", object.transform(),
+                                         Place::At({0.5f, 0.5f}, {0.0f, 0.0f}, {kChosenSize, kChosenSize}));
+    UiBuilder::AddImage(chosen, kit.chosenRing);
+    chosen.SetActive(false);
+    palette.chosenMark = &chosen;
     for (int i = 0; i < kPaletteButtons; ++i) {
         const float x = (static_cast<float>(i) - (kPaletteButtons - 1) / 2.0f) * step;
         palette.colorButtons.push_back(&BuildSwatch(object.transform(), i, x, kit));
@@ -58,11 +66,15 @@ game::ColorManager& BuildPalette(engine::Canvas& canvas, const LevelKit& kit) {
 
 }  // namespace
 
-LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, const LevelKit& kit) {
+LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, const LevelKit& kit,
+                           PictureFraming::Drift drift) {
     LevelFrame frame;
+    frame.framing = PictureFraming::For(art, drift);
     frame.level = &GameObject::Create("Level " + art.name, parent);
     frame.picture = &GameObject::Create("Picture", &frame.level->transform());
     Transform& picture = frame.picture->transform();
+    picture.SetPosition(engine::Vector3(frame.framing.centre));
+    picture.SetLocalScale(engine::Vector3::one() * frame.framing.scale);
     PlaceSprite(picture, "Paper", art.base, LevelLayers::kPaper);
     if (art.decorations) PlaceSprite(picture, "Decorations", *art.decorations, LevelLayers::kDecorations);
     frame.strokes = BuildStrokes(art, picture, frame.level->transform(), kit, LevelFrame::kParking);
@@ -80,11 +92,10 @@ engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt>
 
 engine::Template HintTemplate(const content::RegionArt& region, int mark) {
     // Placed on its card, which already sits at the region's position.
-    content::PlacedSprite fill{region.fill.sprite, engine::Vector2{}};
+    content::PlacedSprite art{region.hint.sprite, engine::Vector2{}};
     const engine::Vector2 markAt = region.fill.sprite ? OpenestPoint(*region.fill.sprite) : engine::Vector2{};
-    return engine::Template(region.name + " Hint", [fill, mark, markAt](Transform* parent) -> GameObject& {
-        GameObject& hint = PlaceSprite(*parent, "Hint", fill, LevelLayers::kColour, kHintOrder);
-        hint.GetComponent<SpriteRenderer>()->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+    return engine::Template(region.name + " Hint", [art, mark, markAt](Transform* parent) -> GameObject& {
+        GameObject& hint = PlaceSprite(*parent, "Hint", art, LevelLayers::kColour, kHintOrder);
         AddHintMark(hint, mark, markAt, LevelLayers::kColour, kMarkOrder);
         return hint;
     });

@@ -13,6 +13,7 @@
 #include "game/level/ColorManager.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelParts.h"
+#include "scenes/templates/PictureFraming.h"
 
 namespace scenes {
 
@@ -25,23 +26,23 @@ struct LevelFrame {
     StrokeSet strokes;
     engine::Canvas* canvas = nullptr;
     game::ColorManager* palette = nullptr;
+    PictureFraming framing;
 
     // Markers wait below the screen, out of the camera's view at every focus.
     static constexpr engine::Vector3 kParking{0.0f, -9.0f, 0.0f};
-    // The finished picture shrinks a little and sits between the completion ribbon and the next button.
-    static constexpr float kEndSize = 0.95f;
-    static constexpr float kEndCameraY = 0.2f;
 };
 
-LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* parent, const LevelKit& kit);
+// The picture is scaled and placed by its framing for the camera drift of the level's mode.
+LevelFrame BuildLevelFrame(const content::PictureArt& art, engine::Transform* parent, const LevelKit& kit,
+                           PictureFraming::Drift drift = PictureFraming::Drift::Strokes);
 
 // A template that builds a level object of the rasterised picture with `build` each time it is
 // instantiated.
 using LevelBuilder = engine::GameObject& (*)(const content::PictureArt& art, engine::Transform* parent);
 engine::Template PictureLevelTemplate(std::shared_ptr<const content::PictureArt> art, LevelBuilder build);
 
-// The pale copy of a region that blinks until the player starts colouring it, with the colour mark
-// of the palette place the picture expects there.
+// The region's hint (a light wash inside a dashed edge) that pulses until the player starts colouring
+// it, with the colour mark of the palette place the picture expects there.
 engine::Template HintTemplate(const content::RegionArt& region, int mark);
 
 engine::Transform& BuildPoint(engine::Transform& level, const std::string& name);
@@ -59,7 +60,8 @@ void WireStrokeController(Controller& manager, const LevelFrame& frame, const co
     manager.lines = frame.strokes.lines;
     manager.markers = frame.strokes.markers;
     manager.strokes = frame.strokes.strokes;
-    manager.lineRenderer = &BuildStrokeLine(level, art.strokes.empty() ? 0.1f : art.strokes.front().width);
+    manager.lineRenderer =
+        &BuildStrokeLine(level, (art.strokes.empty() ? 0.1f : art.strokes.front().width) * frame.framing.scale);
     manager.startPoint = &BuildPoint(level, "Start Point");
     manager.endPoint = &BuildPoint(level, "End Point");
     manager.compliment = &BuildCompliment(level, kit);
@@ -68,8 +70,9 @@ void WireStrokeController(Controller& manager, const LevelFrame& frame, const co
     manager.dotSprite = kit.dot;
     manager.crossSprite = kit.cross;
     manager.farPos = LevelFrame::kParking;
-    manager.endsize = LevelFrame::kEndSize;
-    manager.campos = LevelFrame::kEndCameraY;
+    // The finished picture sits between the completion ribbon and the next button.
+    manager.endsize = frame.framing.endScale;
+    manager.campos = frame.framing.endCameraY;
 }
 
 }  // namespace scenes

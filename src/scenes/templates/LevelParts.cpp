@@ -141,8 +141,7 @@ StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Trans
 
         auto& spline = stroke.AddComponent<engine::SplineComputer>();
         std::vector<Vector3> points;
-        Vector3 origin = picture.position();
-        for (engine::Vector2 p : strokeArt.splinePoints) points.push_back(origin + Vector3(p));
+        for (engine::Vector2 p : strokeArt.splinePoints) points.push_back(picture.TransformPoint(Vector3(p)));
         spline.SetPoints(std::move(points));
 
         auto& strokes = stroke.AddComponent<game::StrokesManager>();

@@ -114,8 +114,10 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
     GameObject& object = GameObject::Create("Mask Paint", &level);
     auto& paint = object.AddComponent<game::MaskPaintManager>();
     auto& stamps = object.AddComponent<game::MaskPaint>();
-    stamps.maskDistance = kLayingDistance;
-    stamps.lineDiviser = kSpacing;
+    // Distances are in world units and the stamps in picture units: scale the one to the other.
+    const float scale = picture.lossyScale().x;
+    stamps.maskDistance = kLayingDistance * scale;
+    stamps.lineDiviser = kSpacing * scale;
     paint.maskPaint = &stamps;
     paint.colorManager = &palette;
     paint.pointer = &paintMarker.transform();
@@ -189,7 +191,7 @@ void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
 
 GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     const LevelKit& kit = LevelKit::Get();
-    LevelFrame frame = BuildLevelFrame(art, parent, kit);
+    LevelFrame frame = BuildLevelFrame(art, parent, kit, PictureFraming::Drift::StrokesAndGroups);
     auto& manager = frame.level->AddComponent<game::MaskLevelManager>();
     WireStrokeController(manager, frame, art, kit);
     if (!frame.strokes.markers.empty()) {

@@ -12,12 +12,15 @@
 namespace scenes {
 
 namespace {
-// A soft disc drawn at kStampPixels, kStampSize world units wide at scale 1.
-constexpr int kStampPixels = 64;
+// A soft disc drawn at kStampPixels, kStampSize world units wide at scale 1. At least as fine as the
+// coloured layer under it (100 px per unit), so the cut edge follows its pixels.
+constexpr int kStampPixels = 256;
 constexpr float kStampHardness = 0.6f;
 constexpr float kStampSize = 0.9f;
-constexpr float kPoolShare = 1.25f;
-constexpr int kPoolSpare = 6;
+// Stamps beyond the largest count: a player who rubs one spot until the tick shows still has enough
+// to colour the whole area (its count again) before pressing it, and some to spare.
+constexpr float kPoolShare = 2.5f;
+constexpr int kPoolSpare = 12;
 }  // namespace
 
 // The band width is the share of the stamp's pixels above the mask's alpha cut-off, as a disc.

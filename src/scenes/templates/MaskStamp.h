@@ -36,8 +36,8 @@ struct MaskStampStyle {
     }
 };
 
-// Stamps a pool holds for the largest count it must reach: spare ones beyond it, so that count can
-// always be reached.
+// Stamps a pool holds for the largest count it must reach: enough that the count can be reached on
+// one spot and the whole area still coloured after it.
 int MaskStampPoolSize(int largestCount);
 
 // One inactive pool stamp: the object carries the growth, its child the mask that is scaled.

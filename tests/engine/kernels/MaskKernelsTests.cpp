@@ -28,7 +28,8 @@ std::uint8_t Expected(std::uint8_t d, std::uint8_t s, BlendOp op) {
 }
 
 // Every width from one byte to past two wide vectors, for every operation, inside a larger target whose
-// bytes around the block must stay as they were (the packed paths overlap their last vector).
+// bytes around the block must stay as they were (the packed paths overlap their last vector), and the
+// change of the block's sum it reports counts each byte once.
 TEST(BlendBlock, EveryWidthGivesTheByteByByteResultAndTouchesOnlyTheBlock) {
     std::mt19937 random(11);
     const BlendOp ops[] = {BlendOp::Add, BlendOp::Subtract, BlendOp::ReverseSubtract, BlendOp::Min,
@@ -42,8 +43,9 @@ TEST(BlendBlock, EveryWidthGivesTheByteByByteResultAndTouchesOnlyTheBlock) {
             for (auto& v : source)
                 v = static_cast<std::uint8_t>(random());
             const std::vector<std::uint8_t> before = target;
-            BlendBlock(target.data() + kTop * kStride + kLeft, kStride, source.data(), kSourceStride, w,
-                       kRows, op);
+            const std::int64_t change = BlendBlock(target.data() + kTop * kStride + kLeft, kStride,
+                                                   source.data(), kSourceStride, w, kRows, op);
+            std::int64_t expectedChange = 0;
             for (int y = 0; y < kRows + 2; ++y) {
                 for (int x = 0; x < kStride; ++x) {
                     const std::size_t i = static_cast<std::size_t>(y * kStride + x);
@@ -56,8 +58,10 @@ TEST(BlendBlock, EveryWidthGivesTheByteByByteResultAndTouchesOnlyTheBlock) {
                                : before[i];
                     ASSERT_EQ(target[i], want)
                         << "op " << static_cast<int>(op) << " width " << w << " at " << x << "," << y;
+                    expectedChange += static_cast<std::int64_t>(want) - before[i];
                 }
             }
+            ASSERT_EQ(change, expectedChange) << "op " << static_cast<int>(op) << " width " << w;
         }
     }
 }

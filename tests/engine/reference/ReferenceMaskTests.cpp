@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <random>
 
 #include "engine/CommandBuffer.h"
 #include "engine/GL.h"
 #include "engine/Graphics.h"
 #include "engine/Material.h"
+#include "engine/Matrix4x4.h"
 #include "engine/QuadMeshes.h"
+#include "engine/Quaternion.h"
 #include "engine/RenderTexture.h"
 #include "engine/Shader.h"
 #include "engine/reference/ReferenceMask.h"
@@ -56,6 +60,35 @@ class Pair {
         buffer.SetRenderTarget(mask_);
         buffer.DrawMesh(mesh, Matrix4x4::identity(), brush_);
         Graphics::ExecuteCommandBuffer(buffer);
+    }
+
+    // One quad turned by a transform, drawn by the device as the transform places it; the reference
+    // gets the same corners, placed by its own rule.
+    void StampTurned(Rect rect, const Matrix4x4& turn, int op) {
+        StampQuad(testsupport::QuadMesh({rect}), turn, op, Color::white());
+    }
+
+    // A one-quad mesh in the renderer's layout, in one colour, drawn by the device as it stands.
+    void StampQuad(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, int op, Color color) {
+        std::array<ReferenceMask::Corner, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            Vector3 at = matrix.MultiplyPoint3x4(mesh->vertices()[static_cast<std::size_t>(i)]);
+            corners[static_cast<std::size_t>(i)] = {{at.x, at.y}, mesh->uv()[static_cast<std::size_t>(i)]};
+        }
+        reference_.StampQuad(*brush_->GetTexture2D("_MainTex"), corners, static_cast<kernels::BlendOp>(op),
+                             color);
+        brush_->SetInt("_BlendOpValue", op);
+        CommandBuffer buffer("quad");
+        buffer.SetRenderTarget(mask_);
+        buffer.DrawMesh(mesh, matrix, brush_);
+        Graphics::ExecuteCommandBuffer(buffer);
+    }
+    std::uint64_t Covered() const {
+        std::uint64_t covered = 0;
+        for (int y = 0; y < mask_->height(); ++y)
+            for (int x = 0; x < mask_->width(); ++x)
+                covered += mask_->value(x, y) != 0;
+        return covered;
     }
 
     float Measure(const std::shared_ptr<Material>& material) {
@@ -121,6 +154,50 @@ TEST(ReferenceAgreement, RandomStampSequencesGiveTheSameMaskAndProgress) {
             pair.Stamp(line, ops[random() % 8], color);
             pair.ExpectAgreement(step);
         }
+    }
+}
+
+// A 25 × 25 pixel quad whose edges run through pixel centres, turned about its centre (the turn's
+// rounding errors put corners either side of those centres): each quarter turn covers the same 625
+// pixels, and every turn (the quarter turns take the block path, the others the triangle path)
+// writes exactly the reference's bytes.
+TEST(ReferenceAgreement, TurnedQuadsAgreeWithTheReferenceAndQuarterTurnsCoverTheSamePixels) {
+    GL::LoadOrtho();
+    std::mt19937 random(17);
+    auto brush = std::make_shared<Texture2D>(16, 16);  // no transparent texels: every pixel drawn shows
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            brush->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(1 + random() % 255)});
+    const Rect rect{-12.5f / 64, -12.5f / 64, 25.0f / 64, 25.0f / 64};
+    const Vector3 centre{30.0f / 64, 29.0f / 64, 0};
+    for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f, 30.0f, 45.0f, 123.4f}) {
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+        Pair pair(64, 64, brush, NoisyTexture(64, 64, random, 2));
+        pair.StampTurned(rect, Matrix4x4::TRS(centre, Quaternion::Euler(0, 0, degrees), {1, 1, 1}), 0);
+        pair.ExpectAgreement(0);
+        if (std::fmod(degrees, 90.0f) == 0.0f) {
+            EXPECT_EQ(pair.Covered(), 625u);
+        }
+    }
+}
+
+// The device keeps what it worked out from the last quad's coordinates and colours: one mesh drawn
+// again after each change of them (mirrored, a part of the brush, another colour) uses the new ones.
+TEST(ReferenceAgreement, AQuadDrawnAgainAfterItsCoordinatesOrColourChangeUsesTheNewOnes) {
+    GL::LoadOrtho();
+    std::mt19937 random(77);
+    Pair pair(48, 40, NoisyTexture(12, 12, random, 4), NoisyTexture(48, 40, random, 3));
+    auto mesh = testsupport::QuadMesh({{0.2f, 0.3f, 0.45f, 0.4f}});
+    const std::vector<Vector2> coordinates[] = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+                                                {{1, 1}, {0, 1}, {0, 0}, {1, 0}},
+                                                {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}}};
+    const Color colors[] = {Color::white(), Color(0.5f, 0, 0, 1), Color(1, 1, 1, 0.25f)};
+    for (int step = 0; step < 9; ++step) {
+        mesh->SetUv(coordinates[step % 3]);
+        mesh->SetColors(std::vector<Color>(4, colors[step / 3]));
+        pair.Fill(0.0f);
+        pair.StampQuad(mesh, Matrix4x4::identity(), 0, colors[step / 3]);
+        pair.ExpectAgreement(step);
     }
 }
 

@@ -123,6 +123,34 @@ TEST_F(MaskKernels, RotatedQuadIsDrawnPixelByPixelWithoutOverlap) {
     EXPECT_EQ(target->value(0, 0), 0);
 }
 
+// The block path of a stamp and the triangle path give the same bytes: one rule places and samples
+// both. The quad's triangles drawn as separate meshes cannot take the block path.
+TEST_F(MaskKernels, AQuadDrawnAsTwoTrianglesWritesTheStampsBytes) {
+    std::mt19937 random(3);
+    auto brush = std::make_shared<Texture2D>(13, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            brush->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(random())});
+    auto material = std::make_shared<Material>(Shader::Find(MaskShaders::kBrush));
+    material->SetMainTexture(brush);
+    const Rect rects[] = {{10.3f / 64, 7.8f / 64, 25.4f / 64, 19.1f / 64}, {-0.1f, 0.55f, 0.37f, 0.6f}};
+    for (const Rect& rect : rects) {
+        auto quad = Quads({rect}, Color(0.8f, 1, 1, 0.7f));
+        auto stamped = std::make_shared<RenderTexture>(64, 64),
+             drawn = std::make_shared<RenderTexture>(64, 64);
+        Draw(stamped, quad, material);
+        for (std::vector<int> triangle : {std::vector<int>{0, 1, 2}, std::vector<int>{2, 3, 0}}) {
+            auto half = Quads({rect}, Color(0.8f, 1, 1, 0.7f));
+            half->SetTriangles(triangle);
+            Draw(drawn, half, material);
+        }
+        ASSERT_GT(stamped->Sum(), 0u);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(drawn->value(x, y), stamped->value(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(MaskKernels, StampsHangingOverTheEdgeAreClipped) {
     auto target = std::make_shared<RenderTexture>(10, 10);
     Draw(target, Quads({{-0.3f, 0.8f, 0.6f, 0.6f}, {5, 5, 1, 1}}), Brush(255, 0));

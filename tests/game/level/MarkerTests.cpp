@@ -190,4 +190,19 @@ TEST_F(MarkerSounds, ColouringSoundPlaysWhileDraggingAndStopsOnRelease) {
     EXPECT_FALSE(audio.soundSource->isPlaying());
 }
 
+TEST_F(MarkerLook, AStoredSkinOutsideTheShopFallsBackToTheDefaultAndIsLogged) {
+    for (int stored : {3, -1, 99}) {
+        game::Preferences::SetMarkerSelectedIndex(stored);
+        LogCapture log;
+        marker->Start();
+        EXPECT_EQ(ShownSkin(), 0) << stored;
+        const std::string logged = "Stored marker skin " + std::to_string(stored) + " is not in the shop";
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [&](const std::string& line) { return line.starts_with(logged); }),
+                  1)
+            << stored;
+        EXPECT_EQ(game::Preferences::MarkerSelectedIndex(), stored) << "the stored choice is kept";
+    }
+}
+
 }  // namespace

@@ -370,4 +370,37 @@ TEST_F(Colouring, ResetOfferWithoutAdvertsLeavesTheGroupAsItIs) {
     EXPECT_TRUE(scene.paint->isChecking);
 }
 
+float PaletteX(const ColorButton& button) {
+    return static_cast<const RectTransform&>(button.transform()).anchoredPosition().x;
+}
+
+TEST_F(Colouring, ShownSwatchesSitCentredAndTheChosenOneIsMarkedWhenTheSamePaletteReturns) {
+    LevelScene scene(tw, {.paletteButtons = 5});
+    tw.Frames(1);
+    GameObject& mark = GameObject::Create<RectTransform>("Chosen", &scene.palette->transform());
+    mark.SetActive(false);
+    scene.palette->chosenMark = &mark;
+    scene.palette->buttonSpacing = 190.0f;
+    const std::vector<Color>& colours = scene.paint->colorHolders[0].colors;
+    ASSERT_EQ(colours.size(), 3u);
+    scene.palette->SetNextActiveColors(colours);
+    EXPECT_FLOAT_EQ(PaletteX(*scene.buttons[0]), -190.0f);
+    EXPECT_FLOAT_EQ(PaletteX(*scene.buttons[1]), 0.0f);
+    EXPECT_FLOAT_EQ(PaletteX(*scene.buttons[2]), 190.0f);
+    EXPECT_FALSE(mark.activeSelf()) << "nothing chosen yet";
+
+    scene.buttons[1]->ApplyChangedColor();
+    EXPECT_FALSE(Shown(scene.buttons[1])) << "picking closes the palette, as the colouring rules say";
+    EXPECT_FALSE(mark.activeSelf());
+    scene.palette->SetNextActiveColors(colours);  // a paid colour reset shows the group's palette again
+    EXPECT_TRUE(mark.activeSelf());
+    EXPECT_FLOAT_EQ(static_cast<RectTransform&>(mark.transform()).anchoredPosition().x, 0.0f);
+
+    std::vector<Color> next = colours;
+    next.insert(next.begin(), Color{0.9f, 0.1f, 0.1f, 1.0f});
+    next.pop_back();
+    scene.palette->SetNextActiveColors(next);
+    EXPECT_FALSE(mark.activeSelf()) << "another group's palette has no choice yet, whatever it shares";
+}
+
 }  // namespace

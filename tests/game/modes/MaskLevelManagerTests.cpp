@@ -79,6 +79,10 @@ TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
     EXPECT_TRUE(second.InputEnabled);
     EXPECT_TRUE(marker1.pen->isDrawable);
 
+    // A stroke can end (its line drawn) before its marker passed the end-point share; the marker then
+    // still watches its percent when it comes back as the colouring marker.
+    marker0.isPercentChecking = true;
+    marker0.splineFollower->SetPercent(1.0);
     HoldAndRelease(scene, 0.4f);
     EXPECT_EQ(flag.vibrations, 2);
     EXPECT_TRUE(AdCaller::ispaint);
@@ -93,6 +97,8 @@ TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
     EXPECT_FALSE(marker0.splineFollower->enabled());
     EXPECT_EQ(marker0.dragBound->boundingCollider.get(), level.paintController->cardHolders[0].boundingCollider.get());
     EXPECT_FALSE(level.paintController->maskPaint->pointer) << "the stamp painter waits for a colour";
+    scene.tw.Frames(2);
+    EXPECT_FALSE(level.endPoint->gameObject().activeSelf()) << "no stroke's end point stays on the picture";
 }
 
 TEST(MaskLevelManagerTest, OneStrokeLevelGoesStraightToColouring) {

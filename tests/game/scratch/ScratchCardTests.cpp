@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -10,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Shader.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/reference/ReferenceMask.h"
 #include "engine/shaders/MaskShaders.h"
 #include "game/core/AdCaller.h"
 #include "game/scratch/EraseProgress.h"
@@ -31,10 +35,16 @@ struct CardSetup {
     int imageHeight = 512;
     ScratchCard::Quality quality = ScratchCard::Quality::High;
     std::uint8_t brushAlpha = 255;
+    std::shared_ptr<Texture2D> brush = nullptr;  // else a 64 × 64 brush of brushAlpha
+    Vector2 brushScale{0.5f, 0.5f};
     bool withSpriteRenderer = true;
     ScratchCardManager::ScratchCardRenderType renderType =
         ScratchCardManager::ScratchCardRenderType::SpriteRenderer;
     bool perspective = false;
+    bool surfaceHasAlpha = false;
+    // Where every surface object stands and how it is scaled when the card starts.
+    Vector3 surfacePosition{0, 0, 0};
+    Vector3 surfaceScale{1, 1, 1};
 };
 
 // A card at the origin whose surface is a sprite (pixels per unit 128), a mesh of the same size or an
@@ -72,6 +82,10 @@ class ScratchFixture : public ::testing::Test {
         static_cast<RectTransform&>(imageSurface.transform())
             .SetSizeDelta({static_cast<float>(setup.imageWidth), static_cast<float>(setup.imageHeight)});
         imageSurface.AddComponent<Image>();
+        for (GameObject* placed : {&meshSurface, &surface, &imageSurface}) {
+            placed->transform().SetPosition(setup.surfacePosition);
+            placed->transform().SetLocalScale(setup.surfaceScale);
+        }
         marker = &GameObject::Create("Marker");
         GameObject& object = GameObject::Create("Card");
         card = &object.AddComponent<ScratchCard>();
@@ -82,10 +96,14 @@ class ScratchFixture : public ::testing::Test {
         auto image = std::make_shared<Texture2D>(setup.imageWidth, setup.imageHeight);
         image->Fill({200, 100, 50, 255});
         manager->ScratchSurfaceSprite = Sprite::Create(image, 128.0f);
-        auto brush = std::make_shared<Texture2D>(64, 64);
-        brush->Fill({255, 255, 255, setup.brushAlpha});
+        manager->ScratchSurfaceSpriteHasAlpha = setup.surfaceHasAlpha;
+        auto brush = setup.brush;
+        if (!brush) {
+            brush = std::make_shared<Texture2D>(64, 64);
+            brush->Fill({255, 255, 255, setup.brushAlpha});
+        }
         manager->EraseTexture = brush;
-        manager->EraseTextureScale = {0.5f, 0.5f};
+        manager->EraseTextureScale = setup.brushScale;
         manager->RenderType = setup.renderType;
         manager->MeshCard = &meshSurface;
         manager->SpriteCard = &surface;
@@ -180,6 +198,24 @@ TEST_F(ScratchFixture, StampRectangleFollowsBrushScaleAndMultiplier) {
     ExpectQuad(*renderer().holeMesh(), 0, 0.45f, 0.45f, 0.1f);
 }
 
+// The renderer keeps the brush's size while the eraser's textures stay as they were.
+TEST_F(ScratchFixture, ANewBrushOnTheEraserGivesItsSizeToTheNextStamp) {
+    Build();
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.46875f, 0.46875f, 0.0625f);
+    const auto brush = card->Eraser->GetTexture2D("_MainTex");
+    card->Eraser->SetTexture("_MainTex",
+                             std::make_shared<Texture2D>(brush->width() * 2, brush->height() * 2));
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.4375f, 0.4375f, 0.125f);
+    card->Eraser->SetTexture("_MainTex", nullptr);
+    renderer().DefaultScratchHole1({100, 100});  // no brush: no stamp
+    ExpectQuad(*renderer().holeMesh(), 0, 0.4375f, 0.4375f, 0.125f);
+    card->Eraser->SetTexture("_MainTex", brush);
+    renderer().DefaultScratchHole1({256, 256});
+    ExpectQuad(*renderer().holeMesh(), 0, 0.46875f, 0.46875f, 0.0625f);
+}
+
 TEST_F(ScratchFixture, LineQuadsAreOneMaskPixelApartAndSkipTheEnd) {
     Build();
     renderer().ScratchLine1({100, 100}, {103.9f, 100});
@@ -241,6 +277,71 @@ TEST_F(ScratchFixture, OrthographicMappingUsesTheMarkerNotThePointer) {
     EXPECT_EQ(card->GetCardInput()->OnScratch({999, 999}), (Vector2{384, 192}));
     marker->transform().SetPosition({0, 0, 0});
     EXPECT_EQ(card->GetCardInput()->OnScratch({0, 0}), (Vector2{256, 128}));
+}
+
+// Moved and scaled mesh, sprite and canvas surfaces: points away from the centre map by the surface's
+// own placement, and the stamp lands there.
+TEST_F(ScratchFixture, MovedAndScaledSurfacesMapPointsAwayFromTheCentre) {
+    using Type = ScratchCardManager::ScratchCardRenderType;
+    struct Point {
+        Vector3 local;  // in the surface's own units: world units for meshes and sprites, pixels on canvases
+        Vector2 mask;
+    };
+    for (Type type : {Type::MeshRenderer, Type::SpriteRenderer, Type::CanvasRenderer}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Build({.imageWidth = 512,
+               .imageHeight = 256,
+               .renderType = type,
+               .surfacePosition = {3.0f, -1.25f, 0},
+               .surfaceScale = {2.0f, 0.5f, 1}});
+        const float unit = type == Type::CanvasRenderer ? 128.0f : 1.0f;
+        const Point points[] = {{{1 * unit, 0.5f * unit, 0}, {384, 192}},
+                                {{-1.5f * unit, -0.75f * unit, 0}, {64, 32}},
+                                {{1.75f * unit, -0.875f * unit, 0}, {480, 16}}};
+        for (const Point& point : points) {
+            marker->transform().SetPosition(card->Surface->TransformPoint(point.local));
+            const Vector2 mapped = card->GetCardInput()->OnScratch({0, 0});
+            EXPECT_NEAR(mapped.x, point.mask.x, 1e-3f);
+            EXPECT_NEAR(mapped.y, point.mask.y, 1e-3f);
+        }
+        marker->transform().SetPosition(card->Surface->TransformPoint(points[0].local));
+        Press();
+        tw.Frames(1);
+        Release();
+        tw.Frames(1);
+        EXPECT_EQ(Mask(384, 192), 255);
+        EXPECT_EQ(Mask(128, 64), 0) << "the point mirrored through the centre stays clear";
+        EXPECT_EQ(MaskSum(), 32u * 32u * 255u);
+    }
+}
+
+// SetScratchTexture copies the texture's red channel over the whole mask, stretched (nearest), and
+// shows and measures against it.
+TEST_F(ScratchFixture, ScratchTextureIsCopiedStretchedIntoTheMask) {
+    Build({.imageWidth = 512, .imageHeight = 256, .surfaceHasAlpha = true});
+    auto texture = std::make_shared<Texture2D>(128, 48);
+    std::uint64_t expectedSum = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 128; ++x)
+            texture->SetPixel32(x, y, {static_cast<std::uint8_t>((x * 7 + y * 13) % 256), 0, 0, 255});
+    renderer().IsScratched = false;
+    card->SetScratchTexture(texture);
+    ASSERT_EQ(card->RenderTexture->width(), 512);
+    ASSERT_EQ(card->RenderTexture->height(), 256);
+    for (int my = 0; my < 256; ++my) {
+        for (int mx = 0; mx < 512; ++mx) {
+            const std::uint8_t want = texture->GetPixel32(mx * 128 / 512, my * 48 / 256).r;
+            ASSERT_EQ(Mask(mx, my), want) << mx << "," << my;
+            expectedSum += want;
+        }
+    }
+    EXPECT_TRUE(card->IsScratched());
+    EXPECT_EQ(card->ScratchSurface->mainTexture(), texture);
+    EXPECT_EQ(card->Progress->GetTexture("_SourceTex"), texture);
+    EXPECT_EQ(card->Progress->GetRenderTexture("_MainTex"), card->RenderTexture);
+    progress->UpdateProgress();
+    const std::uint64_t count = 512u * 256u;
+    EXPECT_EQ(progress->GetProgress(), static_cast<float>((2 * expectedSum + count) / (2 * count)) / 255.0f);
 }
 
 TEST_F(ScratchFixture, PerspectiveMappingFollowsTheRayThroughTheMarker) {
@@ -465,6 +566,73 @@ TEST_F(ScratchFixture, ConfigurationProblemsAreLogged) {
     GameObject::Create("Lonely").AddComponent<ScratchCardManager>();
     tw.world.EndBuild();
     EXPECT_TRUE(log.Contains("ScratchCard is null!"));
+}
+
+// The renderer's holes, lines and growing stamps against the reference model, which places the brush
+// by its own rule from the same positions: every mask byte and every measurement agree.
+TEST_F(ScratchFixture, RendererStampsAgreeWithTheReferenceModel) {
+    struct Case {
+        int width, height;
+        ScratchCard::Quality quality;
+        Vector2 brushScale;
+    };
+    const Case cases[] = {{300, 170, ScratchCard::Quality::Medium, {0.37f, 0.61f}},
+                          {256, 256, ScratchCard::Quality::High, {0.5f, 0.5f}},
+                          {200, 120, ScratchCard::Quality::Low, {1.3f, 0.9f}}};
+    std::mt19937 random(31);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        auto brush = std::make_shared<Texture2D>(24, 20);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x)
+                brush->SetPixel32(
+                    x, y, {255, 255, 255, static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random())});
+        Build({.imageWidth = c.width,
+               .imageHeight = c.height,
+               .quality = c.quality,
+               .brush = brush,
+               .brushScale = c.brushScale});
+        const int q = static_cast<int>(c.quality);
+        ReferenceMask reference(c.width / q, c.height / q);
+        const ReferenceMask::Brush model{
+            brush.get(), c.brushScale, {static_cast<float>(c.width), static_cast<float>(c.height)}, q};
+        std::uniform_real_distribution<float> x(-20.0f, c.width + 20.0f), y(-20.0f, c.height + 20.0f),
+            step(-30.0f, 30.0f);
+        const float growth[] = {1.2f, 1.4f, 1.6f};
+        bool marked = false;
+        for (int round = 0; round < 60; ++round) {
+            const bool erase = random() % 3 != 0;
+            card->SetMode(erase ? ScratchCard::ScratchMode::Erase : ScratchCard::ScratchMode::Restore);
+            const auto op = erase ? kernels::BlendOp::Add : kernels::BlendOp::ReverseSubtract;
+            const Vector2 from{x(random), y(random)}, to = from + Vector2{step(random), step(random)};
+            const bool line = random() % 2 == 0, growing = random() % 4 == 0;
+            AdCaller::ispaint = growing;
+            if (line) {
+                card->ScratchLine(from, to);
+            } else {
+                card->GetCardInput()->OnScratchHole.Invoke(from);
+            }
+            tw.Seconds(0.2f, 0.02f);
+            for (float m : growing ? std::vector<float>(growth, growth + 3) : std::vector<float>{1.0f}) {
+                if (line) {
+                    reference.Line(model, from, to, m, op);
+                } else {
+                    reference.Hole(model, from, m, op);
+                }
+            }
+            if (round % 20 == 19) {
+                card->FillInstantly();
+                reference.Fill(1.0f);
+            }
+            for (int my = 0; my < reference.height(); ++my)
+                for (int mx = 0; mx < reference.width(); ++mx)
+                    ASSERT_EQ(Mask(mx, my), reference.value(mx, my)) << mx << "," << my << " round " << round;
+            progress->UpdateProgress();
+            ASSERT_EQ(progress->GetProgress(), reference.Progress()) << "round " << round;
+            marked = marked || reference.Progress() > 0.0f;
+        }
+        EXPECT_TRUE(marked) << "the stamps reached the mask";
+    }
 }
 
 TEST(MeshGenerator, QuadHasTheGivenSizeAndOffset) {

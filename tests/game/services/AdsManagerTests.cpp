@@ -282,6 +282,12 @@ TEST_F(AdsManagerTest, AdvertSoundFollowsTheSoundSetting) {
     engine::PlayerPrefs::SetInt("Audio", 1);
     ads.MuteAudio();
     EXPECT_FALSE(network->muted());
+    Preferences::SetSoundState(0);
+    ads.MuteAudio();
+    EXPECT_FALSE(network->muted()) << "music still plays";
+    Preferences::SetMusicState(0);
+    ads.MuteAudio();
+    EXPECT_TRUE(network->muted()) << "the player switched every sound off";
 }
 
 TEST_F(AdsManagerTest, RewardMethodThatThrowsIsContained) {
@@ -357,6 +363,27 @@ TEST_F(AdsManagerTest, OneWatchedAdvertWritesItsEventsToTheAnalyticsFile) {
     EXPECT_EQ(records[3]["provider"], GameSettings::Text("ads.mediation.provider"));
     EXPECT_EQ(records[3]["unit"], unit);
     EXPECT_EQ(records[3]["revenue"].get<double>(), revenue);
+}
+
+TEST_F(AdsManagerTest, AnOfferThatShowsNoAdvertSaysSoAndOneThatShowsDoesNot) {
+    int notices = 0;
+    const int listener = AdsManager::noVideo.Add([&] { ++notices; });
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 1) << "no advert service";
+    auto network = Scripted();
+    Start();
+    tw.Frames(2);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 2) << "nothing loaded";
+    network->Loaded();
+    Preferences::SetAdsStop(1);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(notices, 3) << "adverts off by the memory switch";
+    Preferences::SetAdsStop(0);
+    AdsManager::Offer([] {});
+    EXPECT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(notices, 3);
+    AdsManager::noVideo.Remove(listener);
 }
 
 }  // namespace

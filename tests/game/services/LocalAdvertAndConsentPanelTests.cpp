@@ -13,6 +13,7 @@
 #include "engine/RenderQueue.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "game/core/Accessibility.h"
 #include "game/services/LocalAdvertPanel.h"
 #include "game/services/LocalConsentPanel.h"
 #include "game/services/UmpManager.h"
@@ -63,17 +64,17 @@ TEST_F(LocalPanelsTest, RewardedAdvertCoversTheScreenAndCanBeClosedOnlyOnceEarne
     LocalAdvertPanel& panel =
         LocalAdvertPanel::Show("LocalMediation", true, [&] { ++earned; }, [&] { ++closed; });
     engine::Ref<engine::GameObject> object = &panel.gameObject();
-    tw.Seconds(1.5f);
+    tw.Seconds(1.45f);
     EXPECT_EQ(TopCanvas(), panel.GetComponent<engine::Canvas>());
-    EXPECT_TRUE(Shows(panel, "ADVERT"));
-    EXPECT_TRUE(Shows(panel, "Sound off"));
-    EXPECT_TRUE(Shows(panel, "Advert ends in 2 s"));
+    EXPECT_TRUE(Shows(panel, "广告"));
+    EXPECT_TRUE(Shows(panel, "已静音"));
+    EXPECT_TRUE(Shows(panel, "广告 1.6 秒后结束"));
     ASSERT_NE(panel.closeButton(), nullptr);
     EXPECT_FALSE(panel.closeButton()->gameObject().activeInHierarchy());
     tw.Seconds(2.0f);
     EXPECT_EQ(earned, 1);
     EXPECT_EQ(closed, 0);
-    EXPECT_TRUE(Shows(panel, "Reward earned"));
+    EXPECT_TRUE(Shows(panel, "已获得奖励"));
     ASSERT_TRUE(panel.closeButton()->gameObject().activeInHierarchy());
     EXPECT_EQ(panel.closeButton()->gameObject().name(), LocalAdvertPanel::kCloseButtonName);
     tw.Seconds(5.0f);
@@ -82,6 +83,34 @@ TEST_F(LocalPanelsTest, RewardedAdvertCoversTheScreenAndCanBeClosedOnlyOnceEarne
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(earned, 1);
     EXPECT_FALSE(object);
+}
+
+// The stand-in panels speak the language of the screens around them.
+TEST_F(LocalPanelsTest, TheAdvertPanelSpeaksThePlayersLanguage) {
+    struct Case {
+        Language language;
+        const char* from;
+        const char* sound;
+        const char* countdown;
+        const char* rewarded;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "来自 LocalFallback 的激励视频", "有声音", "广告 1.6 秒后结束", "已获得奖励"},
+        {Language::English, "Rewarded video from LocalFallback", "Sound on", "Advert ends in 1.6 s", "Reward earned"},
+    };
+    for (const Case& c : cases) {
+        Accessibility::SetLanguage(c.language);
+        LocalAdvertPanel& panel = LocalAdvertPanel::Show("LocalFallback", false, [] {}, [] {});
+        tw.Seconds(1.45f);
+        EXPECT_TRUE(Shows(panel, c.from)) << c.from;
+        EXPECT_TRUE(Shows(panel, c.sound)) << c.sound;
+        EXPECT_TRUE(Shows(panel, c.countdown)) << c.countdown;
+        tw.Seconds(2.0f);
+        EXPECT_TRUE(Shows(panel, c.rewarded)) << c.rewarded;
+        engine::Destroy(panel.gameObject());
+        tw.Frames(1);
+    }
+    Accessibility::SetLanguage(Language::Chinese);
 }
 
 TEST_F(LocalPanelsTest, TapsUnderTheAdvertDoNotReachTheGame) {

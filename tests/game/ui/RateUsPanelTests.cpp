@@ -160,4 +160,22 @@ TEST_F(RateUsPanelTest, TheReviewRunsOncePerReviewObject) {
     EXPECT_EQ(review->requests, 1);
 }
 
+TEST_F(RateUsPanelTest, ALowRatingIsThankedOnceThePromptHasClosedAndAHighOneGoesToTheStore) {
+    for (int stars : {1, 3, 5}) {
+        engine::PlayerPrefs::SetInt("RateUs", 0);
+        auto& thanks = GameObject::Create("Thanks", &prompt->transform());
+        thanks.SetActive(false);
+        prompt->thanks = &thanks;
+        prompt->CheckRateusPanel();
+        prompt->OnStarClick(stars);
+        tw.Seconds(0.55f);
+        EXPECT_FALSE(PanelShown()) << stars;
+        EXPECT_EQ(thanks.activeSelf(), stars <= 3) << stars;
+        tw.Seconds(RateUsPanel::kThanksSeconds);
+        EXPECT_FALSE(thanks.activeSelf()) << stars << ": the thank-you is short";
+        engine::Destroy(thanks);
+        tw.Frames(1);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "ScreenFixture.h"
 #include "engine/Button.h"
 #include "engine/Debug.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Marker.h"
 #include "game/modes/MaskLevelManager.h"
@@ -206,6 +208,16 @@ TEST_F(SkinShopTest, ASecondShopRemovesItself) {
     tw.Frames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(SkinShop::instance.get(), shop.get());
+}
+
+TEST_F(SkinShopTest, TheOpenerShowsTheSkinBeingWornAtOnce) {
+    auto& image = GameObject::Create<engine::RectTransform>("Worn").AddComponent<engine::Image>();
+    shop->wornSkinImage = &image;
+    Open();
+    shop->SelectedMarker(4);
+    EXPECT_EQ(image.sprite(), shop->skinSprites[4]);
+    shop->SlectForSingle(6);
+    EXPECT_EQ(image.sprite(), shop->skinSprites[6]);
 }
 
 }  // namespace

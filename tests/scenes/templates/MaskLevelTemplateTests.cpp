@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "content/PictureParser.h"
@@ -94,19 +95,24 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
     }
 }
 
+// Only the stamp painter of the level runs: no stroke is drawn and no group is started.
+game::MaskPaintManager& PaintOnly(GameObject& level) {
+    auto& manager = *level.GetComponent<game::MaskLevelManager>();
+    manager.SetEnabled(false);
+    for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
+    auto& paint = *manager.paintController;
+    paint.SetEnabled(false);
+    paint.gameObject().SetActive(true);
+    return paint;
+}
+
 TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
     testsupport::TestWorld tw;
     Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
     game::Static::isMarkerAllowed = true;
     for (const std::string& name : scenes::PictureNames("mask")) {
         GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
-        // Only the stamp painter runs: no stroke is drawn and no group is started.
-        auto& manager = *level->GetComponent<game::MaskLevelManager>();
-        manager.SetEnabled(false);
-        for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
-        auto& paint = *manager.paintController;
-        paint.SetEnabled(false);
-        paint.gameObject().SetActive(true);
+        auto& paint = PaintOnly(*level);
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
             const Collider2D& area = *paint.cardHolders[g].boundingCollider;
             testsupport::SweepToCheckCount(tw, *paint.maskPaint, area, paint.cardHolders[g].checkCount);
@@ -114,6 +120,37 @@ TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
                                                               [&area](Vector2 p) { return area.OverlapPoint(p); });
             EXPECT_GE(coverage, 0.9f) << name << " group " << g;
             EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount) << name << " group " << g;
+        }
+        Destroy(*level);
+        tw.Frames(1);
+    }
+    Input::Reset();
+}
+
+TEST(MaskLevelTemplateTest, AGroupRubbedInOneSpotUntilTheTickCanStillBeColouredWhole) {
+    testsupport::TestWorld tw;
+    Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
+    game::Static::isMarkerAllowed = true;
+    for (const std::string& name : scenes::PictureNames("mask")) {
+        GameObject* level = Instantiate(scenes::MaskLevelTemplate(Rasterised(name)));
+        auto& paint = PaintOnly(*level);
+        game::MaskPaint& stamps = *paint.maskPaint;
+        for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
+            const game::CardHolderMask& group = paint.cardHolders[g];
+            stamps.ResetPool();
+            // Back and forth over one spot, each move just long enough to lay a stamp.
+            const Vector2 spot = group.boundingCollider->ClosestPoint(Vector2(group.items[0]->transform().position()));
+            const Vector2 step{stamps.maskDistance * 1.2f, 0.0f};
+            std::vector<Vector2> rub;
+            for (int i = 0; i < 4 * group.checkCount; ++i) rub.push_back(i % 2 == 0 ? spot : spot + step);
+            testsupport::StampDrag(tw, testsupport::StampPointer(stamps), rub,
+                                   [&] { return stamps.maskCounter >= group.checkCount; });
+            ASSERT_GE(stamps.maskCounter, group.checkCount) << name << " group " << g << ": the tick shows";
+            const Collider2D& area = *group.boundingCollider;
+            testsupport::SweepUntil(tw, stamps, area, static_cast<int>(stamps.maskPool.size()));
+            EXPECT_GE(testsupport::StampCoverage(stamps, area.bounds(), [&area](Vector2 p) { return area.OverlapPoint(p); }),
+                      0.9f)
+                << name << " group " << g;
         }
         Destroy(*level);
         tw.Frames(1);
