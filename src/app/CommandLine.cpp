@@ -2,9 +2,22 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace app {
+
+namespace {
+
+std::optional<int> TimelapseIndex(const std::string& text) {
+    int index = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (fault != std::errc() || end != text.data() + text.size() || index < 1)
+        return std::nullopt;
+    return index;
+}
+
+}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
@@ -43,6 +56,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--contact-sheet", options.contactSheet, "Write a PNG with every picture's thumbnail");
     cli.add_option("--palette-sheet", options.paletteSheet,
                    "Write a PNG of the palettes as colour-blind players see them; print the closest pairs");
+    cli.add_option("--export-pictures", options.exportPictures,
+                   "Copy every kept picture's PNG into this folder");
+    std::vector<std::string> timelapse;
+    cli.add_option("--export-timelapse", timelapse,
+                   "Write the N-th newest kept picture's time-lapse as an animated WebP to FILE")
+        ->expected(2)
+        ->type_name("N FILE");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     ParseResult result;
@@ -62,6 +82,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.exitStatus = 2;
         result.isError = true;
         return result;
+    }
+    if (!timelapse.empty()) {
+        const auto index = TimelapseIndex(timelapse[0]);
+        if (!index) {
+            result.output = "tracetint: --export-timelapse: N must be a whole number from 1, not \"" +
+                            timelapse[0] + "\" (see --help)";
+            result.exitStatus = 2;
+            result.isError = true;
+            return result;
+        }
+        options.exportTimelapseIndex = *index;
+        options.exportTimelapseFile = timelapse[1];
     }
     result.options = options;
     return result;

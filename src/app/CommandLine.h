@@ -24,6 +24,9 @@ struct Options {
     AutoplayMode autoplayMode = AutoplayMode::Level;
     bool validate = false;          // check every asset, print the faults or a summary, quit
     std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
+    std::string exportPictures;     // copy every kept picture's PNG into this folder, quit
+    int exportTimelapseIndex = 0;   // write this newest-first kept picture's time-lapse, quit
+    std::string exportTimelapseFile;  // ... as an animated WebP here
     std::string paletteSheet;       // write the palettes in simulated colour vision to this PNG, quit
 };
 

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/PictureExport.h"
+#include "app/TimelapseExport.h"
+#include "app/TimelapseVideos.h"
 #include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/AssetLoader.h"
@@ -12,6 +15,10 @@
 #include "engine/Debug.h"
 #include "engine/Haptics.h"
 #include "engine/HeadlessAudioBackend.h"
+#include "engine/PictureAlbum.h"
+#include "engine/PictureCapture.h"
+#include "engine/PictureStore.h"
+#include "engine/PictureVideo.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -30,6 +37,7 @@
 #include "platform/LateAudioBackend.h"
 #include "platform/OffscreenFrame.h"
 #include "platform/SdlHaptics.h"
+#include "platform/SoftwarePictureCapture.h"
 #include "platform/UrlOpener.h"
 #include "scenes/SceneRegistry.h"
 
@@ -55,16 +63,24 @@ std::string AssetsDir() {
     return TRACETINT_SOURCE_ASSETS;
 }
 
+bool GameApp::Exporting() const {
+    return !options_.exportPictures.empty() || options_.exportTimelapseIndex > 0;
+}
+
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
     if (dataDir_.empty()) return "no data folder: give one with --data-dir";
     if (!platform::MakePrivateDataFolder(dataDir_))
         return "data folder " + dataDir_ + " cannot be created";
-    if (!engine::Debug::OpenLogFile(dataDir_)) return "log file in " + dataDir_ + " cannot be written";
+    // An export may run beside the game on the same folder (saving a video), so only play owns the log.
+    if (!Exporting() && !engine::Debug::OpenLogFile(dataDir_))
+        return "log file in " + dataDir_ + " cannot be written";
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
+    engine::PictureStore::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
+    engine::PictureAlbum::SetSaveFolder(platform::PicturesFolder());
     game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
@@ -83,7 +99,17 @@ int GameApp::Run() {
         std::cerr << "tracetint: " << error << '\n';
         return 2;
     }
-    int status = Play();
+    int status = 0;
+    if (!options_.exportPictures.empty()) {
+        status = ExportPictures(dataDir_, options_.exportPictures, std::cout, std::cerr);
+    } else if (options_.exportTimelapseIndex > 0) {
+        status = ExportTimelapse(options_.exportTimelapseIndex, options_.exportTimelapseFile,
+                                 platform::FontLocator::Choose(game::GameSettings::Text("fontFile")),
+                                 std::cout, std::cerr);
+    } else {
+        status = Play();
+    }
+    engine::PictureStore::Close();
     engine::PlayerPrefs::Close();
     game::AnalyticsLog::Close();
     engine::Debug::CloseLogFile();
@@ -130,6 +156,10 @@ int GameApp::Play() {
         // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
         engine::Random::InitState(kHeadlessSeed);
     }
+    platform::SoftwarePictureCapture::Install(font);
+    TimelapseVideos::Install(dataDir_);
+    const int album =
+        world.AddSystem(engine::FramePhase::BeginFrame, [] { engine::PictureAlbum::Collect(); });
     world.scenes().RequestLoad(0);
     world.LoadPendingScene();
     game::UnsavedProgressNotice::ShowOnceIfUnsaved();
@@ -140,6 +170,11 @@ int GameApp::Play() {
     }
     int status = window ? window->Run(options_.seconds, shot.get())
                         : platform::HeadlessLoop::Run(world, options_.seconds, shot.get());
+    // Every finished picture is written and listed before the run ends.
+    engine::PictureAlbum::Flush();
+    world.RemoveSystem(album);
+    engine::PictureCapture::SetBackend(nullptr);
+    engine::PictureVideo::SetBackend(nullptr);
     if (shot) {
         if (std::string error = shot->Save(options_.screenshot); !error.empty()) {
             std::cerr << "tracetint: " << error << '\n';

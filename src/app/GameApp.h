@@ -15,6 +15,8 @@ public:
 private:
     // Returns an error line, or empty when the run can start.
     std::string Prepare();
+    // The run only writes pictures or videos out.
+    bool Exporting() const;
     // Runs the frames in a window, or headless, and writes the screenshot; returns the exit status.
     int Play();
 

@@ -71,6 +71,7 @@ class AssetLoader {
     /// When set, every frame first waits for the loads asked for in earlier frames, so a run on a
     /// deterministic clock sees each completion in the frame after the request, however slow the load.
     void SetDeterministic(bool deterministic) { deterministic_ = deterministic; }
+    bool deterministic() const { return deterministic_; }
 
     /// Internal hooks for AsyncOperationHandle and AssetReference; main thread only.
     std::shared_ptr<detail::AssetEntry> Acquire(const std::string& key, std::type_index type,

@@ -38,6 +38,10 @@ class Canvas : public Behaviour {
 
     /// Whether it draws as a screen overlay (also a camera canvas without a camera).
     bool isOverlay() const;
+    // A canvas hidden from view is not drawn but still takes taps: a replay shows the play without
+    // the controls that it still presses.
+    bool hiddenFromView() const { return hiddenFromView_; }
+    void SetHiddenFromView(bool hidden) { hiddenFromView_ = hidden; }
     bool isRootCanvas() const;
     Canvas& rootCanvas();
     RectTransform* rectTransform() const;
@@ -65,6 +69,7 @@ class Canvas : public Behaviour {
     int sortingOrder_ = 0;
     int sortingLayerID_ = 0;
     float planeDistance_ = 100.0f;
+    bool hiddenFromView_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,17 @@ void Input::BeginFrame() {
     }
 }
 
+void Input::SetFrame(Vector2 position, bool held, bool back) {
+    queue_.clear();
+    backQueued_ = false;
+    pressedThisFrame_ = held && !held_;
+    releasedThisFrame_ = !held && held_;
+    held_ = held;
+    if (pressedThisFrame_) interfaceOwns_ = false;
+    position_ = position;
+    backThisFrame_ = back;
+}
+
 void Input::Reset() {
     queue_.clear();
     position_ = {};

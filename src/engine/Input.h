@@ -30,6 +30,8 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_ && !interfaceOwns_; }
     static bool PointerPressedThisFrame() { return pressedThisFrame_; }
     static bool PointerReleasedThisFrame() { return releasedThisFrame_; }
+    /// Whether the pointer is down, whoever owns the press.
+    static bool PointerHeld() { return held_; }
     /// The interface takes the current press (called by the event system in the press's frame).
     static void GiveToInterface() { interfaceOwns_ = true; }
     /// Screen pixels, origin bottom left; the last position even while nothing is held.
@@ -41,6 +43,9 @@ public:
     static void QueuePointer(PointerEvent event) { queue_.push_back(event); }
     static void QueueBack() { backQueued_ = true; }
     static bool HasQueuedEvents() { return !queue_.empty(); }
+    // This frame's pointer and back key are a recorded frame's, in place of BeginFrame; what drivers
+    // queued is dropped.
+    static void SetFrame(Vector2 position, bool held, bool back);
     static void BeginFrame();
     static void Reset();
 

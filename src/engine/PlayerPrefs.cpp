@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <unordered_map>
@@ -330,6 +331,16 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
         return defaultValue;
     }
     return static_cast<int>(found->second.stored);
+}
+
+std::vector<std::pair<std::string, int>> PlayerPrefs::All() {
+    std::vector<std::pair<std::string, int>> all;
+    for (const auto& [key, value] : TheStore().values) {
+        if (value.Fits())
+            all.emplace_back(key, static_cast<int>(value.stored));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {

@@ -41,6 +41,8 @@ class PlayerPrefs {
     // Removes every key that begins with prefix (matched literally, no wildcards).
     static void DeleteKeysWithPrefix(const std::string& prefix);
     static void DeleteAll();
+    // Every stored key with its value, by key; values that are no 32-bit integer are left out.
+    static std::vector<std::pair<std::string, int>> All();
     /// Kept for callers that expect it; writes are already durable.
     static void Save() {}
 };

@@ -15,6 +15,7 @@ public:
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
+    static double fixedTimeAsDouble() { return fixedTime_; }
     static float smoothDeltaTime() { return smoothDeltaTime_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
@@ -24,6 +25,7 @@ public:
 
 private:
     friend class World;
+    friend class InputTape;
     static void Reset();
 
     static inline float deltaTime_ = 0.0f;

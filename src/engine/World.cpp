@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/InputTape.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -447,7 +448,8 @@ void World::SetApplicationPause(bool paused) {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-void World::Step(float deltaTime) {
+void World::Step(float givenDeltaTime) {
+    const float deltaTime = InputTape::BeginStep(givenDeltaTime);
     float unscaled = std::clamp(deltaTime, 0.0f, Time::maximumDeltaTime());
     float scaled = unscaled * Time::timeScale_;
     ++Time::frameCount_;
@@ -456,7 +458,7 @@ void World::Step(float deltaTime) {
     Time::time_ += scaled;
     Time::smoothDeltaTime_ = Time::frameCount_ == 1 ? scaled : Time::smoothDeltaTime_ * 0.8f + scaled * 0.2f;
 
-    Input::BeginFrame();
+    InputTape::ApplyInput(deltaTime);
     RunSystems(FramePhase::BeginFrame);
     RunStarts();
     RunFixedSteps();

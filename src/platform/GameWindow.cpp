@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/InputTape.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/DrawList.h"
@@ -184,7 +185,9 @@ int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
         const bool last = seconds && played + dt >= *seconds;
         if (last && shot)
             shot->MarkFinal();
-        parts_->world.Step(static_cast<float>(dt));
+        // A fast replay runs several recorded frames for each one drawn.
+        for (int step = engine::InputTape::StepsPerFrame(); step > 0; --step)
+            parts_->world.Step(static_cast<float>(dt));
         played += dt;
         KeepAwakeAsAsked();
         if (parts_->mustPresent || !(parts_->recorded == parts_->shown)) {

@@ -60,6 +60,23 @@ void OffscreenFrame::Draw() {
     Present();
 }
 
+void OffscreenFrame::Draw(const PictureFraming& framing) {
+    parts_->drawer->Record(parts_->list, {0, 0, parts_->surface->w, parts_->surface->h}, framing);
+    parts_->drawer->EndFrame();
+    Present();
+}
+
+engine::Texture2DPtr OffscreenFrame::ToTexture() const {
+    const int width = parts_->surface->w;
+    const int height = parts_->surface->h;
+    auto image = std::make_shared<engine::Texture2D>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image->SetPixel32(x, height - 1 - y, Pixel(x, y));
+    }
+    return image;
+}
+
 engine::Color32 OffscreenFrame::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= parts_->surface->w || y >= parts_->surface->h)
         return {};

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/Texture2D.h"
 #include "platform/FontLocator.h"
+#include "platform/PictureFraming.h"
 
 namespace platform {
 
@@ -28,6 +30,11 @@ class OffscreenFrame {
     // Records only; Present draws what was recorded last (for a frame recorded inside the world's step).
     void Record();
     void Present();
+    // Records and draws only what framing shows.
+    void Draw(const PictureFraming& framing);
+
+    // The picture as an engine image (row 0 at the bottom).
+    engine::Texture2DPtr ToTexture() const;
 
     // Pixel (x, y) of the picture, origin top left as in the saved file.
     engine::Color32 Pixel(int x, int y) const;

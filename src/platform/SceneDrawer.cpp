@@ -76,26 +76,53 @@ SDL_FPoint SceneDrawer::ToOutput(Vector2 screen) const {
 }
 
 SDL_FPoint SceneDrawer::WorldToOutput(Vector3 world) const {
+    if (framing_) {
+        const Vector3 lo = framing_->area.min();
+        const Vector3 size = framing_->area.size();
+        return {static_cast<float>(viewport_.x) + (world.x - lo.x) / size.x * static_cast<float>(viewport_.w),
+                static_cast<float>(viewport_.y) +
+                    (1.0f - (world.y - lo.y) / size.y) * static_cast<float>(viewport_.h)};
+    }
     const Vector3 screen = camera_->WorldToScreenPoint(world);
     return ToOutput({screen.x, screen.y});
 }
 
-void SceneDrawer::Record(DrawList& list, SDL_Rect viewport) {
+void SceneDrawer::Begin(DrawList& list, SDL_Rect viewport, const PictureFraming* framing) {
     list_ = &list;
     viewport_ = viewport;
+    framing_ = framing;
     scaleX_ = static_cast<float>(viewport.w) / static_cast<float>(engine::Screen::width());
     scaleY_ = static_cast<float>(viewport.h) / static_cast<float>(engine::Screen::height());
     camera_ = engine::Camera::main();
-    list.Reset(viewport, camera_ ? ToSdl(camera_->backgroundColor()) : SDL_Color{0, 0, 0, 255});
     masks_ = engine::RenderQueue::Masks();
+}
+
+void SceneDrawer::Record(DrawList& list, SDL_Rect viewport) {
+    Begin(list, viewport, nullptr);
+    list.Reset(viewport, camera_ ? ToSdl(camera_->backgroundColor()) : SDL_Color{0, 0, 0, 255});
     for (const engine::RenderItem& item : engine::RenderQueue::Collect()) {
         if (item.canvas) {
-            DrawCanvas(*item.canvas);
+            if (!item.canvas->hiddenFromView())
+                DrawCanvas(*item.canvas);
         } else if (camera_) {
             DrawRenderer(*item.renderer);
         }
     }
     list_ = nullptr;
+}
+
+void SceneDrawer::Record(DrawList& list, SDL_Rect viewport, const PictureFraming& framing) {
+    Begin(list, viewport, &framing);
+    list.Reset(viewport, ToSdl(framing.background));
+    const Vector3 size = framing.area.size();
+    if (size.x > 0.0f && size.y > 0.0f) {
+        for (const engine::RenderItem& item : engine::RenderQueue::Collect()) {
+            if (!item.canvas && framing.keep(*item.renderer))
+                DrawRenderer(*item.renderer);
+        }
+    }
+    list_ = nullptr;
+    framing_ = nullptr;
 }
 
 void SceneDrawer::EndFrame() {

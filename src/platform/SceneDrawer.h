@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Material.h"
 #include "engine/Rect.h"
 #include "engine/Texture2D.h"
 #include "engine/Vector2.h"
 #include "platform/DrawList.h"
+#include "platform/PictureFraming.h"
 #include "platform/FontLocator.h"
 #include "platform/SpriteMaskCompositor.h"
 #include "platform/SurfaceCompositor.h"
@@ -42,6 +45,8 @@ class SceneDrawer {
     // Records the current frame: the game screen (Screen's size, origin bottom left) is stretched over
     // viewport, given in the renderer's output pixels (origin top left).
     void Record(DrawList& list, SDL_Rect viewport);
+    // Records a picture of part of the world instead, stretched over viewport.
+    void Record(DrawList& list, SDL_Rect viewport, const PictureFraming& framing);
     // Takes the mask changes drawn this frame and frees textures nothing drew.
     void EndFrame();
 
@@ -65,6 +70,7 @@ class SceneDrawer {
 
     SDL_FPoint ToOutput(engine::Vector2 screen) const;
     SDL_FPoint WorldToOutput(engine::Vector3 world) const;
+    void Begin(DrawList& list, SDL_Rect viewport, const PictureFraming* framing);
     void DrawRenderer(engine::Renderer& renderer);
     void DrawSprite(const engine::SpriteRenderer& sprite);
     void DrawLine(const engine::LineRenderer& line);
@@ -91,6 +97,7 @@ class SceneDrawer {
 
     DrawList* list_ = nullptr;
     const engine::Camera* camera_ = nullptr;
+    const PictureFraming* framing_ = nullptr;
     SDL_Rect viewport_{0, 0, 0, 0};
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

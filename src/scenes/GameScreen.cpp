@@ -27,9 +27,10 @@
 #include "game/ui/TweenAlphaOnce.h"
 #include "game/ui/TweenScale.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ChallengeScreen.h"
 #include "scenes/FlagSelectionPanel.h"
 #include "scenes/MagicGalleryPanel.h"
-#include "scenes/ChallengeScreen.h"
+#include "scenes/MyPicturesPanel.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/LevelKit.h"
 
@@ -624,6 +625,7 @@ LevelScreen BuildLevelScreen() {
     BuildParticles(screen);
     BuildSettingsPanel(screen, canvas, settingsOpener);
     BuildSkinShopPanel(screen, canvas, ui.transform());
+    screen.myPictures = &BuildMyPictures(canvas.transform(), ui.transform());
     BuildLoadingPanel(screen, canvas.transform());
     BuildNoVideoNotice(canvas);
     screen.rateUs = game::RateUsPanel::inst ? game::RateUsPanel::inst.get() : &BuildRatingPrompt();

@@ -52,6 +52,7 @@ struct LevelScreen {
     // Closes the open panel on the back key; side panels add themselves.
     game::BackKey* backKey = nullptr;
     engine::GameObject* magicGallery = nullptr;
+    engine::GameObject* myPictures = nullptr;
     // Lock badge for the palette's reward colour.
     engine::Template lockBadge;
     // Buttons bound to the screen controller by BindLevelScreen.
@@ -126,6 +127,8 @@ void BindLevelScreen(const LevelScreen& screen, Controller& controller) {
     controller.lockObj = screen.lockBadge;
     controller.magicGallery = screen.magicGallery;
     controller.objectsToCheck.emplace_back(screen.magicGallery);
+    controller.myPictures = screen.myPictures;
+    controller.objectsToCheck.emplace_back(screen.myPictures);
     screen.nextButton->onClick.Add(CallOn(controller, &Controller::NextLevel));
     screen.restartButton->onClick.Add(CallOn(controller, &Controller::RestartScene));
     screen.skipButton->onClick.Add(CallOn(controller, &Controller::SkipLevel));

@@ -113,6 +113,7 @@ game::MagicLevel& BuildPicture(const content::MagicArt& art, int index, Transfor
     level.paintItem = &item;
     level.boundingCollider = &BuildCollider(GameObject::Create("Area", &object.transform()), {art.area});
     level.checkCount = art.checkCount;
+    level.pictureName = art.name;
     level.finalPosition = engine::Vector3(art.finalPosition);
     level.finalScale = art.finalScale;
     object.SetActive(false);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Tape.h"
+#include "engine/Transform.h"
 
 #include "engine/Event.h"
 
@@ -15,6 +22,7 @@ struct RunState {
     bool isMarkerAllowed = true;
     bool keepGalleryActive = false;
     bool keepMagicGalleryActive = false;
+    bool keepMyPicturesActive = false;
     int megaLevelIndex = 0;
     bool keepFlagSelectionActive = false;
     bool isComingFromFlagPopup = false;
@@ -22,6 +30,14 @@ struct RunState {
     int flagLevelIndex = 0;
     int maskLastIndex = 12;
     int magicLevelIndex = 0;
+    // A kept picture played again (PictureKeeping): its mode and name; empty mode when none is.
+    std::string colourAgainMode;
+    std::string colourAgainName;
+    // A kept picture's play replayed from its tape (PictureKeeping): the tape, how many steps each
+    // drawn frame runs, and who is told of the finished picture instead of keeping it.
+    std::shared_ptr<const engine::Tape> replay;
+    int replaySteps = 1;
+    std::function<void(const engine::Transform&)> replayFinished;
 
     // Read by every scratch card (AdCaller).
     bool ispaint = false;
@@ -39,6 +55,11 @@ struct RunState {
 
     static RunState& Current();
     static void Reset();
+
+    // The flags and indices above that shape a screen (not the picture-keeping ones), by name, and
+    // setting them back; unknown names are ignored.
+    std::vector<std::pair<std::string, int>> Values() const;
+    void SetValues(const std::vector<std::pair<std::string, int>>& values);
 };
 
 }  // namespace game

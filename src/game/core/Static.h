@@ -13,6 +13,7 @@ public:
     static inline bool& isMarkerAllowed = RunState::Current().isMarkerAllowed;
     static inline bool& keepGalleryActive = RunState::Current().keepGalleryActive;
     static inline bool& keepMagicGalleryActive = RunState::Current().keepMagicGalleryActive;
+    static inline bool& keepMyPicturesActive = RunState::Current().keepMyPicturesActive;
     static inline int& megaLevelIndex = RunState::Current().megaLevelIndex;
     static inline bool& keepFlagSelectionActive = RunState::Current().keepFlagSelectionActive;
     static inline bool& isComingFromFlagPopup = RunState::Current().isComingFromFlagPopup;

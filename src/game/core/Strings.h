@@ -63,6 +63,18 @@ inline constexpr const char* ConsentTitle = "consent-title";
 inline constexpr const char* ConsentMessage = "consent-message";
 inline constexpr const char* Agree = "agree";
 inline constexpr const char* Decline = "decline";
+inline constexpr const char* MyPictures = "my-pictures";
+inline constexpr const char* MyPicturesOpener = "my-pictures-opener";
+inline constexpr const char* NoPicturesYet = "no-pictures-yet";
+inline constexpr const char* Save = "save";
+inline constexpr const char* ColourAgain = "colour-again";
+inline constexpr const char* Watch = "watch";
+inline constexpr const char* SaveVideo = "save-video";
+inline constexpr const char* SavedTo = "saved-to";
+inline constexpr const char* VideoSavedTo = "video-saved-to";
+inline constexpr const char* SavingVideo = "saving-video";
+inline constexpr const char* NotSaved = "not-saved";
+inline constexpr const char* CannotWatch = "cannot-watch";
 }  // namespace TextKeys
 
 // One string table per language. Chinese holds the texts the game has always shown.

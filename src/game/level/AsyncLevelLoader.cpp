@@ -10,6 +10,15 @@ void AsyncLevelLoader::OnDestroy() {
     load_.Release();
 }
 
+std::vector<std::string> AsyncLevelLoader::PictureNames() const {
+    std::vector<std::string> names;
+    for (const auto& reference : levels) {
+        const std::string& key = reference.key();
+        names.push_back(key.substr(key.find('/') + 1));
+    }
+    return names;
+}
+
 void AsyncLevelLoader::LoadLevel(const std::string& table) {
     engine::Debug::Log(LogLines::AsyncLoadCalled);
     if (levelIndex < 0 || levelIndex >= levelCount) {

@@ -22,6 +22,9 @@ class AsyncLevelLoader : public engine::Behaviour {
 
     void OnDestroy() override;
 
+    // The picture names of the table, by index: the part of each key after its table's name.
+    std::vector<std::string> PictureNames() const;
+
   protected:
     // Starts loading levels[levelIndex]. An index outside the table, named by `table` in the error
     // log, leaves the scene without a level, as a failed load does.

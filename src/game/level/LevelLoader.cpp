@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Random.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
@@ -21,7 +22,9 @@ void LevelLoader::Awake() {
 void LevelLoader::OnEnable() {
     levelIndex = 0;
     const int stored = Preferences::Level();
-    if (stored < levelCount) {
+    if (auto again = PictureKeeping::AgainIndex(PictureKeeping::kMain, PictureNames())) {
+        levelIndex = *again;
+    } else if (stored < levelCount) {
         levelIndex = stored;
     } else if (levelCount > Static::maskLastIndex + 1) {
         // Past the end of the table every entry into the scene draws a main-mode level anew, unless
@@ -41,16 +44,19 @@ void LevelLoader::LoadFailed() {
 }
 
 void LevelLoader::LevelCreated() {
-    if (auto* manager = level->GetComponent<LevelManager>())
+    // A picture coloured again leaves the kept progress alone.
+    auto* manager = level->GetComponent<LevelManager>();
+    if (manager && !PictureKeeping::ColouringAgain())
         manager->progressSlot = LevelSlot::Sequence(levelIndex);
     UIManager* screen = UIManager::instance.get();
     if (screen) {
-        screen->levelManager = level->GetComponent<LevelManager>();
+        screen->levelManager = manager;
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);
     }
     const int stored = Preferences::Level();
-    if (stored < static_cast<int>(levels.size()) && stored == levelIndex) {
+    if (stored < static_cast<int>(levels.size()) && stored == levelIndex &&
+        !PictureKeeping::ColouringAgain()) {
         Static::GA_LevelStartEvent(levelIndex + 1);
         TrackMilestone(levelIndex + 1);
     }

@@ -13,6 +13,7 @@
 #include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/LogLines.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/CameraFocus.h"
@@ -103,6 +104,8 @@ bool StrokeController::HasConsistentStrokes() const {
 }
 
 void StrokeController::Start() {
+    if (spriteCardsParent)
+        PictureKeeping::LevelStarted(spriteCardsParent->transform());
     if (!HasConsistentStrokes())
         return;
     SetStartAndEndPoints();
@@ -416,6 +419,7 @@ void StrokeController::PaintMarkerActive() {
 
 void StrokeController::LevelComplete() {
     DisableCameraFocus();
+    KeepPicture();
     if (isFlagGame) {
         PlayCompletion(kFlagCompletionCamera, endsize * kFlagCompletionShare);
         if (FlagScreen::current)
@@ -424,6 +428,15 @@ void StrokeController::LevelComplete() {
     }
     PlayCompletion({0.0f, campos, kCameraDepth}, endsize);
     ScreenLevelComplete();
+}
+
+void StrokeController::KeepPicture() const {
+    if (!spriteCardsParent)
+        return;
+    const char* mode = isFlagGame               ? PictureKeeping::kFlag
+                       : maskMode.get() == this ? PictureKeeping::kMask
+                                                : PictureKeeping::kMain;
+    PictureKeeping::KeepFinished(spriteCardsParent->transform(), mode, pictureName);
 }
 
 void StrokeController::PlayCompletion(engine::Vector3 cameraPosition, float scale) {

@@ -74,6 +74,8 @@ class StrokeController : public engine::Behaviour {
     // Where the level's progress is kept, set by its loader before the level starts; a level
     // without one keeps none.
     std::optional<LevelSlot> progressSlot;
+    // The picture's name, under which the finished picture is kept.
+    std::string pictureName;
 
     void Start() override;
 
@@ -168,6 +170,8 @@ class StrokeController : public engine::Behaviour {
     void ChangeStroke();
     void SwapToNextMarker(Marker& previous);
     void PlayCompletion(engine::Vector3 cameraPosition, float scale);
+    // The finished picture, as it stands before the completion animation, goes to the kept pictures.
+    void KeepPicture() const;
 
     std::string levelKind_;
 };

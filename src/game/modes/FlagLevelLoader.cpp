@@ -1,5 +1,6 @@
 #include "game/modes/FlagLevelLoader.h"
 
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
@@ -16,12 +17,15 @@ void FlagLevelLoader::Awake() {
 }
 
 void FlagLevelLoader::OnEnable() {
-    levelIndex = Static::flagLevelIndex;
+    levelIndex =
+        PictureKeeping::AgainIndex(PictureKeeping::kFlag, PictureNames()).value_or(Static::flagLevelIndex);
     LoadLevel("flag table");
 }
 
 void FlagLevelLoader::LevelCreated() {
-    if (auto* manager = level->GetComponent<LevelManager>())
+    // A flag coloured again leaves the kept progress alone.
+    auto* manager = level->GetComponent<LevelManager>();
+    if (manager && !PictureKeeping::ColouringAgain())
         manager->progressSlot = LevelSlot::Flag(levelIndex);
     if (FlagManager* screen = FlagManager::inst.get()) {
         screen->levelManager = level->GetComponent<LevelManager>();
@@ -29,7 +33,7 @@ void FlagLevelLoader::LevelCreated() {
         screen->SetLevelImage(levelIndex);
         ScreenFlow::SetActive(screen->uiPanel, true);
     }
-    if (Preferences::GetFlagLevelComplete(levelIndex) == 0)
+    if (Preferences::GetFlagLevelComplete(levelIndex) == 0 && !PictureKeeping::ColouringAgain())
         Static::FlagLevelStartEvent(levelIndex + 1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/Strings.h"
@@ -47,6 +48,11 @@ void FlagManager::Vibrate(long milliseconds) {
 }
 
 void FlagManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     if (levelManager)
         levelManager->ForgetProgress();
     MarkFlagComplete();

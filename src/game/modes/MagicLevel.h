@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -25,6 +27,8 @@ class MagicLevel : public engine::Behaviour {
     engine::Ref<engine::Collider2D> boundingCollider;
     // Stamps to lay before the picture can be confirmed.
     int checkCount = 0;
+    // The picture's name, under which the finished picture is kept.
+    std::string pictureName;
     engine::Vector3 finalPosition;
     float finalScale = 1.0f;
 

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/Marker.h"
@@ -24,7 +25,10 @@ void MagicManager::Start() {
     gameAudio = GameAudio::instance;
     if (gameAudio)
         gameAudio->PlayBGM();
-    levelIndex = Static::magicLevelIndex;
+    std::vector<std::string> names;
+    for (const auto& picture : levels)
+        names.push_back(picture ? picture->pictureName : std::string());
+    levelIndex = PictureKeeping::AgainIndex(PictureKeeping::kMagic, names).value_or(Static::magicLevelIndex);
     LevelLoad(levelIndex);
 }
 
@@ -35,6 +39,7 @@ void MagicManager::LevelLoad(int index) {
     }
     level = levels[static_cast<std::size_t>(index)];
     level->gameObject().SetActive(true);
+    PictureKeeping::LevelStarted(level->transform());
 }
 
 void MagicManager::Update() {
@@ -57,6 +62,7 @@ void MagicManager::Completed() {
     if (level) {
         if (level->paintItem)
             level->paintItem->CompletePaint();
+        PictureKeeping::KeepFinished(level->transform(), PictureKeeping::kMagic, level->pictureName);
         level->SetToFinalState();
     }
     if (gameAudio)
@@ -65,6 +71,10 @@ void MagicManager::Completed() {
 
 void MagicManager::NextPressed() {
     ScreenFlow::PlayClick();
+    if (PictureKeeping::ColouringAgain()) {
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     Preferences::SetMagicLevelComplete(levelIndex);
     Static::LoadScene();
 }

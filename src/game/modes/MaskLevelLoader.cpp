@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelMilestones.h"
@@ -26,10 +27,17 @@ void MaskLevelLoader::OnEnable() {
     // Beyond the table any mask level may come up.
     levelIndex = inTable ? stored : engine::Random::Range(0, levelCount);
     if (auto order = RemoteLevelOrder::For(levels.size(), "levels")) RemoteLevelOrder::Apply(*order, levels, currentOrder);
+    std::vector<std::string> names;
+    for (const engine::Template& entry : levels)
+        names.push_back(entry.name());
+    const std::optional<int> again = PictureKeeping::AgainIndex(PictureKeeping::kMask, names);
+    if (again)
+        levelIndex = *again;
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
     MaskLevelManager* manager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
-    if (manager)
+    // A picture coloured again leaves the kept progress alone.
+    if (manager && !again)
         manager->progressSlot = LevelSlot::Sequence(levelIndex);
     if (screen) {
         screen->levelManager = manager;
@@ -42,7 +50,7 @@ void MaskLevelLoader::OnEnable() {
                     MaskUIManager::instance->RewardForSkipLevel();
             });
     }
-    if (inTable && stored == levelIndex) {
+    if (inTable && stored == levelIndex && !again) {
         Static::GA_LevelStartEvent(levelIndex + 1);
         TrackMilestone(levelIndex + 1);
     }

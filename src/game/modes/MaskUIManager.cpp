@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Static.h"
@@ -65,7 +66,8 @@ bool MaskUIManager::IsFlagPopup() const { return Preferences::FlagPopup() == 0; 
 
 void MaskUIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel()) StartCoroutine(RatingCheck());
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
+        StartCoroutine(RatingCheck());
 }
 
 engine::Routine MaskUIManager::RatingCheck() {
@@ -74,6 +76,11 @@ engine::Routine MaskUIManager::RatingCheck() {
 }
 
 void MaskUIManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     if (levelManager)
         levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);

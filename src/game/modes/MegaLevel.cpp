@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/Marker.h"
@@ -54,8 +55,11 @@ void MegaLevel::Start() {
         marker = pointer->gameObject().GetComponent<Marker>();
     }
     // A stored index below -1 can only come from a damaged store; it starts the picture afresh.
-    index = std::max(
-        0, engine::Mathf::SaturatingAdd(Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex), 1));
+    // A kept picture coloured again starts afresh and leaves the stored progress alone.
+    index = PictureKeeping::ColouringAgain()
+                ? 0
+                : std::max(0, engine::Mathf::SaturatingAdd(
+                                  Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex), 1));
     for (int part = 0; part < index && part < PartCount(); ++part)
         ShowFinishedPart(part);
     if (isCustomCameraSetting)
@@ -194,7 +198,8 @@ void MegaLevel::Next() {
     for (const auto& indicator : currentCardHolder.indicators)
         if (indicator)
             indicator->SetActive(false);
-    Preferences::SetMegaLevelDrawIndex(Static::megaLevelIndex, index);
+    if (!PictureKeeping::ColouringAgain())
+        Preferences::SetMegaLevelDrawIndex(Static::megaLevelIndex, index);
     engine::Debug::Log("Mega picture " + std::to_string(Static::megaLevelIndex + 1) + ": part " +
                        std::to_string(index + 1) + " of " + std::to_string(PartCount()) + " finished");
     index += 1;

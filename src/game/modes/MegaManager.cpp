@@ -1,12 +1,14 @@
 #include "game/modes/MegaManager.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
-#include "engine/SingleInstance.h"
 #include "engine/Debug.h"
+#include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/modes/MegaLevel.h"
@@ -25,6 +27,11 @@ void MegaManager::Awake() {
 void MegaManager::Start() {
     if (GameAudio::instance)
         GameAudio::instance->PlayBGM();
+    std::vector<std::string> names;
+    for (const engine::Template& entry : megaLevels)
+        names.push_back(entry.name());
+    if (const auto again = PictureKeeping::AgainIndex(PictureKeeping::kMega, names))
+        Static::megaLevelIndex = *again;
     const int picture = Static::megaLevelIndex;
     if (picture < 0 || picture >= static_cast<int>(megaLevels.size())) {
         // A stale or corrupt index: nothing to colour, so the player goes back to the level screens.
@@ -35,9 +42,14 @@ void MegaManager::Start() {
     }
     if (finalimg && picture < static_cast<int>(finalsp.size()))
         finalimg->SetSprite(finalsp[static_cast<std::size_t>(picture)]);
-    if (engine::GameObject* object = engine::Instantiate(megaLevels[static_cast<std::size_t>(picture)]))
+    pictureName_ = names[static_cast<std::size_t>(picture)];
+    if (engine::GameObject* object = engine::Instantiate(megaLevels[static_cast<std::size_t>(picture)])) {
         level = object->GetComponent<MegaLevel>();
-    Static::GA_LevelStartEvent1(picture + 1);
+        if (engine::Transform* drawn = object->transform().Find(kPictureChild))
+            PictureKeeping::LevelStarted(*drawn);
+    }
+    if (!PictureKeeping::ColouringAgain())
+        Static::GA_LevelStartEvent1(picture + 1);
     AdCaller::ispaint = true;
     AdCaller::isMegaLevel = true;
 }
@@ -50,6 +62,11 @@ void MegaManager::TickPressed() {
 }
 
 void MegaManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        ScreenFlow::PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     const int drawIndex = Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex);
     if (MegaMarks::Completion(drawIndex) == 0)
         MegaMarks::SetCompletion(drawIndex);
@@ -69,6 +86,8 @@ void MegaManager::Booster() {
 }
 
 void MegaManager::LevelComplete() {
+    if (engine::Transform* drawn = PictureKeeping::CurrentPicture())
+        PictureKeeping::KeepFinished(*drawn, PictureKeeping::kMega, pictureName_);
     ScreenFlow::ShowCompletion(completePanel, bgsp, _bgcolor, flasheffect, uiPanel, particles);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -41,6 +43,11 @@ class MegaManager : public engine::Behaviour {
     void BackPressed();
     void Booster();
     void LevelComplete();
+
+  private:
+    // The child of a mega level object that holds what the picture draws.
+    static constexpr const char* kPictureChild = "Picture";
+    std::string pictureName_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::ofstream file;
     std::vector<AnalyticsCapture*> captures;
+    bool paused = false;
 };
 
 LogState& State() {
@@ -33,11 +34,17 @@ void AnalyticsLog::Close() { State().file.close(); }
 
 void AnalyticsLog::Append(const nlohmann::ordered_json& record) {
     LogState& state = State();
+    if (state.paused)
+        return;
     if (state.file.is_open()) {
         state.file << record.dump() << '\n';
         state.file.flush();
     }
     for (AnalyticsCapture* capture : state.captures) capture->records_.push_back(record);
+}
+
+void AnalyticsLog::SetPaused(bool paused) {
+    State().paused = paused;
 }
 
 AnalyticsCapture::AnalyticsCapture() { State().captures.push_back(this); }

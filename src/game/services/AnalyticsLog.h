@@ -13,6 +13,8 @@ public:
     static bool Open(const std::string& path);
     static void Close();
     static void Append(const nlohmann::ordered_json& record);
+    // While paused nothing is recorded (a replay of old play reports nothing anew).
+    static void SetPaused(bool paused);
 };
 
 // Collects the records written while alive; for tests.

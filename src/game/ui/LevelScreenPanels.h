@@ -43,6 +43,7 @@ class LevelScreenPanels {
     // Galleries reopened when a side mode asks for it on return.
     engine::Ref<engine::GameObject> galleryPanel;
     engine::Ref<engine::GameObject> magicGallery;
+    engine::Ref<engine::GameObject> myPictures;
     // Panels that suspend marker input while open.
     engine::Ref<engine::GameObject> gallery;
     engine::Ref<engine::GameObject> megalvlUnlockPanel;

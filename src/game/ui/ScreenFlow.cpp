@@ -10,6 +10,7 @@
 #include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
@@ -38,6 +39,9 @@ void ScreenFlow::StartScreen(const LevelScreenPanels& screen) {
     } else if (Static::keepMagicGalleryActive) {
         Static::keepMagicGalleryActive = false;
         SetActive(screen.magicGallery, true);
+    } else if (Static::keepMyPicturesActive) {
+        Static::keepMyPicturesActive = false;
+        SetActive(screen.myPictures, true);
     }
     AdCaller::ispaint = false;
     AdCaller::isMegaLevel = false;
@@ -85,6 +89,9 @@ bool ScreenFlow::IsThirdLevel() {
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {
+    // A kept picture played again is no step in the level sequence.
+    if (PictureKeeping::ColouringAgain())
+        return false;
     Preferences::SetLevelNumber(engine::Mathf::SaturatingAdd(Preferences::LevelNumber(), 1));
     if (Preferences::Level() >= levelCount)
         return false;

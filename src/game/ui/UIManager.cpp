@@ -9,6 +9,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/LogLines.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Strings.h"
@@ -70,7 +71,7 @@ void UIManager::Update() {
 
 void UIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
-    if (ScreenFlow::IsThirdLevel())
+    if (ScreenFlow::IsThirdLevel() && !PictureKeeping::ColouringAgain())
         StartCoroutine(_rateUsPanel());
 }
 
@@ -81,6 +82,11 @@ engine::Routine UIManager::_rateUsPanel() {
 }
 
 void UIManager::NextLevel() {
+    if (PictureKeeping::ColouringAgain()) {
+        PlayClick();
+        PictureKeeping::FinishColourAgain();
+        return;
+    }
     if (levelManager)
         levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);

@@ -66,6 +66,7 @@ void WireStrokeController(Controller& manager, const LevelFrame& frame, const co
     manager.endPoint = &BuildPoint(level, "End Point");
     manager.compliment = &BuildCompliment(level, kit);
     manager.spriteCardsParent = frame.picture;
+    manager.pictureName = art.name;
     manager.canvas = frame.canvas;
     manager.dotSprite = kit.dot;
     manager.crossSprite = kit.cross;
