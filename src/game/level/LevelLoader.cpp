@@ -44,9 +44,8 @@ void LevelLoader::LoadFailed() {
 }
 
 void LevelLoader::LevelCreated() {
-    // A picture coloured again leaves the kept progress alone.
     auto* manager = level->GetComponent<LevelManager>();
-    if (manager && !PictureKeeping::ColouringAgain())
+    if (manager && LevelSlot::Kept())
         manager->progressSlot = LevelSlot::Sequence(levelIndex);
     UIManager* screen = UIManager::instance.get();
     if (screen) {

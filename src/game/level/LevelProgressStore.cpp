@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/LogLines.h"
+#include "game/core/PictureKeeping.h"
 #include "game/core/StoreKeys.h"
 
 namespace game {
@@ -49,6 +50,10 @@ LevelSlot LevelSlot::Sequence(int levelIndex) {
 LevelSlot LevelSlot::Flag(int flagIndex) {
     return {std::string(StoreKeys::SavedFlagLevel) + "_" + std::to_string(flagIndex),
             "FlagLevel" + std::to_string(flagIndex + 1), flagIndex};
+}
+
+bool LevelSlot::Kept() {
+    return !PictureKeeping::ColouringAgain() || PictureKeeping::Replaying();
 }
 
 void LevelProgressStore::Save(const LevelSlot& slot, const LevelProgress& progress) {

@@ -18,6 +18,11 @@ struct LevelSlot {
     // The main and mask levels share one slot: only the stored level can be half done.
     static LevelSlot Sequence(int levelIndex);
     static LevelSlot Flag(int flagIndex);
+
+    // Whether the level about to be played keeps its progress: not while the player colours a kept
+    // picture again, which leaves every stored value alone; a watched replay does, in the copy of the
+    // store it plays on, so it resumes where the play it shows resumed.
+    static bool Kept();
 };
 
 // Level progress in the preference store, one row per field, written together in one transaction.

@@ -137,11 +137,10 @@ std::optional<LevelProgress> StrokeController::KeptProgress() {
     progress_.levelIndex = progressSlot->levelIndex;
     progress_.picture = shape.picture;
     std::optional<LevelProgress> kept = LevelProgressStore::Load(*progressSlot);
-    if (!kept)
+    // Progress of another level sharing the slot is left for that level.
+    if (!kept || kept->levelIndex != progressSlot->levelIndex)
         return std::nullopt;
-    std::string mismatch = kept->levelIndex == progressSlot->levelIndex
-                               ? kept->MismatchWith(shape)
-                               : "it belongs to level index " + std::to_string(kept->levelIndex);
+    const std::string mismatch = kept->MismatchWith(shape);
     if (!mismatch.empty()) {
         engine::Debug::LogError(LogLines::SavedProgressOf + progressSlot->label + " dropped: " + mismatch);
         ForgetProgress();

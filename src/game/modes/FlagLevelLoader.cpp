@@ -23,9 +23,8 @@ void FlagLevelLoader::OnEnable() {
 }
 
 void FlagLevelLoader::LevelCreated() {
-    // A flag coloured again leaves the kept progress alone.
     auto* manager = level->GetComponent<LevelManager>();
-    if (manager && !PictureKeeping::ColouringAgain())
+    if (manager && LevelSlot::Kept())
         manager->progressSlot = LevelSlot::Flag(levelIndex);
     if (FlagManager* screen = FlagManager::inst.get()) {
         screen->levelManager = level->GetComponent<LevelManager>();

@@ -36,8 +36,7 @@ void MaskLevelLoader::OnEnable() {
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
     MaskLevelManager* manager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
-    // A picture coloured again leaves the kept progress alone.
-    if (manager && !again)
+    if (manager && LevelSlot::Kept())
         manager->progressSlot = LevelSlot::Sequence(levelIndex);
     if (screen) {
         screen->levelManager = manager;

@@ -182,11 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MismatchCase{"another picture", LevelResume::Kept(1, {}, LevelProgress::kNoColor, 1),
                      "Saved progress of Level4 dropped: it was made on another version of the picture"},
-        MismatchCase{"another level", LevelResume::Kept(1, {}, LevelProgress::kNoColor, 0, 7),
-                     "Saved progress of Level4 dropped: it belongs to level index 7"},
         MismatchCase{"a colour the palette lacks", LevelResume::Kept(2, {5}),
                      "Saved progress of Level4 dropped: group 1 has colour 5 outside its palette"}),
     MismatchName);
+
+// The sequence slot holds one level's progress; loading another level leaves it for its own.
+TEST_F(LevelResume, ProgressOfAnotherLevelIsLeftForThatLevel) {
+    LevelScene& level = Load({.strokes = 2}, Kept(1, {}, LevelProgress::kNoColor, 0, 7));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(level.level->currentStrokeIndex, 0);
+    EXPECT_FALSE(Finished(level.Stroke(0)));
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->levelIndex, 7);
+}
 
 using Leave = void (UIManager::*)();
 
