@@ -155,16 +155,51 @@ bool Write(sqlite3* db, const std::string& key, sqlite3_int64 value) {
     return sqlite3_step(write.stmt) == SQLITE_DONE;
 }
 
-bool WriteAll(Store& store) {
+sqlite3_int64 StoredOf(const Value& value) {
+    return value.stored;
+}
+sqlite3_int64 StoredOf(int value) {
+    return value;
+}
+
+// Writes every (key, value) row in one transaction: all of them land, or none does.
+template <typename Rows>
+bool WriteTogether(Store& store, const Rows& rows) {
     if (store.Exec("BEGIN") != SQLITE_OK)
         return false;
-    for (const auto& [key, value] : store.values) {
-        if (!Write(store.db, key, value.stored)) {
+    for (const auto& [key, value] : rows) {
+        if (!Write(store.db, key, StoredOf(value))) {
             store.Exec("ROLLBACK");
             return false;
         }
     }
-    return store.Exec("COMMIT") == SQLITE_OK;
+    if (store.Exec("COMMIT") == SQLITE_OK)
+        return true;
+    store.Exec("ROLLBACK");
+    return false;
+}
+
+bool WriteAll(Store& store) {
+    return WriteTogether(store, store.values);
+}
+
+// Runs a DELETE whose one parameter is text on the file, when there is one.
+void EraseStored(Store& store, const char* sql, const std::string& text) {
+    if (!store.db)
+        return;
+    Statement erase(store.db, sql);
+    if (!erase)
+        return;
+    sqlite3_bind_text(erase.stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(erase.stmt);
+}
+
+// The copy in memory takes the value; the revision moves when it changed.
+void Remember(Store& store, const std::string& key, int value) {
+    auto [entry, added] = store.values.try_emplace(key, Value{value});
+    if (added || entry->second.stored != value)
+        ++store.revision;
+    entry->second.stored = value;
 }
 
 std::string AsideName(const std::string& path) {
@@ -310,12 +345,19 @@ std::vector<std::pair<std::string, int>> PlayerPrefs::All() {
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Store& store = TheStore();
-    auto [entry, added] = store.values.try_emplace(key, Value{value});
-    if (added || entry->second.stored != value)
-        ++store.revision;
-    entry->second.stored = value;
+    Remember(store, key, value);
     if (store.db && !Write(store.db, key, value)) {
         Debug::LogError("Preference write of " + key + " failed: " + store.Error());
+    }
+}
+
+void PlayerPrefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+    Store& store = TheStore();
+    for (const auto& [key, value] : values)
+        Remember(store, key, value);
+    if (store.db && !WriteTogether(store, values)) {
+        Debug::LogError("Preference write of " + std::to_string(values.size()) +
+                        " values together failed: " + store.Error());
     }
 }
 
@@ -327,13 +369,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = TheStore();
     if (store.values.erase(key))
         ++store.revision;
-    if (!store.db)
-        return;
-    Statement erase(store.db, "DELETE FROM prefs WHERE key = ?1");
-    if (!erase)
-        return;
-    sqlite3_bind_text(erase.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(erase.stmt);
+    EraseStored(store, "DELETE FROM prefs WHERE key = ?1", key);
+}
+
+void PlayerPrefs::DeleteKeysWithPrefix(const std::string& prefix) {
+    Store& store = TheStore();
+    if (std::erase_if(store.values, [&](const auto& row) { return row.first.starts_with(prefix); }) > 0)
+        ++store.revision;
+    EraseStored(store, "DELETE FROM prefs WHERE substr(key, 1, length(?1)) = ?1", prefix);
 }
 
 void PlayerPrefs::DeleteAll() {

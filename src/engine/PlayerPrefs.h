@@ -34,8 +34,12 @@ class PlayerPrefs {
     /// defaultValue when the key is not stored.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
+    // Writes every pair in one transaction: after a crash either all of them are stored or none is.
+    static void SetInts(const std::vector<std::pair<std::string, int>>& values);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    // Removes every key that begins with prefix (matched literally, no wildcards).
+    static void DeleteKeysWithPrefix(const std::string& prefix);
     static void DeleteAll();
     // Every stored key with its value, by key; values that are no 32-bit integer are left out.
     static std::vector<std::pair<std::string, int>> All();

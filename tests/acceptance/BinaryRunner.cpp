@@ -1,13 +1,18 @@
 #include "BinaryRunner.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace acceptance {
 
@@ -35,6 +40,72 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     int raw = ::pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
+}
+
+namespace {
+// Long enough for the game to make a little progress (a few frames), short next to most steps a test
+// waits for.
+constexpr auto kRunSlice = std::chrono::microseconds(200);
+}  // namespace
+
+RunningGame::RunningGame(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {TRACETINT_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ != 0)
+        return;
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, STDOUT_FILENO);
+    ::dup2(devNull, STDERR_FILENO);
+    std::vector<char*> raw;
+    for (std::string& arg : argv)
+        raw.push_back(arg.data());
+    raw.push_back(nullptr);
+    ::execv(raw[0], raw.data());
+    ::_exit(127);
+}
+
+RunningGame::~RunningGame() {
+    Kill();
+}
+
+bool RunningGame::Exited() {
+    int status = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG | WUNTRACED) != pid_)
+        return pid_ <= 0;
+    if (WIFSTOPPED(status))
+        return false;
+    pid_ = -1;
+    return true;
+}
+
+bool RunningGame::PauseWhen(const std::function<bool()>& reached, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Exited())
+            return false;
+        ::kill(pid_, SIGCONT);
+        std::this_thread::sleep_for(kRunSlice);
+        ::kill(pid_, SIGSTOP);
+        int status = 0;
+        // The pause has taken effect once the game reports itself stopped.
+        if (::waitpid(pid_, &status, WUNTRACED) != pid_ || !WIFSTOPPED(status)) {
+            pid_ = -1;
+            return false;
+        }
+        if (reached())
+            return true;
+    }
+    return false;
+}
+
+void RunningGame::Kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 DataDir::DataDir() {
@@ -73,9 +144,24 @@ std::string Sqlite(const DataDir& dir, const std::string& sql) {
     return out;
 }
 
+// Read in this process, since tests poll it between short slices of a running game.
 int StoredPreference(const DataDir& dir, const std::string& key) {
-    std::string value = Sqlite(dir, "SELECT value FROM prefs WHERE key = '" + key + "';");
-    return value.empty() ? -1 : std::stoi(value);
+    const std::string path = (dir.path() / "prefs.sqlite3").string();
+    sqlite3* db = nullptr;
+    int number = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &read, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(read, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            // A store the game holds locked at that moment gives no row, as a missing key does.
+            if (sqlite3_step(read) == SQLITE_ROW && sqlite3_column_type(read, 0) == SQLITE_INTEGER)
+                number = sqlite3_column_int(read, 0);
+        }
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return number;
 }
 
 std::vector<nlohmann::json> Analytics(const DataDir& dir) {

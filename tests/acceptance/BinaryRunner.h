@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +21,27 @@ RunResult RunGame(const std::vector<std::string>& args);
 // Runs any program from the folder `workingDir` and waits for it.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workingDir);
+
+// The real game running in the background, its output discarded; killed at the end if still running.
+class RunningGame {
+  public:
+    explicit RunningGame(const std::vector<std::string>& args);
+    ~RunningGame();
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // Lets the game run in short slices, pausing it (SIGSTOP) after each to ask reached(); returns
+    // with the game paused once reached() holds, false when the game ends or time runs out first.
+    bool PauseWhen(const std::function<bool()>& reached,
+                   std::chrono::seconds timeout = std::chrono::seconds(60));
+    // Ends the game with SIGKILL, as a phone or a crash would, and waits for it.
+    void Kill();
+
+  private:
+    bool Exited();
+
+    pid_t pid_ = -1;
+};
 
 // A fresh, empty data folder removed at the end of the test.
 class DataDir {
@@ -37,7 +62,7 @@ private:
 // Runs one statement with the sqlite3 tool on the folder's preference store; its output.
 std::string Sqlite(const DataDir& dir, const std::string& sql);
 
-// The stored value of a preference key, or -1 when it is not stored.
+// The stored value of a preference key, or -1 when it is not stored or the store cannot be read.
 int StoredPreference(const DataDir& dir, const std::string& key);
 
 // The records of the folder's analytics.jsonl, in order.

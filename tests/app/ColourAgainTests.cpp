@@ -4,6 +4,7 @@
 
 #include "PlayedScene.h"
 #include "engine/SceneManager.h"
+#include "game/level/LevelProgressStore.h"
 
 namespace {
 
@@ -31,6 +32,24 @@ TEST_F(ColourAgainTest, AKeptPictureColouredAgainLeavesProgressAndAnalyticsAlone
     EXPECT_EQ(rows[0].name, "strawberry");
     EXPECT_EQ(rows[0].mode, game::PictureKeeping::kMain);
     EXPECT_TRUE(fs::exists(dataDir / rows[0].file));
+}
+
+// The level left half done stays kept, whatever picture is coloured again meanwhile.
+TEST_F(ColourAgainTest, AKeptPictureColouredAgainLeavesTheHalfDoneLevelAlone) {
+    game::LevelProgress halfDone;
+    halfDone.levelIndex = kStoredLevel;
+    halfDone.strokes = 1;
+    game::LevelProgressStore::Save(game::LevelSlot::Sequence(kStoredLevel), halfDone);
+    engine::PictureRecord kept;
+    kept.name = "strawberry";
+    kept.mode = game::PictureKeeping::kMain;
+    ASSERT_TRUE(game::PictureKeeping::ColourAgain(kept));
+    tw.world.LoadPendingScene();
+    ASSERT_TRUE(PlayOnePicture([] { return !game::PictureKeeping::ColouringAgain(); }));
+
+    const auto stillKept = game::LevelProgressStore::Load(game::LevelSlot::Sequence(kStoredLevel));
+    ASSERT_TRUE(stillKept);
+    EXPECT_EQ(stillKept->strokes, 1);
 }
 
 // The same play from the level sequence moves the progress and reports it, so the test above can fail.

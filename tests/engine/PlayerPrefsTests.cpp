@@ -42,6 +42,37 @@ protected:
         std::string command = "sqlite3 '" + path + "' \"" + sql + "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
+    // A child process makes write(0), write(1), ... on the store as fast as it can and reports each
+    // one once it returns; it is killed mid-storm after `reports` reports. The last write reported.
+    int KillWriterAfter(int reports, void (*write)(int)) const {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0)
+            return -1;
+        pid_t child = ::fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            if (!PlayerPrefs::Open(path))
+                ::_exit(1);
+            for (int i = 0;; ++i) {
+                write(i);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i)
+                    ::_exit(1);
+            }
+        }
+        ::close(pipeFds[1]);
+        int last = -1, value = 0;
+        while (last < reports && ::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
+        ::kill(child, SIGKILL);
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
+        ::waitpid(child, nullptr, 0);
+        ::close(pipeFds[0]);
+        return last;
+    }
+
     std::string Bytes(const std::string& file) const {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -127,25 +158,8 @@ TEST_F(PlayerPrefsTest, ValueOutsideThirtyTwoBitsReadsDefault) {
 // A child process writes as fast as it can and reports each committed write; killing it
 // mid-storm must leave a store that opens with every reported value.
 TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (!PlayerPrefs::Open(path)) ::_exit(1);
-        for (int i = 0;; ++i) {
-            PlayerPrefs::SetInt(SlotKey(i), i);
-            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);
-        }
-    }
-    ::close(pipeFds[1]);
-    int last = -1, value = 0;
-    while (last < 800 && ::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
-    ::kill(child, SIGKILL);
-    while (::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
-    ::waitpid(child, nullptr, 0);
-    ::close(pipeFds[0]);
+    const int last = KillWriterAfter(800, [](int i) { PlayerPrefs::SetInt(SlotKey(i), i); });
+    ASSERT_GE(last, 800);
 
     LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(path));
@@ -157,6 +171,38 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledWriter) {
         const bool unreported = i == last - 499 && stored == last + 1;
         EXPECT_TRUE(stored == i || unreported) << "write " << i << " reads " << stored;
     }
+}
+
+// A writer killed while it stores values together leaves them together: all three from one commit.
+TEST_F(PlayerPrefsTest, WritesMadeTogetherSurviveAKilledWriterTogether) {
+    const int last = KillWriterAfter(300, [](int i) {
+        PlayerPrefs::SetInts({{"first", i}, {"middle", i}, {"last", i}});
+    });
+    ASSERT_GE(last, 300);
+
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    const int first = PlayerPrefs::GetInt("first", -1);
+    EXPECT_GE(first, last);
+    EXPECT_EQ(PlayerPrefs::GetInt("middle", -1), first);
+    EXPECT_EQ(PlayerPrefs::GetInt("last", -1), first);
+}
+
+TEST_F(PlayerPrefsTest, DeletingByPrefixMatchesThePrefixLiterally) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    for (const char* key : {"Saved_1", "Saved_2_x", "SavedX", "Saved%", "Other_Saved_1", "it's"})
+        PlayerPrefs::SetInt(key, 1);
+    PlayerPrefs::DeleteKeysWithPrefix("Saved_");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Saved_1"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Saved_2_x"));
+    // Neither "_" nor "%" is a wildcard, and a quote is bound like any character.
+    EXPECT_TRUE(PlayerPrefs::HasKey("SavedX"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("Saved%"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("Other_Saved_1"));
+    PlayerPrefs::DeleteKeysWithPrefix("Saved%");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Saved%"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("SavedX"));
+    PlayerPrefs::DeleteKeysWithPrefix("it'");
+    EXPECT_FALSE(PlayerPrefs::HasKey("it's"));
 }
 
 TEST_F(PlayerPrefsTest, BusyStoreIsLeftAloneAndPlayGoesOnInMemory) {

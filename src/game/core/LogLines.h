@@ -32,6 +32,13 @@ inline constexpr const char* NoPaletteForGroup = "Color Holders are less than ca
 inline constexpr const char* StartedColoring = "Stated Coloring";
 inline constexpr const char* ColorActive = "ColorActive";
 
+// Kept level progress: "Resumed LEVEL at stroke S of T" or "Resumed LEVEL at group G of H", S and G
+// the first one not yet finished; progress that cannot be used is named as dropped.
+inline constexpr const char* Resumed = "Resumed ";  // + level, " at ", part, " ", S, " of ", T
+inline constexpr const char* ResumedStroke = "stroke";
+inline constexpr const char* ResumedGroup = "group";
+inline constexpr const char* SavedProgressOf = "Saved progress of ";  // + level, " dropped: ", reason
+
 // Mode selection: the mega offer opened on a picture.
 inline constexpr const char* MegaOfferOpened = "Open";
 

@@ -35,4 +35,15 @@ inline constexpr const char* Language = "Language";
 inline constexpr const char* ColourMarks = "ColourMarks";
 inline constexpr const char* ReducedMotion = "ReducedMotion";
 
+// A level left half done. The level sequence keeps one under SavedLevel, each flag its own under
+// SavedFlagLevel + "_" + flag index; each field is the slot's prefix, "_" and the field's name.
+inline constexpr const char* SavedLevel = "SavedLevel";
+inline constexpr const char* SavedFlagLevel = "SavedFlagLevel";
+inline constexpr const char* SavedIndex = "Index";
+inline constexpr const char* SavedPicture = "Picture";
+inline constexpr const char* SavedStrokes = "Strokes";
+inline constexpr const char* SavedGroups = "Groups";
+inline constexpr const char* SavedColor = "Color";
+inline constexpr const char* SavedGroupColor = "GroupColor";  // + "_" + group index
+
 }  // namespace game::StoreKeys

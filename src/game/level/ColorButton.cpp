@@ -22,13 +22,6 @@ void StopSound() {
         GameAudio::instance->StopSound();
 }
 
-// The colour-reset button of the running screen.
-engine::GameObject* ColorResetButton() {
-    if (Static::IsMaskLevel())
-        return MaskUIManager::instance ? MaskUIManager::instance->ColorResetbtn.get() : nullptr;
-    return UIManager::instance ? UIManager::instance->ColorResetbtn.get() : nullptr;
-}
-
 StrokeController* RunningController() {
     if (Static::IsMaskLevel())
         return StrokeController::maskMode.get();
@@ -48,6 +41,12 @@ void ColorButton::Awake() {
 void ColorButton::SetColorToImage() {
     if (auto* image = GetComponent<engine::Image>())
         image->SetColor(color);
+}
+
+engine::GameObject* ColorButton::ColorResetButton() {
+    if (Static::IsMaskLevel())
+        return MaskUIManager::instance ? MaskUIManager::instance->ColorResetbtn.get() : nullptr;
+    return UIManager::instance ? UIManager::instance->ColorResetbtn.get() : nullptr;
 }
 
 ColorManager* ColorButton::Palette() const {

@@ -23,6 +23,9 @@ class ColorButton : public engine::Behaviour {
     void ColorRrewrd();
     void ColorRewardMask();
 
+    // The colour-reset button of the running screen, main or mask mode; null when there is none.
+    static engine::GameObject* ColorResetButton();
+
   private:
     ColorManager* Palette() const;
     void ClosePaletteAndPlayPick();

@@ -1,11 +1,14 @@
 #include "game/level/LevelLoader.h"
 
+#include <optional>
+
 #include "engine/Random.h"
 #include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/level/UnloadedPictureNotice.h"
 #include "game/ui/UIManager.h"
 
@@ -24,8 +27,11 @@ void LevelLoader::OnEnable() {
     } else if (stored < levelCount) {
         levelIndex = stored;
     } else if (levelCount > Static::maskLastIndex + 1) {
-        // Past the end of the table every entry into the scene draws a main-mode level anew.
-        levelIndex = engine::Random::Range(Static::maskLastIndex + 1, levelCount);
+        // Past the end of the table every entry into the scene draws a main-mode level anew, unless
+        // the one drawn before was left half done.
+        const std::optional<int> kept = LevelProgressStore::SequenceLevel();
+        const bool keptIsMain = kept && *kept > Static::maskLastIndex && *kept < levelCount;
+        levelIndex = keptIsMain ? *kept : engine::Random::Range(Static::maskLastIndex + 1, levelCount);
     }
     LoadLevel("level table");
 }
@@ -38,9 +44,12 @@ void LevelLoader::LoadFailed() {
 }
 
 void LevelLoader::LevelCreated() {
+    auto* manager = level->GetComponent<LevelManager>();
+    if (manager && LevelSlot::Kept())
+        manager->progressSlot = LevelSlot::Sequence(levelIndex);
     UIManager* screen = UIManager::instance.get();
     if (screen) {
-        screen->levelManager = level->GetComponent<LevelManager>();
+        screen->levelManager = manager;
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);
     }

@@ -1,6 +1,8 @@
 #include "game/level/PaintController.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -44,9 +46,51 @@ engine::GameObject* TickButton() {
 }  // namespace
 
 void PaintController::Start() {
+    if (!confirmedColors.empty())
+        StartCoroutine(ShowConfirmedGroups());
     if (!EnterGroup(cardIndex))
         return;
+    NextCollider();
     StartCoroutine(FillandSet());
+}
+
+void PaintController::ResumeAt(std::vector<engine::Color> confirmed, std::optional<engine::Color> picked) {
+    cardIndex = static_cast<int>(confirmed.size());
+    confirmedColors = std::move(confirmed);
+    pickedColor = picked;
+}
+
+engine::Routine PaintController::ShowConfirmedGroups() {
+    const std::size_t groups = std::min(confirmedColors.size(), cardHolders.size());
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (const auto& card : cardHolders[g].cards) {
+            if (!card)
+                continue;
+            card->gameObject().SetActive(true);
+            // These groups were coloured: their hints are gone, as they went at the first stroke.
+            if (auto* hint = card->gameObject().GetComponent<DrawArea>())
+                hint->StartedColoring();
+        }
+    }
+    // A card covers its picture when it starts, on the next frame; it is uncovered after that.
+    co_await engine::NextFrame{};
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (const auto& card : cardHolders[g].cards) {
+            if (!card)
+                continue;
+            if (engine::SpriteRenderer* sprite = CardSprite(*card))
+                sprite->SetColor(confirmedColors[g]);
+            if (card->Card)
+                card->Card->ClearInstantly();
+        }
+        LayerCards(cardHolders[g]);
+    }
+}
+
+void PaintController::ChoosePickedColour() {
+    if (pickedColor && LevelManager::instance)
+        LevelManager::instance->ChooseColourAgain(*pickedColor);
+    pickedColor.reset();
 }
 
 bool PaintController::EnterGroup(int index) {
@@ -71,6 +115,7 @@ engine::Routine PaintController::FillandSet() {
     FillCurrentCard();
     UpdateProgress();
     SendColorsToButtons();
+    ChoosePickedColour();
     engine::Debug::Log(LogLines::ColouringStep);
     co_await engine::WaitForSeconds{kPrepareStepSeconds};
     isChecking = true;
@@ -106,6 +151,8 @@ void PaintController::CheckCurrentCardStats() {
 
 void PaintController::NextCard() {
     engine::Debug::Log(LogLines::NextCard);
+    if (LevelManager::instance)
+        LevelManager::instance->GroupConfirmed();
     const int next = cardIndex + 1;
     if (next < static_cast<int>(cardHolders.size())) {
         isChecking = false;
@@ -179,6 +226,8 @@ void PaintController::ClearOnReward() {
     // stale low values would show the tick again on the next check.
     UpdateProgress();
     SendColorsToButtons();
+    if (LevelManager::instance)
+        LevelManager::instance->ColourCleared();
     isChecking = true;
 }
 
@@ -232,7 +281,11 @@ void PaintController::CallEndLevel() {
 }
 
 void PaintController::SetSpriteCardLayer() {
-    for (const auto& card : currentCardHolder.cards) {
+    LayerCards(currentCardHolder);
+}
+
+void PaintController::LayerCards(const CardHolder& holder) {
+    for (const auto& card : holder.cards) {
         if (!card)
             continue;
         if (engine::SpriteRenderer* sprite = CardSprite(*card))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -35,6 +36,11 @@ class PaintController : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
+    // Before it starts: colouring resumes after the groups given their colours in `confirmed`, with
+    // `picked` already chosen for the group after them.
+    void ResumeAt(std::vector<engine::Color> confirmed, std::optional<engine::Color> picked);
+    int GroupIndex() const { return cardIndex; }
+
     void NextCard();
     engine::Routine FillandSet();
     void SetCard();
@@ -52,6 +58,11 @@ class PaintController : public engine::Behaviour {
     void DrawAreaEnabled();
 
   private:
+    // The resumed confirmed groups as the tick left them: coloured in full, below the later groups.
+    engine::Routine ShowConfirmedGroups();
+    // The colour picked before the level was left is chosen again once the palette is shown.
+    void ChoosePickedColour();
+    void LayerCards(const CardHolder& holder);
     // Makes group index current and shows its cards; false (logged) when there is no such group.
     bool EnterGroup(int index);
     // Reward of the colour-reset offer.
@@ -63,6 +74,8 @@ class PaintController : public engine::Behaviour {
     float progressCheck = 0.1f;
     int sortingOrder = 0;
     std::vector<engine::Ref<DrawArea>> drawArea;
+    std::vector<engine::Color> confirmedColors;
+    std::optional<engine::Color> pickedColor;
 };
 
 }  // namespace game

@@ -12,10 +12,13 @@
 #include "engine/Tween.h"
 #include "game/core/Accessibility.h"
 #include "game/core/AdCaller.h"
+#include "game/core/LogLines.h"
 #include "game/core/PictureKeeping.h"
 #include "game/core/Static.h"
 #include "game/level/BoundingDragPositionType.h"
 #include "game/level/CameraFocus.h"
+#include "game/level/ColorButton.h"
+#include "game/level/ColorManager.h"
 #include "game/level/FlagScreen.h"
 #include "game/level/Marker.h"
 #include "game/level/Pen.h"
@@ -108,16 +111,104 @@ void StrokeController::Start() {
     SetStartAndEndPoints();
     SetAllItems();
     StartCoroutine(LineSetup());
+    if (std::optional<LevelProgress> kept = KeptProgress()) {
+        Resume(*kept);
+        if (!kept->Drawing(Shape()))
+            return;
+    }
     currentStrokeManager = strokes[currentStrokeIndex];
     StrokeBecameCurrent();
     Marker& marker = *markers[currentStrokeIndex];
     MarkerBecomingCurrent(marker);
-    SendMarkerToStroke(marker, kFirstMarkerSeconds, false);
+    // A resumed level's marker comes as it would after the stroke before.
+    SendMarkerToStroke(marker, currentStrokeIndex > 0 ? kMarkerChangeSeconds : kFirstMarkerSeconds, false);
     Invoke("SettingPoints", kSettingPointsDelay);
     if (CameraFocus::instance && currentStrokeManager->beforeStroke) {
         CameraFocus::instance->isFocusing = true;
         CameraFocus::instance->SetFocusObject(currentStrokeManager->beforeStroke->transform());
     }
+}
+
+std::optional<LevelProgress> StrokeController::KeptProgress() {
+    if (!progressSlot)
+        return std::nullopt;
+    const LevelShape shape = Shape();
+    progress_ = LevelProgress{};
+    progress_.levelIndex = progressSlot->levelIndex;
+    progress_.picture = shape.picture;
+    std::optional<LevelProgress> kept = LevelProgressStore::Load(*progressSlot);
+    // Progress of another level sharing the slot is left for that level.
+    if (!kept || kept->levelIndex != progressSlot->levelIndex)
+        return std::nullopt;
+    const std::string mismatch = kept->MismatchWith(shape);
+    if (!mismatch.empty()) {
+        engine::Debug::LogError(LogLines::SavedProgressOf + progressSlot->label + " dropped: " + mismatch);
+        ForgetProgress();
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void StrokeController::Resume(const LevelProgress& kept) {
+    progress_ = kept;
+    for (int i = 0; i < kept.strokes; ++i)
+        ShowFinishedStroke(i);
+    const LevelShape shape = Shape();
+    if (kept.Drawing(shape)) {
+        ResumeAtStroke(kept.strokes);
+        engine::Debug::Log(
+            ResumedLine(progressSlot->label, LogLines::ResumedStroke, kept.strokes + 1, shape.strokes));
+        return;
+    }
+    ResumeGroups(kept);
+    EnterColouringPhase();
+    AdCaller::ispaint = true;
+    currentStrokeIndex = 0;
+    PaintMarkerActive();
+    engine::Debug::Log(ResumedLine(progressSlot->label, LogLines::ResumedGroup, kept.groups() + 1,
+                                   static_cast<int>(shape.paletteSizes.size())));
+}
+
+std::string StrokeController::ResumedLine(const std::string& level, const char* part, int next, int count) {
+    return LogLines::Resumed + level + " at " + part + " " + std::to_string(next) + " of " +
+           std::to_string(count);
+}
+
+// As the stroke looks once its marker reached the end, without the marker's travel.
+void StrokeController::ShowFinishedStroke(int index) {
+    StrokesManager& stroke = *strokes[static_cast<std::size_t>(index)];
+    stroke.ShowFinished();
+    KeepInPicture(stroke.transform());
+    lines[static_cast<std::size_t>(index)]->gameObject().SetActive(false);
+    markers[static_cast<std::size_t>(index)]->gameObject().SetActive(false);
+}
+
+// The stroke's marker takes over from the first one, as when the previous stroke was finished.
+void StrokeController::ResumeAtStroke(int index) {
+    currentStrokeIndex = index;
+    StrokesManager& stroke = *strokes[static_cast<std::size_t>(index)];
+    if (stroke.beforeStroke)
+        stroke.beforeStroke->SetActive(true);
+    stroke.SetMaskStatus(true);
+    markers[static_cast<std::size_t>(index)]->gameObject().SetActive(true);
+}
+
+void StrokeController::ChooseColourAgain(engine::Color color) {
+    if (colorManager)
+        colorManager->CloseAllButtons();
+    if (engine::GameObject* reset = ColorButton::ColorResetButton(); reset && !isFlagGame)
+        reset->SetActive(true);
+    ColorChosen(color);
+}
+
+void StrokeController::SaveProgress() {
+    if (progressSlot)
+        LevelProgressStore::Save(*progressSlot, progress_);
+}
+
+void StrokeController::ForgetProgress() {
+    if (progressSlot)
+        LevelProgressStore::Clear(*progressSlot);
 }
 
 void StrokeController::SetStartAndEndPoints() {
@@ -171,15 +262,18 @@ void StrokeController::SendMarkerToStroke(Marker& marker, float seconds, bool af
             stroke->OnComplete(percent);
     });
     engine::Ref<Marker> travelling = &marker;
+    const int sentTo = currentStrokeIndex;
     engine::Tween::Move(marker.transform(), GetFirstPointOfStroke(), seconds)
         .SetOwner(*this)
-        .OnComplete([this, travelling, afterChange] {
+        .OnComplete([this, travelling, afterChange, sentTo] {
             if (!travelling)
                 return;
             // The effects source was switched off for the change of marker.
             if (afterChange)
                 Invoke("enableAudioSource", kAudioBackDelay);
-            MarkerArrived(*travelling);
+            // A pen may draw before its marker arrives; a stroke finished meanwhile needs no arrival.
+            if (progress_.strokes == sentTo)
+                MarkerArrived(*travelling);
         });
 }
 
@@ -213,6 +307,8 @@ void StrokeController::NextStroke() {
     EndPointState(false);
     StartPointState(false);
     currentStrokeIndex += 1;
+    progress_.strokes = currentStrokeIndex;
+    SaveProgress();
     if (compliment && endPoint) {
         compliment->transform().SetPosition(endPoint->position());
         compliment->SetActive(true);
@@ -271,20 +367,28 @@ void StrokeController::SwapToNextMarker(Marker& previous) {
 }
 
 void StrokeController::StrokesCompleted() {
-    if (lineRenderer)
-        lineRenderer->gameObject().SetActive(false);
-    StartColouring();
+    EnterColouringPhase();
     Marker& last = *markers[currentStrokeIndex - 1];
     engine::Tween::Move(last.transform(), farPos, kLastMarkerOutSeconds).SetOwner(*this).OnComplete([this] {
         EndStrokes();
     });
+}
+
+void StrokeController::EnterColouringPhase() {
+    if (lineRenderer)
+        lineRenderer->gameObject().SetActive(false);
+    StartColouring();
     for (const auto& object : afterStrokesObjects) {
         if (!object)
             continue;
         object->SetActive(true);
-        if (spriteCardsParent)
-            object->transform().SetParent(&spriteCardsParent->transform());
+        KeepInPicture(object->transform());
     }
+}
+
+void StrokeController::KeepInPicture(engine::Transform& object) const {
+    if (spriteCardsParent)
+        object.SetParent(&spriteCardsParent->transform());
 }
 
 void StrokeController::EndStrokes() {
@@ -296,7 +400,7 @@ void StrokeController::EndStrokes() {
 void StrokeController::PaintMarkerActive() {
     Static::isMarkerAllowed = false;
     DisableCameraFocus();
-    MoveMainCamera({0.0f, 0.0f, kCameraDepth}, kCameraHomeSeconds);
+    MoveMainCamera(engine::Vector3{0.0f, 0.0f, kCameraDepth} + ColouringCameraOffset(), kCameraHomeSeconds);
     Marker& marker = *markers[0];
     MarkerBecomingCurrent(marker);
     // The colouring marker still holds its stroke's follow percent; it shows no stroke end point.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "game/level/LevelProgress.h"
+#include "game/level/LevelProgressStore.h"
 
 namespace engine {
 class Canvas;
@@ -68,6 +71,9 @@ class StrokeController : public engine::Behaviour {
     float campos = 0.0f;
     // Completion goes to the flag screen.
     bool isFlagGame = false;
+    // Where the level's progress is kept, set by its loader before the level starts; a level
+    // without one keeps none.
+    std::optional<LevelSlot> progressSlot;
     // The picture's name, under which the finished picture is kept.
     std::string pictureName;
 
@@ -77,6 +83,9 @@ class StrokeController : public engine::Behaviour {
     void NextStroke();
     // A palette colour was chosen: colour the current group with it and start watching its progress.
     virtual void ColorChosen(engine::Color color) = 0;
+    // A resumed group's colour, picked before the level was left, is chosen again as its palette
+    // button chose it: palette closed, the colour-reset button shown outside the flag mode.
+    void ChooseColourAgain(engine::Color color);
     void StrokesCompleted();
     void EndStrokes();
     void PaintMarkerActive();
@@ -90,6 +99,14 @@ class StrokeController : public engine::Behaviour {
     void EndPointState(bool state);
     void StartPointPosition(engine::Vector3 position);
     void EndPointPosition(engine::Vector3 position);
+    // The level is finished, skipped or starts anew: its kept progress goes.
+    void ForgetProgress();
+    // Finished strokes and the objects shown after the strokes move under the picture's sprites.
+    void KeepInPicture(engine::Transform& object) const;
+
+    // The log line of a resumed level: part is LogLines::ResumedStroke or LogLines::ResumedGroup, next
+    // the 1-based first one not yet finished.
+    static std::string ResumedLine(const std::string& level, const char* part, int next, int count);
 
   protected:
     // levelKind names the kind of level in error logs ("Level", "Mask level").
@@ -120,10 +137,29 @@ class StrokeController : public engine::Behaviour {
     virtual void BoundToCurrentGroup(BoundingDragPositionType& dragBound) = 0;
     // The level's own completion screen, outside the flag mode.
     virtual void ScreenLevelComplete() = 0;
+    // Strokes and palettes, what kept progress must fit.
+    virtual LevelShape Shape() const = 0;
+    // A kept level resumes in its colouring phase: the colouring controller, not started yet, is
+    // told the groups confirmed and the colour picked.
+    virtual void ResumeGroups(const LevelProgress& kept) = 0;
+    // Where the camera stands in the colouring phase, from the picture's centre.
+    virtual engine::Vector3 ColouringCameraOffset() const { return {}; }
+
+    void SaveProgress();
+
+    // Progress so far; saved at each finished stroke, picked colour and confirmed group.
+    LevelProgress progress_;
 
   private:
     // One marker and one stroke card per stroke, all present; logged when not.
     bool HasConsistentStrokes() const;
+    // The kept progress of this level when it fits the level; one that does not is logged and dropped.
+    std::optional<LevelProgress> KeptProgress();
+    // Rebuilds the level as kept: finished strokes, then the current stroke or the colouring phase.
+    void Resume(const LevelProgress& kept);
+    void ShowFinishedStroke(int index);
+    void ResumeAtStroke(int index);
+    void EnterColouringPhase();
     void SetStartAndEndPoints();
     void SetAllItems();
     // Makes the current stroke's completion marker's end-reached callback and moves marker to the

@@ -30,19 +30,22 @@ StrokeController* StrokesManager::Controller() const {
     return levelManager.get();
 }
 
-void StrokesManager::OnComplete(double /*percent*/) {
+void StrokesManager::ShowFinished() {
     if (beforeStroke)
         beforeStroke->SetActive(false);
     if (afterStroke)
         afterStroke->SetActive(true);
+}
+
+void StrokesManager::OnComplete(double /*percent*/) {
+    ShowFinished();
     StrokeController* controller = Controller();
     if (!controller)
         return;
     if (controller->compliment)
         controller->compliment->SetActive(false);
     controller->NextStroke();
-    if (controller->spriteCardsParent)
-        transform().SetParent(&controller->spriteCardsParent->transform());
+    controller->KeepInPicture(transform());
 }
 
 void StrokesManager::SetStartEndPoints() {

@@ -32,6 +32,8 @@ class StrokesManager : public engine::Behaviour {
 
     // End-reached callback of the marker's follower; the percent is not used.
     void OnComplete(double percent);
+    // The finished sprite shows instead of the guide.
+    void ShowFinished();
     void SetStartEndPoints();
     void SetMaskStatus(bool state);
 

@@ -4,6 +4,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/modes/FlagManager.h"
 #include "game/ui/ScreenFlow.h"
 
@@ -22,6 +23,9 @@ void FlagLevelLoader::OnEnable() {
 }
 
 void FlagLevelLoader::LevelCreated() {
+    auto* manager = level->GetComponent<LevelManager>();
+    if (manager && LevelSlot::Kept())
+        manager->progressSlot = LevelSlot::Flag(levelIndex);
     if (FlagManager* screen = FlagManager::inst.get()) {
         screen->levelManager = level->GetComponent<LevelManager>();
         screen->LevelNumberText(levelIndex + 1);

@@ -53,6 +53,8 @@ void FlagManager::NextLevel() {
         PictureKeeping::FinishColourAgain();
         return;
     }
+    if (levelManager)
+        levelManager->ForgetProgress();
     MarkFlagComplete();
     PlayClick();
     ReturnToSelection();
@@ -64,6 +66,8 @@ void FlagManager::BackPressed() {
 }
 
 void FlagManager::RestartScene() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     PlayClick();
     ScreenFlow::ReloadActiveScene();
 }
@@ -76,6 +80,8 @@ void FlagManager::SkipLevel() {
 // A paid skip finishes the flag for the player: it is marked complete and the selection comes back,
 // so the player moves on to another flag. The main level sequence is left alone.
 void FlagManager::RewardForSkipLevel() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     const bool firstTime = Preferences::GetFlagLevelComplete(Static::flagLevelIndex) != 1;
     MarkFlagComplete();
     if (firstTime)

@@ -6,6 +6,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/level/LevelMilestones.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/level/UnloadedPictureNotice.h"
 #include "game/modes/MaskLevelManager.h"
 #include "game/modes/MaskUIManager.h"
@@ -34,8 +35,11 @@ void MaskLevelLoader::OnEnable() {
         levelIndex = *again;
 
     level = engine::Instantiate(levels[static_cast<std::size_t>(levelIndex)], nullptr);
+    MaskLevelManager* manager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
+    if (manager && LevelSlot::Kept())
+        manager->progressSlot = LevelSlot::Sequence(levelIndex);
     if (screen) {
-        screen->levelManager = level ? level->GetComponent<MaskLevelManager>() : nullptr;
+        screen->levelManager = manager;
         screen->SetLevelSprites();
         screen->LevelNumberText(Preferences::LevelNumber());
         screen->SetLevelImage(levelIndex);

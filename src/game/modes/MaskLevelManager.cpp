@@ -80,6 +80,11 @@ void MaskLevelManager::RemoveTooltips() {
         paintController->maskPaint->pointer = nullptr;
 }
 
+engine::Vector3 MaskLevelManager::ColouringCameraOffset() const {
+    return paintController ? paintController->CameraOffsetAt(paintController->currentIndex)
+                           : engine::Vector3{};
+}
+
 void MaskLevelManager::ScreenLevelComplete() {
     if (MaskUIManager::instance)
         MaskUIManager::instance->LevelComplete();

@@ -33,6 +33,8 @@ class MaskLevelManager : public PaintingStrokeController<MaskPaintManager> {
     void VibrateScreen(long milliseconds) override;
     void BoundToCurrentGroup(BoundingDragPositionType& dragBound) override;
     void ScreenLevelComplete() override;
+    // Each confirmed group moves the camera a step towards the next one.
+    engine::Vector3 ColouringCameraOffset() const override;
 
   private:
     void SetCurrentLineInput(bool enabled);

@@ -1,5 +1,8 @@
 #include "game/modes/MaskPaintManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -51,8 +54,35 @@ void MaskPaintManager::Start() {
                                 std::to_string(currentIndex) + " (it has " + std::to_string(cardHolders.size()) + ")");
         return;
     }
+    ShowConfirmedGroups();
     currentCardHolder = cardHolders[static_cast<std::size_t>(currentIndex)];
+    NextCollider();
     StartCoroutine(Setting());
+}
+
+void MaskPaintManager::ResumeAt(std::vector<engine::Color> confirmed, std::optional<engine::Color> picked) {
+    currentIndex = static_cast<int>(confirmed.size());
+    confirmedColors = std::move(confirmed);
+    pickedColor = picked;
+}
+
+void MaskPaintManager::ShowConfirmedGroups() {
+    const std::size_t groups = std::min(confirmedColors.size(), cardHolders.size());
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (const auto& item : cardHolders[g].items) {
+            if (!item)
+                continue;
+            item->gameObject().SetActive(true);
+            item->ApplyColor(confirmedColors[g]);
+            item->CompletePaint();
+        }
+    }
+}
+
+void MaskPaintManager::ChoosePickedColour() {
+    if (pickedColor && MaskLevelManager::instance)
+        MaskLevelManager::instance->ChooseColourAgain(*pickedColor);
+    pickedColor.reset();
 }
 
 engine::Routine MaskPaintManager::Setting() {
@@ -60,6 +90,7 @@ engine::Routine MaskPaintManager::Setting() {
     co_await engine::WaitForSeconds{kHighlightSeconds};
     SetCardActive();
     SendColorsToButtons();
+    ChoosePickedColour();
 }
 
 void MaskPaintManager::DrawAreaEnabled() {
@@ -150,6 +181,8 @@ void MaskPaintManager::NextCollider() {
 }
 
 void MaskPaintManager::NextCard() {
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->GroupConfirmed();
     isChecking = false;
     Static::isMarkerAllowed = false;
     SetCardInactive();
@@ -183,14 +216,26 @@ void MaskPaintManager::BeginNextGroup() {
 }
 
 void MaskPaintManager::ShiftCameraToNextItem() {
-    if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size())) return;
-    const engine::Vector2 d = CameraShift(AnchorOf(*currentCardHolder),
-                                          AnchorOf(cardHolders[static_cast<std::size_t>(currentIndex + 1)]));
+    if (!currentCardHolder || currentIndex + 1 >= static_cast<int>(cardHolders.size()))
+        return;
     if (engine::Camera* camera = mainCam ? mainCam.get() : engine::Camera::main()) {
         engine::Tween::Move(camera->transform(),
-                            camera->transform().position() + engine::Vector3(d.x, d.y, 0.0f),
+                            camera->transform().position() + CameraStepTo(currentIndex + 1),
                             Accessibility::GlideSeconds(kGroupChangeSeconds));
     }
+}
+
+engine::Vector3 MaskPaintManager::CameraStepTo(int next) const {
+    const engine::Vector2 d = CameraShift(AnchorOf(cardHolders[static_cast<std::size_t>(next - 1)]),
+                                          AnchorOf(cardHolders[static_cast<std::size_t>(next)]));
+    return {d.x, d.y, 0.0f};
+}
+
+engine::Vector3 MaskPaintManager::CameraOffsetAt(int group) const {
+    engine::Vector3 offset;
+    for (int next = 1; next <= group && next < static_cast<int>(cardHolders.size()); ++next)
+        offset += CameraStepTo(next);
+    return offset;
 }
 
 engine::Vector2 MaskPaintManager::CameraShift(engine::Vector3 fromAnchor, engine::Vector3 toAnchor) {
@@ -235,6 +280,8 @@ void MaskPaintManager::ClearOnReward() {
         }
     }
     SendColorsToButtons();
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->ColourCleared();
     isChecking = true;
 }
 

@@ -49,6 +49,13 @@ class MaskPaintManager : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
+    // Before it starts: colouring resumes after the groups given their colours in `confirmed`, with
+    // `picked` already chosen for the group after them.
+    void ResumeAt(std::vector<engine::Color> confirmed, std::optional<engine::Color> picked);
+    int GroupIndex() const { return currentIndex; }
+    // How far the camera has moved from the picture's centre when group `group` is coloured.
+    engine::Vector3 CameraOffsetAt(int group) const;
+
     // A colour was picked: bring the marker to the group and allow it shortly after.
     void SetCard();
     void AllowMarker();
@@ -75,6 +82,13 @@ class MaskPaintManager : public engine::Behaviour {
   private:
     engine::GameObject* TickButton() const;
     void BeginNextGroup();
+    // The camera's step from group `next` - 1 to group `next`: one unit towards its anchor.
+    engine::Vector3 CameraStepTo(int next) const;
+    void ShowConfirmedGroups();
+    void ChoosePickedColour();
+
+    std::vector<engine::Color> confirmedColors;
+    std::optional<engine::Color> pickedColor;
 };
 
 }  // namespace game

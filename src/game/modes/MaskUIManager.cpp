@@ -81,6 +81,8 @@ void MaskUIManager::NextLevel() {
         PictureKeeping::FinishColourAgain();
         return;
     }
+    if (levelManager)
+        levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     // The stored level picks the scene: more mask levels, or the main mode after the last one.
@@ -96,6 +98,8 @@ engine::Routine MaskUIManager::SetLoading(std::function<void()> action, float de
 }
 
 void MaskUIManager::RestartScene() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     PlayClick();
     ScreenFlow::ReloadActiveScene();
 }
@@ -106,6 +110,8 @@ void MaskUIManager::SkipLevel() {
 }
 
 void MaskUIManager::RewardForSkipLevel() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     if (ScreenFlow::AdvanceLevel(levelCount))
         ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     Static::LoadScene();

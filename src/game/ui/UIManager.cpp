@@ -87,6 +87,8 @@ void UIManager::NextLevel() {
         PictureKeeping::FinishColourAgain();
         return;
     }
+    if (levelManager)
+        levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
     PlayClick();
     StartCoroutine(SetLoading(&ScreenFlow::ReloadActiveScene, kLoadingSeconds));
@@ -101,6 +103,8 @@ engine::Routine UIManager::SetLoading(std::function<void()> action, float delay)
 }
 
 void UIManager::RestartScene() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     PlayClick();
     ScreenFlow::ReloadActiveScene();
 }
@@ -111,6 +115,8 @@ void UIManager::SkipLevel() {
 }
 
 void UIManager::RewardForSkipLevel() {
+    if (levelManager)
+        levelManager->ForgetProgress();
     if (ScreenFlow::AdvanceLevel(levelCount))
         ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel, std::to_string(Preferences::Level()));
     ScreenFlow::ReloadActiveScene();

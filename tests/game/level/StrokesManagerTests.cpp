@@ -392,6 +392,23 @@ TEST_F(StrokeSequence, ChosenColourTintsTheMarkerAndTheGroupOnTheNextFrame) {
     }
 }
 
+// The pen may draw 0.6 s after its marker shows, before the first marker's 1.25 s journey ends; a
+// stroke finished by then is not taken up again when the marker arrives.
+TEST_F(StrokeSequence, AStrokeFinishedBeforeItsMarkerArrivesIsNotTakenUpAgain) {
+    LevelScene scene(tw, {.strokes = 1});
+    scene.level->followSpeedOfSpline = 100.0f;
+    tw.Seconds(0.65f);
+    scene.Press();
+    ASSERT_TRUE(scene.FramesUntil([&] { return scene.level->currentStrokeIndex == 1; }, 0.5f));
+    scene.Release();
+    tw.Seconds(0.7f);
+    EXPECT_TRUE(scene.paint->gameObject().activeSelf());
+    // No late arrival turns the marker back into a drawing pen or shows the finished stroke's end point.
+    EXPECT_FALSE(scene.MarkerOf(0).pen->isDrawable);
+    EXPECT_FALSE(scene.level->endPoint->gameObject().activeSelf());
+    EXPECT_FALSE(scene.Line(0).gameObject().activeSelf());
+}
+
 TEST_F(StrokeSequence, SecondControllerRemovesItself) {
     LevelScene scene(tw);
     GameObject& other = GameObject::Create("Other Level");

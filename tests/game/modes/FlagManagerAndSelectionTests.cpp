@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/modes/FlagLevelLoader.h"
 #include "game/modes/FlagManager.h"
 #include "game/modes/FlagSelection.h"
@@ -131,10 +133,13 @@ struct FlagModeTest : ::testing::Test {
                 loader.levels.emplace_back(
                     name, [] { return engine::AssetLoad<engine::Template>::Failed("broken"); });
             else
-                loader.levels.emplace_back(name, [name] {
+                loader.levels.emplace_back(name, [this, name] {
                     return engine::AssetLoad<engine::Template>::Made(std::make_shared<const engine::Template>(
-                        name, [name](engine::Transform* parent) -> GameObject& {
-                            return GameObject::Create(name, parent);
+                        name, [this, name](engine::Transform* parent) -> GameObject& {
+                            GameObject& level = GameObject::Create(name, parent);
+                            if (withStrokeController)
+                                level.AddComponent<LevelManager>();
+                            return level;
                         }));
                 });
         }
@@ -155,6 +160,8 @@ struct FlagModeTest : ::testing::Test {
     std::vector<engine::SpritePtr> sprites = uitest::SkinSprites(kFlags);
     int tableSize = kFlags;
     bool failingLoad = false;
+    // Levels carry a stroke controller (with nothing to draw), which keeps the flag's progress.
+    bool withStrokeController = false;
 };
 
 TEST_F(FlagModeTest, AFreshInstallOpensTheSixStartingFlagsAndLocksTheRest) {
@@ -338,6 +345,24 @@ TEST_F(FlagModeTest, APaidSkipFinishesTheFlagWithoutMovingTheLevelSequence) {
     EXPECT_EQ(Preferences::LevelNumber(), 30);
     EXPECT_EQ(loads["Game"], 1);
     EXPECT_TRUE(Static::keepFlagSelectionActive);
+}
+
+// Each flag keeps its own progress; leaving one for good forgets only that flag's.
+TEST_F(FlagModeTest, NextRestartAndAGrantedSkipForgetOnlyTheirFlagsKeptProgress) {
+    withStrokeController = true;
+    for (void (FlagManager::*leave)() :
+         {&FlagManager::NextLevel, &FlagManager::RestartScene, &FlagManager::SkipLevel}) {
+        LevelProgressStore::Save(LevelSlot::Flag(4), LevelProgress{});
+        LevelProgressStore::Save(LevelSlot::Flag(5), LevelProgress{});
+        PlayFlag(4);
+        ASSERT_TRUE(screen->levelManager);
+        ASSERT_TRUE(screen->levelManager->progressSlot);
+        EXPECT_EQ(screen->levelManager->progressSlot->label, "FlagLevel5");
+        (screen.get()->*leave)();
+        EXPECT_FALSE(LevelProgressStore::Load(LevelSlot::Flag(4)));
+        EXPECT_TRUE(LevelProgressStore::Load(LevelSlot::Flag(5)));
+        tw.Frames(1);
+    }
 }
 
 }  // namespace

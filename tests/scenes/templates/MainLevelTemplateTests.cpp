@@ -20,6 +20,7 @@
 #include "game/level/ColorManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelProgressStore.h"
 #include "game/level/Marker.h"
 #include "game/level/PaintController.h"
 #include "game/level/StrokesManager.h"
@@ -110,6 +111,22 @@ struct LevelLoaderTest : ::testing::Test {
         World::Current().EndBuild();
         return loader;
     }
+    // A table of entries that make plain objects named "entry N", with a picture each on the screen.
+    std::vector<AssetReference<engine::Template>> PlainEntries(int count) {
+        std::vector<AssetReference<engine::Template>> table;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "entry " + std::to_string(i);
+            table.emplace_back(name, [name] {
+                return AssetLoad<engine::Template>::Made(std::make_shared<engine::Template>(
+                    name,
+                    [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); }));
+            });
+            screen->levelSprites.push_back(std::make_shared<Sprite>());
+        }
+        return table;
+    }
+
+    static constexpr int kEntries = 16;
     testsupport::TestWorld tw;
     game::UIManager* screen = nullptr;
 };
@@ -162,16 +179,7 @@ TEST_F(LevelLoaderTest, FailedLoadTellsThePlayerAndGoesOnForFree) {
 // Past the end of the table every entry into the scene draws a main-mode level anew, from the first
 // main-mode index to the last entry; the caption keeps counting with LevelNumber.
 TEST_F(LevelLoaderTest, PastTheTableEachEntryDrawsAMainLevelAndTheCaptionKeepsTheLevelNumber) {
-    constexpr int kEntries = 16;
-    std::vector<AssetReference<engine::Template>> table;
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string name = "entry " + std::to_string(i);
-        table.emplace_back(name, [name] {
-            return AssetLoad<engine::Template>::Made(std::make_shared<engine::Template>(
-                name, [name](Transform* parent) -> GameObject& { return GameObject::Create(name, parent); }));
-        });
-        screen->levelSprites.push_back(std::make_shared<Sprite>());
-    }
+    std::vector<AssetReference<engine::Template>> table = PlainEntries(kEntries);
     auto& caption = GameObject::Create("Caption").AddComponent<Text>();
     auto& picture = GameObject::Create("Picture").AddComponent<Image>();
     screen->levelNumberText = &caption;
@@ -200,6 +208,31 @@ TEST_F(LevelLoaderTest, PastTheTableEachEntryDrawsAMainLevelAndTheCaptionKeepsTh
     EXPECT_EQ(drawn, (std::set<int>{13, 14, 15})) << "a fresh draw on every entry reaches each one";
     EXPECT_EQ(game::Preferences::Level(), kEntries);
     EXPECT_EQ(game::Preferences::LevelNumber(), 30);
+}
+
+// A main level left half done past the table comes back instead of a fresh draw; a kept index that is
+// no main level of the table does not.
+TEST_F(LevelLoaderTest, PastTheTableAMainLevelLeftHalfDoneIsLoadedAgain) {
+    game::Preferences::SetLevel(kEntries);
+    Random::InitState(7);
+    struct Case {
+        int kept;
+        bool loadedAgain;
+    };
+    auto& loader = Load(PlainEntries(kEntries));
+    for (const Case c : {Case{14, true}, Case{15, true}, Case{3, false}, Case{kEntries, false}}) {
+        game::LevelProgress progress;
+        progress.levelIndex = c.kept;
+        game::LevelProgressStore::Save(game::LevelSlot::Sequence(c.kept), progress);
+        std::set<int> drawn;
+        for (int entry = 0; entry < 20; ++entry) {
+            loader.gameObject().SetActive(false);
+            loader.gameObject().SetActive(true);
+            drawn.insert(loader.levelIndex);
+        }
+        EXPECT_EQ(drawn == std::set<int>{c.kept}, c.loadedAgain) << c.kept;
+        EXPECT_GE(*drawn.begin(), game::Static::maskLastIndex + 1) << c.kept;
+    }
 }
 
 TEST(LevelThumbnailsTest, OneThumbnailPerEntryOfTheTable) {
