@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test test-release test-asan bench clean fuzz soak
+.PHONY: deps run build test test-release test-asan bench clean fuzz soak web web-test
 
 deps:
 	bash scripts/install-deps
@@ -27,6 +27,14 @@ test-asan: deps
 bench: build
 	cmake --build --preset release --target benchmarks -j $(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# The browser build (see the README's "Browser" section); its libraries are built once into a cache.
+web:
+	bash scripts/install-web-deps
+	bash scripts/build-web
+
+web-test: web
+	bash scripts/web-test
 
 clean:
 	rm -rf build

@@ -1,7 +1,6 @@
 #include "app/AssetTools.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "content/PaletteSheet.h"
 #include "engine/BoundedJson.h"
 #include "game/services/RemoteKeys.h"
+#include "platform/FontLocator.h"
 
 namespace app {
 
@@ -198,7 +198,7 @@ namespace {
 // ends with nothing held.
 void ReleaseFontCaches() {
     cairo_debug_reset_static_data();
-    FcFini();
+    platform::FontLocator::ReleaseCaches();
 }
 
 // Errors to err, then the sheet's line to out; status 2 when nothing was written, 1 with errors.

@@ -52,6 +52,9 @@ const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agr
 
 // How long a button is looked at before it is tapped.
 constexpr float kReactionSeconds = 0.4f;
+// A button whose centre moves less than this a frame is at rest: a pulse keeps its centre, but the
+// centre computed from its corners wavers by a fraction of a pixel as it scales.
+constexpr float kRestingPixels = 0.5f;
 
 // Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps, and in
 // mask mode as far apart as the stamps are wide, since every stamp counts towards the group.
@@ -269,7 +272,7 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     if (!wantedButton) return false;
     // A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
     const Vector2 at = ScreenCentreOf(*wantedButton);
-    if (wantedButton != lastWanted_.get() || !(at == lastWantedAt_)) {
+    if (wantedButton != lastWanted_.get() || Vector2::Distance(at, lastWantedAt_) > kRestingPixels) {
         lastWanted_ = wantedButton;
         lastWantedAt_ = at;
         wantedFor_ = 0.0f;

@@ -23,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
+#include "engine/Threads.h"
 #include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/core/JsonFile.h"
@@ -35,6 +36,7 @@
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
 #include "platform/LateAudioBackend.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/OffscreenFrame.h"
 #include "platform/SdlHaptics.h"
 #include "platform/SoftwarePictureCapture.h"
@@ -48,6 +50,29 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::uint32_t kHeadlessSeed = 20261223;
 const std::string kAssetsFromLog = "Assets from ";
+// Whether the asset loader may run its worker thread; a page that is not cross-origin isolated cannot.
+constexpr bool kWorkerThreads = TRACETINT_WORKER_THREADS;
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+// A page has no terminal and no files a player can read: the log and the analytics records go to the
+// browser's console.
+constexpr bool kConsoleOutputs = kInBrowser;
+
+std::string AnalyticsPath(const std::string& dataDir) {
+    return kConsoleOutputs ? "/dev/stdout" : (fs::path(dataDir) / "analytics.jsonl").string();
+}
+
+void EchoLogToConsole() {
+    // Errors reach the console through the log's own echo already. The sink stays for the whole run,
+    // so its id is not kept.
+    static_cast<void>(engine::Debug::AddSink([](engine::LogType type, const std::string& line) {
+        if (type != engine::LogType::Error)
+            std::cout << line << std::endl;
+    }));
+}
 }  // namespace
 
 std::string AssetsDir() {
@@ -75,13 +100,14 @@ std::string GameApp::Prepare() {
     // An export may run beside the game on the same folder (saving a video), so only play owns the log.
     if (!Exporting() && !engine::Debug::OpenLogFile(dataDir_))
         return "log file in " + dataDir_ + " cannot be written";
+    if (kConsoleOutputs) EchoLogToConsole();
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
     engine::PlayerPrefs::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     engine::PictureStore::Open((fs::path(dataDir_) / "prefs.sqlite3").string());
     engine::PictureAlbum::SetSaveFolder(platform::PicturesFolder());
-    game::AnalyticsLog::Open((fs::path(dataDir_) / "analytics.jsonl").string());
+    game::AnalyticsLog::Open(AnalyticsPath(dataDir_));
     std::string remoteConfig = options_.remoteConfigFile;
     if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
     // The stand-in reads the file again at its fetch; a broken one is better told at start.
@@ -133,7 +159,12 @@ int GameApp::Play() {
         }
         window->SetIcon(*content::AppIcon(64).ToTexture());
         // The device opens meanwhile: the first frame does not wait for it.
-        platform::LateAudioBackend::Install();
+        // A page's sound opens at once and only from the page's own thread; a desktop's device is
+        // opened aside, as it can take a tenth of a second.
+        if (kInBrowser)
+            platform::SdlAudioBackend::Install();
+        else
+            platform::LateAudioBackend::Install();
         platform::SdlHaptics::Install();
         platform::UrlOpener::Install();
     }
@@ -156,6 +187,8 @@ int GameApp::Play() {
         // The same choices on every headless run, so a run, its log and its screenshot can be repeated.
         engine::Random::InitState(kHeadlessSeed);
     }
+    // Without threads the loader does its work between frames, one load a frame.
+    engine::Threads::SetAvailable(kWorkerThreads);
     platform::SoftwarePictureCapture::Install(font);
     TimelapseVideos::Install(dataDir_);
     const int album =

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/Threads.h"
 #include "engine/Debug.h"
 #include "engine/PerWorld.h"
 
@@ -49,7 +50,7 @@ std::shared_ptr<detail::AssetEntry> AssetLoader::Acquire(const std::string& key,
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({entry, std::move(load)});
-        if (!worker_.joinable())
+        if (Threads::available() && !worker_.joinable())
             worker_ = std::thread([this] { WorkerLoop(); });
     }
     wake_.notify_one();
@@ -79,12 +80,18 @@ void AssetLoader::Release(const std::shared_ptr<detail::AssetEntry>& entry) {
 }
 
 void AssetLoader::WaitUntilIdle() {
+    if (!Threads::available()) {
+        MakeWaitingJobs(true);
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
 void AssetLoader::Deliver() {
-    if (deterministic_)
+    if (!Threads::available())
+        MakeWaitingJobs(deterministic_);
+    else if (deterministic_)
         WaitUntilIdle();
     std::vector<Finished> finished;
     {
@@ -135,6 +142,33 @@ detail::LoadOutcome AssetLoader::RunJob(const Job& job) {
     }
 }
 
+std::optional<AssetLoader::Finished> AssetLoader::Make(const Job& job) {
+    // A load released before the worker reached it is not made at all.
+    bool wanted = false;
+    if (auto entry = job.entry.lock())
+        wanted = !entry->released;
+    if (!wanted)
+        return std::nullopt;
+    return Finished{job.entry, RunJob(job)};
+}
+
+void AssetLoader::MakeWaitingJobs(bool all) {
+    do {
+        Job job;
+        {
+            std::lock_guard lock(mutex_);
+            if (jobs_.empty())
+                return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        if (std::optional<Finished> done = Make(job)) {
+            std::lock_guard lock(mutex_);
+            finished_.push_back(std::move(*done));
+        }
+    } while (all);
+}
+
 void AssetLoader::WorkerLoop() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -145,16 +179,10 @@ void AssetLoader::WorkerLoop() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        // A load released before the worker reached it is not made at all.
-        detail::LoadOutcome outcome;
-        auto entry = job.entry.lock();
-        bool wanted = entry && !entry->released;
-        entry.reset();
-        if (wanted)
-            outcome = RunJob(job);
+        std::optional<Finished> done = Make(job);
         lock.lock();
-        if (wanted)
-            finished_.push_back({job.entry, std::move(outcome)});
+        if (done)
+            finished_.push_back(std::move(*done));
         busy_ = false;
         if (jobs_.empty())
             idle_.notify_all();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <typeindex>
@@ -53,7 +54,9 @@ struct AssetEntry {
 }  // namespace detail
 
 /// Loads assets by reference on a worker thread and delivers their completions on the main thread,
-/// at the start of a frame after the load finished (never inside the call that asked). Loads of the same
+/// at the start of a frame after the load finished (never inside the call that asked). Where threads
+/// are not available (engine::Threads) the loads are made on the main thread instead, one at the start
+/// of each frame before the deliveries (every waiting one when deterministic). Loads of the same
 /// key share one asset until every one of them is released. One loader per world.
 class AssetLoader {
   public:
@@ -93,6 +96,10 @@ class AssetLoader {
     };
 
     void WorkerLoop();
+    // Makes a job's asset unless every load of it was released first; main thread or worker.
+    static std::optional<Finished> Make(const Job& job);
+    // The main thread's share of the work without a worker: the first waiting job, or all of them.
+    void MakeWaitingJobs(bool all);
     static detail::LoadOutcome RunJob(const Job& job);
     void Complete(detail::AssetEntry& entry, detail::LoadOutcome outcome);
 

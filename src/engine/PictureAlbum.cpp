@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/PictureCapture.h"
 #include "engine/Renderer.h"
+#include "engine/Threads.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -174,16 +175,19 @@ bool PictureAlbum::Keep(const Transform& root, const std::string& name, const st
     if (!replay.empty())
         record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
     const fs::path data = Application::persistentDataPath();
-    Writes().push_back(
-        {record, std::async(std::launch::async, WriteFiles, PictureCapture::backend(), std::move(image),
-                            data / record.file, data / record.replayFile, std::move(replay))});
+    Writes().push_back({record, Threads::RunAside([backend = PictureCapture::backend(), image = std::move(image),
+                                                   png = data / record.file, replayFile = data / record.replayFile,
+                                                   replay = std::move(replay)]() mutable {
+                            return WriteFiles(backend, std::move(image), png, replayFile, std::move(replay));
+                        })});
     return true;
 }
 
 void PictureAlbum::Collect() {
     auto& writes = Writes();
     for (auto it = writes.begin(); it != writes.end();) {
-        if (it->error.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // Without threads the write waits for this call, between frames, and is made here.
+        if (it->error.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             ++it;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -35,8 +36,8 @@ bool DrawnTextureCache::Key::operator==(const Key& other) const {
 }
 
 std::size_t DrawnTextureCache::KeyHash::operator()(const Key& key) const {
-    // FNV-1a over the texture and the corner values.
-    std::size_t hash = 1469598103934665603ull;
+    // FNV-1a over the texture and the corner values, in 64 bits whatever the size of a size_t.
+    std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](const void* data, std::size_t bytes) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < bytes; ++i)
@@ -44,7 +45,7 @@ std::size_t DrawnTextureCache::KeyHash::operator()(const Key& key) const {
     };
     mix(&key.texture, sizeof(key.texture));
     mix(key.corners, sizeof(key.corners));
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 DrawnTextureCache::DrawnTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {

@@ -57,6 +57,10 @@ struct GameWindow::Parts {
     DrawList shown;
     int renderSystem = 0;
     bool mustPresent = true;
+    // The run Begin set up: its length in game time, if any, the shot of its last frame, the time played.
+    std::optional<double> seconds;
+    LastFrameShot* shot = nullptr;
+    double played = 0.0;
 };
 
 std::unique_ptr<GameWindow> GameWindow::Open(engine::World& world, FontFace font, std::string& error) {
@@ -168,42 +172,49 @@ void GameWindow::KeepAwakeAsAsked() {
         SDL_EnableScreenSaver();
 }
 
-int GameWindow::Run(std::optional<double> seconds, LastFrameShot* shot) {
-    double played = 0.0;
-    while (!engine::Application::quitRequested()) {
-        const double dt = parts_->pacer.NextFrame(engine::Application::targetFrameRate());
-        EventRouter::Outcome outcome;
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            parts_->router.Handle(event, outcome);
-        if (outcome.quit)
-            break;
-        if (outcome.layoutChanged)
-            UpdateLayout();
-        if (outcome.exposed)
-            parts_->mustPresent = true;
-        const bool last = seconds && played + dt >= *seconds;
-        if (last && shot)
-            shot->MarkFinal();
-        // A fast replay runs several recorded frames for each one drawn.
-        for (int step = engine::InputTape::StepsPerFrame(); step > 0; --step)
-            parts_->world.Step(static_cast<float>(dt));
-        played += dt;
-        KeepAwakeAsAsked();
-        if (parts_->mustPresent || !(parts_->recorded == parts_->shown)) {
-            parts_->recorded.Execute(parts_->renderer, parts_->drawer->drawn());
-            SDL_RenderPresent(parts_->renderer);
-            std::swap(parts_->recorded, parts_->shown);
-            parts_->mustPresent = false;
-            if (presented_++ == 0)
-                engine::Debug::Log(kFirstFrameShown);
-        } else {
-            ++skipped_;
-        }
-        if (last)
-            break;
+double GameWindow::NextPacedFrame() {
+    return parts_->pacer.NextFrame(engine::Application::targetFrameRate());
+}
+
+void GameWindow::Begin(std::optional<double> seconds, LastFrameShot* shot) {
+    parts_->seconds = seconds;
+    parts_->shot = shot;
+    parts_->played = 0.0;
+}
+
+bool GameWindow::Frame(double dt) {
+    Parts& parts = *parts_;
+    if (engine::Application::quitRequested())
+        return false;
+    EventRouter::Outcome outcome;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        parts.router.Handle(event, outcome);
+    if (outcome.quit)
+        return false;
+    if (outcome.layoutChanged)
+        UpdateLayout();
+    if (outcome.exposed)
+        parts.mustPresent = true;
+    const bool last = parts.seconds && parts.played + dt >= *parts.seconds;
+    if (last && parts.shot)
+        parts.shot->MarkFinal();
+    // A fast replay runs several recorded frames for each one drawn.
+    for (int step = engine::InputTape::StepsPerFrame(); step > 0; --step)
+        parts.world.Step(static_cast<float>(dt));
+    parts.played += dt;
+    KeepAwakeAsAsked();
+    if (parts.mustPresent || !(parts.recorded == parts.shown)) {
+        parts.recorded.Execute(parts.renderer, parts.drawer->drawn());
+        SDL_RenderPresent(parts.renderer);
+        std::swap(parts.recorded, parts.shown);
+        parts.mustPresent = false;
+        if (presented_++ == 0)
+            engine::Debug::Log(kFirstFrameShown);
+    } else {
+        ++skipped_;
     }
-    return engine::Application::quitRequested().value_or(0);
+    return !last;
 }
 
 }  // namespace platform

@@ -34,8 +34,11 @@ class GameWindow {
 
     void SetIcon(const engine::Texture2D& icon);
     // Runs until the window closes, the game quits, or the seconds of game time have passed; returns the
-    // exit status the game asked for, else 0.
+    // exit status the game asked for, else 0. In a browser the page runs the frames and the call does
+    // not return: the frames go on from the page's animation callbacks after it.
     int Run(std::optional<double> seconds, LastFrameShot* shot = nullptr);
+    // One frame of dt seconds: input, the world's step, the picture; false once the run is over.
+    bool Frame(double dt);
 
     // Frames shown and frames whose picture was unchanged, since the window opened.
     long long framesPresented() const { return presented_; }
@@ -46,6 +49,9 @@ class GameWindow {
     struct Parts;
 
     explicit GameWindow(std::unique_ptr<Parts> parts);
+    void Begin(std::optional<double> seconds, LastFrameShot* shot);
+    // The length of the next frame at the game's frame rate, waiting out what is left of this one.
+    double NextPacedFrame();
     void UpdateLayout();
     // The display stays lit while the game asks for it (never sleep) and follows the system otherwise.
     void KeepAwakeAsAsked();

@@ -8,6 +8,7 @@
 
 #include "content/ArtStyle.h"
 #include "content/PictureRasterizer.h"
+#include "engine/Threads.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"
@@ -73,7 +74,7 @@ const std::vector<MagicArtPtr>& MagicArts() {
                 drawing.push_back(std::async(std::launch::deferred, [] { return MagicArtPtr(); }));
                 continue;
             }
-            drawing.push_back(std::async(std::launch::async, [picture = std::move(*picture)] {
+            drawing.push_back(engine::Threads::RunAside([picture = std::move(*picture)] {
                 return std::make_shared<const content::MagicArt>(
                     content::PictureRasterizer().RasterizeMagic(picture));
             }));

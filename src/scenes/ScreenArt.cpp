@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <cmath>
 #include <compare>
 #include <functional>
@@ -179,7 +180,10 @@ engine::SpritePtr DrawFrame(int width, int height, Color color, float thickness)
 struct ArtKey {
     int kind = 0;
     std::array<float, 7> values{};
-    auto operator<=>(const ArtKey&) const = default;
+    // Spelled out: not every standard library this builds with compares arrays by <=> yet.
+    bool operator<(const ArtKey& other) const {
+        return std::tie(kind, values) < std::tie(other.kind, other.values);
+    }
 };
 
 enum Kind { kCard, kCardCorner, kPill, kDisc, kStar, kSwatch, kRing, kFrame };

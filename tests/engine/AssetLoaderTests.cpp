@@ -11,6 +11,7 @@
 #include "engine/AssetReference.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Threads.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -208,6 +209,31 @@ TEST_F(AssetLoaderTest, DeterministicFramesDeliverEveryLoadInTheFrameAfterItWasA
     test.Frames(1);
     for (const auto& handle : handles)
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+}
+
+// Where the platform has no threads: each frame makes one waiting load on the main thread, before it
+// delivers, and a released load is not made at all.
+TEST_F(AssetLoaderTest, WithoutThreadsEachFrameMakesOneLoadOnTheMainThread) {
+    Threads::SetAvailable(false);
+    std::vector<std::thread::id> loadThreads;
+    auto recording = [&loadThreads](const std::string& key) {
+        return AssetReference<Loaded>(key, [&loadThreads] {
+            loadThreads.push_back(std::this_thread::get_id());
+            return AssetLoad<Loaded>::Made(std::make_shared<Loaded>(Loaded{1}));
+        });
+    };
+    auto first = recording("first").LoadAssetAsync();
+    auto second = recording("second").LoadAssetAsync();
+    auto dropped = recording("dropped").LoadAssetAsync();
+    dropped.Release();
+    EXPECT_TRUE(loadThreads.empty()) << "nothing is made inside the call that asks";
+    test.Frames(1);
+    EXPECT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(second.Status(), AsyncOperationStatus::None) << "one load a frame";
+    test.Frames(2);
+    EXPECT_EQ(second.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(loadThreads, std::vector<std::thread::id>(2, std::this_thread::get_id()));
+    Threads::SetAvailable(true);
 }
 
 TEST(AssetLoader, AWorldEndingWithLoadsInFlightStopsCleanly) {

@@ -48,6 +48,7 @@ std::uint32_t SumRow(const std::uint8_t* p, int w) {
     return sum;
 }
 
+#if defined(__SSE2__)
 // Thirty-two zero bytes then thirty-two all-ones bytes: 32 bytes loaded at offset k keep the last k
 // bytes of a wide vector, 16 bytes loaded at offset 16 + k the last k of a narrow one.
 alignas(64) constexpr std::uint8_t kLastBytes[64] = {
@@ -55,6 +56,7 @@ alignas(64) constexpr std::uint8_t kLastBytes[64] = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+#endif
 
 }  // namespace
 

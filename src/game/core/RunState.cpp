@@ -45,10 +45,11 @@ std::vector<std::pair<std::string, int>> RunState::Values() const {
 }
 
 void RunState::SetValues(const std::vector<std::pair<std::string, int>>& values) {
-    for (const auto& [key, value] : values) {
-        EachValue(*this, [&](const char* name, auto& field) {
-            if (key == name)
-                field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+    // Named, not bound: clang before 16 cannot capture a structured binding in a lambda.
+    for (const auto& entry : values) {
+        EachValue(*this, [&entry](const char* name, auto& field) {
+            if (entry.first == name)
+                field = static_cast<std::remove_reference_t<decltype(field)>>(entry.second);
         });
     }
 }
