@@ -323,6 +323,10 @@ void World::Destroy(Object& target, float delay) {
             o->MarkDestroyPending();
             for (auto& c : o->components_) c->MarkDestroyPending();
         }
+        // Each marked object is asked for on its own, so one moved out of the subtree before the end
+        // of the frame is still freed; those still in it go with the first.
+        destroyRequests_.insert(destroyRequests_.end(), subtree.begin(), subtree.end());
+        return;
     }
     destroyRequests_.push_back(&target);
 }

@@ -176,6 +176,20 @@ TEST_F(WorldTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     EXPECT_EQ(tw.world.ObjectCount(), 0u);
 }
 
+TEST_F(WorldTest, AChildMovedOutOfADestroyedParentInTheSameFrameIsDestroyedToo) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<Recorder>();
+    Ref<GameObject> childRef = &child;
+    events.clear();
+    Destroy(parent);
+    child.transform().SetParent(nullptr);
+    tw.Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(events, (Lines{"child:OnDisable", "child:OnDestroy"}));
+    EXPECT_EQ(tw.world.ObjectCount(), 0u);
+}
+
 // Notes when it is freed, to show the order objects are freed in.
 class FreeNote : public Behaviour {
 public:
