@@ -323,6 +323,10 @@ void World::Destroy(Object& target, float delay) {
             o->MarkDestroyPending();
             for (auto& c : o->components_) c->MarkDestroyPending();
         }
+        // Each marked object is asked for on its own, so one moved out of the subtree before the end
+        // of the frame is still freed; those still in it go with the first.
+        destroyRequests_.insert(destroyRequests_.end(), subtree.begin(), subtree.end());
+        return;
     }
     destroyRequests_.push_back(&target);
 }
@@ -356,13 +360,13 @@ void World::DestroyNow(GameObject& object) {
             if (it != behaviours_.end()) *it = nullptr;
         }
     }
-    auto doomed = [&](const std::unique_ptr<GameObject>& p) {
-        return std::find(subtree.begin(), subtree.end(), p.get()) != subtree.end();
-    };
-    // Free children before parents so no object outlives the one it hangs from.
-    std::vector<std::unique_ptr<GameObject>> freed;
+    // Kept in hierarchy order and freed from the back, so children go before their parents whatever
+    // order they were created in, and no object outlives the one it hangs from.
+    std::vector<std::unique_ptr<GameObject>> freed(subtree.size());
     for (auto& p : objects_) {
-        if (p && doomed(p)) freed.push_back(std::move(p));
+        if (!p) continue;
+        auto at = std::find(subtree.begin(), subtree.end(), p.get());
+        if (at != subtree.end()) freed[static_cast<std::size_t>(at - subtree.begin())] = std::move(p);
     }
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     while (!freed.empty()) freed.pop_back();

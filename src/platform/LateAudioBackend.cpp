@@ -1,17 +1,31 @@
 #include "platform/LateAudioBackend.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/Debug.h"
 
 namespace platform {
 
+namespace {
+
+// SDL keeps its error text per thread and frees it by itself only on threads it started, so the
+// opening thread hands it back before it ends.
+std::string OpenDeviceOnItsOwnThread() {
+    std::string reason = SdlAudioBackend::OpenDevice();
+    SDL_TLSCleanup();
+    return reason;
+}
+
+}  // namespace
+
 void LateAudioBackend::Install() {
     engine::AudioBackend::Install(std::make_unique<LateAudioBackend>());
 }
 
 LateAudioBackend::LateAudioBackend()
-    : opening_(std::async(std::launch::async, &SdlAudioBackend::OpenDevice)),
+    : opening_(std::async(std::launch::async, &OpenDeviceOnItsOwnThread)),
       silent_(std::make_unique<engine::HeadlessAudioBackend>()) {}
 
 LateAudioBackend::~LateAudioBackend() {

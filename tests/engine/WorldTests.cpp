@@ -176,6 +176,42 @@ TEST_F(WorldTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     EXPECT_EQ(tw.world.ObjectCount(), 0u);
 }
 
+TEST_F(WorldTest, AChildMovedOutOfADestroyedParentInTheSameFrameIsDestroyedToo) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<Recorder>();
+    Ref<GameObject> childRef = &child;
+    events.clear();
+    Destroy(parent);
+    child.transform().SetParent(nullptr);
+    tw.Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(events, (Lines{"child:OnDisable", "child:OnDestroy"}));
+    EXPECT_EQ(tw.world.ObjectCount(), 0u);
+}
+
+// Notes when it is freed, to show the order objects are freed in.
+class FreeNote : public Behaviour {
+public:
+    ~FreeNote() override {
+        if (journal) journal->push_back(gameObject().name() + ":freed");
+    }
+};
+
+TEST_F(WorldTest, DestroyedObjectsAreFreedChildrenFirstWhateverOrderTheyWereMadeIn) {
+    GameObject& grandchild = GameObject::Create("grandchild");
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child");
+    for (GameObject* object : {&grandchild, &parent, &child}) object->AddComponent<FreeNote>();
+    child.transform().SetParent(&parent.transform());
+    grandchild.transform().SetParent(&child.transform());
+    events.clear();
+    Destroy(parent);
+    tw.Frames(1);
+    EXPECT_EQ(events, (Lines{"grandchild:freed", "child:freed", "parent:freed"}));
+    EXPECT_EQ(tw.world.ObjectCount(), 0u);
+}
+
 TEST_F(WorldTest, DestroyDuringUpdateLoopIsSafe) {
     struct Killer : Behaviour {
         void Update() override {
