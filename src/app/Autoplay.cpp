@@ -52,9 +52,11 @@ const std::array<const char*, 6> kButtonsToPress = {"Close Advert", "Consent Agr
 
 // How long a button is looked at before it is tapped.
 constexpr float kReactionSeconds = 0.4f;
-// A button whose centre moves less than this a frame is at rest: a pulse keeps its centre, but the
-// centre computed from its corners wavers by a fraction of a pixel as it scales.
+// A button has come to rest when its centre stays put for the reaction time. One that grows and
+// shrinks for ever keeps its place but, on some platforms, not its centre to the last bit: it is
+// tapped once it has held its place (within this distance) for longer than any appearance takes.
 constexpr float kRestingPixels = 0.5f;
+constexpr float kPulsingSeconds = 1.5f;
 
 // Rows of the colouring sweep, in world units: close enough for the brush to leave no gaps, and in
 // mask mode as far apart as the stamps are wide, since every stamp counts towards the group.
@@ -272,14 +274,21 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     if (!wantedButton) return false;
     // A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
     const Vector2 at = ScreenCentreOf(*wantedButton);
-    if (wantedButton != lastWanted_.get() || Vector2::Distance(at, lastWantedAt_) > kRestingPixels) {
+    if (wantedButton != lastWanted_.get() || Vector2::Distance(at, lastPlace_) > kRestingPixels) {
         lastWanted_ = wantedButton;
         lastWantedAt_ = at;
+        lastPlace_ = at;
         wantedFor_ = 0.0f;
+        inPlaceFor_ = 0.0f;
         return true;
     }
+    if (!(at == lastWantedAt_)) {
+        lastWantedAt_ = at;
+        wantedFor_ = 0.0f;
+    }
     wantedFor_ += engine::Time::deltaTime();
-    if (wantedFor_ < kReactionSeconds) return true;
+    inPlaceFor_ += engine::Time::deltaTime();
+    if (wantedFor_ < kReactionSeconds && inPlaceFor_ < kPulsingSeconds) return true;
     Click(*wantedButton);
     if (offers_)
         offers_->Tapped(*wantedButton);

@@ -87,7 +87,9 @@ class Autoplay : public engine::Behaviour {
     int sweep_ = 0;
     engine::Ref<engine::Button> lastWanted_;
     engine::Vector2 lastWantedAt_;
+    engine::Vector2 lastPlace_;
     float wantedFor_ = 0.0f;
+    float inPlaceFor_ = 0.0f;
     engine::Vector2 lastMarker_;
     std::optional<OfferTaker> offers_;
 };
