@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test test-release test-asan bench clean fuzz soak web web-test
+.PHONY: deps run build check-format test test-release test-asan bench clean fuzz soak web web-test
 
 deps:
 	bash scripts/install-deps
@@ -14,7 +14,11 @@ build: deps
 run: build
 	./build/release/tracetint $(ARGS)
 
-test: test-release test-asan
+test: check-format test-release test-asan
+
+# Every C++ file follows .clang-format (`bash scripts/check-format --fix` formats them).
+check-format: deps
+	bash scripts/check-format
 
 test-release: build
 	ctest --preset release -j $(JOBS) --no-tests=error

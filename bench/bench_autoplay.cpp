@@ -48,21 +48,28 @@ void PlayOneLevel(benchmark::State& state, bool draw) {
         const auto start = std::chrono::steady_clock::now();
         while (!engine::Application::quitRequested()) {
             world.Step(kFrame);
-            if (frame) frame->Draw();
+            if (frame)
+                frame->Draw();
             ++frames;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (*engine::Application::quitRequested() != 0) state.SkipWithError("the level was not completed");
+        if (*engine::Application::quitRequested() != 0)
+            state.SkipWithError("the level was not completed");
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["frames/s"] = static_cast<double>(frames) / seconds;
     state.counters["ms/frame"] = seconds * 1000.0 / static_cast<double>(frames);
     if (draw)
         drawnFrameMs = seconds * 1000.0 / static_cast<double>(frames);
 }
 
-void BM_AutoplayLevel(benchmark::State& state) { PlayOneLevel(state, false); }
-void BM_AutoplayLevelDrawn(benchmark::State& state) { PlayOneLevel(state, true); }
+void BM_AutoplayLevel(benchmark::State& state) {
+    PlayOneLevel(state, false);
+}
+void BM_AutoplayLevelDrawn(benchmark::State& state) {
+    PlayOneLevel(state, true);
+}
 
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutoplayLevelDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);

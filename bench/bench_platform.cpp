@@ -126,8 +126,9 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         frame->Draw();
     }
     // The last run is the one reported, the longest.
-    busyFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                  static_cast<double>(state.iterations());
+    busyFrameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -112,9 +112,10 @@ class Display {
         if (const char* display = std::getenv("DISPLAY"); display && *display)
             return;
         const std::string socket = std::string("/tmp/.X11-unix/X") + (kXvfbDisplay + 1);
-        char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>(kXvfbDisplay), const_cast<char*>("-screen"),
-                        const_cast<char*>("0"), const_cast<char*>("1280x1024x24"), const_cast<char*>("-nolisten"),
-                        const_cast<char*>("tcp"), nullptr};
+        char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(kXvfbDisplay),
+                        const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                        const_cast<char*>("1280x1024x24"), const_cast<char*>("-nolisten"),
+                        const_cast<char*>("tcp"),          nullptr};
         if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
             server_ = 0;
             return;
@@ -154,8 +155,12 @@ double StartToFirstFrame() {
         return -1.0;
     const fs::path log = fs::path(folder) / "log.txt";
     std::string binary = TRACETINT_BINARY;
-    char* argv[] = {binary.data(), const_cast<char*>("--data-dir"), folder, const_cast<char*>("--seconds"),
-                    const_cast<char*>("0.5"), nullptr};
+    char* argv[] = {binary.data(),
+                    const_cast<char*>("--data-dir"),
+                    folder,
+                    const_cast<char*>("--seconds"),
+                    const_cast<char*>("0.5"),
+                    nullptr};
     const Clock::time_point start = Clock::now();
     // The audio libraries talk on the error stream when there is no device.
     posix_spawn_file_actions_t quiet;
@@ -210,10 +215,11 @@ void PrintSummary() {
     auto& f = Figures();
     std::printf("\n== start-up\n");
     if (f.count("longest frame"))
-        PrintTargetRow("the frame that opens the first level: longest frame after the first", f["longest frame"],
-                       "ms", 20.0);
+        PrintTargetRow("the frame that opens the first level: longest frame after the first",
+                       f["longest frame"], "ms", 20.0);
     if (f.count("start to first frame"))
-        PrintTargetRow("start to first frame in a window (median of 5)", f["start to first frame"], "ms", 100.0);
+        PrintTargetRow("start to first frame in a window (median of 5)", f["start to first frame"], "ms",
+                       100.0);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ constexpr float kSweepMargin = 0.3f;
 Vector2 ScreenCentreOf(const engine::Button& button) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
     auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
-    if (!rect || !canvas) return {};
+    if (!rect || !canvas)
+        return {};
     // A canvas seen by a camera is placed anew for the camera's current view, as before drawing.
     canvas->rootCanvas().Layout();
     auto corners = rect->GetWorldCorners();
@@ -80,19 +81,23 @@ Vector2 ScreenCentreOf(const engine::Button& button) {
 
 Vector2 WorldToScreen(Vector2 world) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return {};
+    if (!camera)
+        return {};
     Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
     return {screen.x, screen.y};
 }
 
 bool OnScreen(Vector2 world) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
+    if (!camera)
+        return false;
     const Vector3 viewport = camera->WorldToViewportPoint({world.x, world.y, 0.0f});
     return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
 }
 
-bool Shown(const engine::Behaviour& behaviour) { return behaviour.gameObject().activeInHierarchy(); }
+bool Shown(const engine::Behaviour& behaviour) {
+    return behaviour.gameObject().activeInHierarchy();
+}
 
 // Back and forth over the area, a little beyond its edges so the marker, held inside, runs along them
 // too. Sweeps alternate between rows and columns and shift a third of a row each round.
@@ -118,10 +123,10 @@ std::vector<Vector2> SweepPath(const engine::Collider2D& area, int sweep, float 
 // What the player sees of the running level, main or mask mode alike.
 struct LevelView {
     const game::ColorManager* palette = nullptr;
-    const engine::Transform* marker = nullptr;     // the marker of the current stroke, later the colouring one
-    engine::Collider2D* area = nullptr;            // the current group's area
-    bool colouring = false;                        // a colour is chosen and the group is being coloured
-    float row = kSweepRow;                         // sweep row spacing
+    const engine::Transform* marker = nullptr;  // the marker of the current stroke, later the colouring one
+    engine::Collider2D* area = nullptr;         // the current group's area
+    bool colouring = false;                     // a colour is chosen and the group is being coloured
+    float row = kSweepRow;                      // sweep row spacing
     int stroke = 0;
     int group = 0;
 };
@@ -132,7 +137,8 @@ LevelView StrokeView(const game::StrokeController& level) {
     view.palette = level.colorManager.get();
     view.stroke = level.currentStrokeIndex;
     const auto index = static_cast<std::size_t>(level.currentStrokeIndex);
-    if (index < level.markers.size() && level.markers[index]) view.marker = &level.markers[index]->transform();
+    if (index < level.markers.size() && level.markers[index])
+        view.marker = &level.markers[index]->transform();
     return view;
 }
 
@@ -143,7 +149,8 @@ std::optional<LevelView> CurrentLevel() {
             view.group = paint->cardIndex;
             view.area = paint->currentCardHolder.boundingCollider.get();
             view.colouring = paint->isChecking && paint->pointer;
-            if (paint->pointer) view.marker = paint->pointer.get();
+            if (paint->pointer)
+                view.marker = paint->pointer.get();
         }
         return view;
     }
@@ -152,9 +159,11 @@ std::optional<LevelView> CurrentLevel() {
         view.row = kMaskSweepRow;
         if (auto& paint = level->paintController; paint && Shown(*paint)) {
             view.group = paint->currentIndex;
-            if (paint->currentCardHolder) view.area = paint->currentCardHolder->boundingCollider.get();
+            if (paint->currentCardHolder)
+                view.area = paint->currentCardHolder->boundingCollider.get();
             view.colouring = paint->isChecking && paint->pointer;
-            if (paint->pointer) view.marker = paint->pointer.get();
+            if (paint->pointer)
+                view.marker = paint->pointer.get();
         }
         return view;
     }
@@ -169,7 +178,8 @@ void Autoplay::Start() {
 }
 
 void Autoplay::Update() {
-    if (Finished() || Stalled()) return;
+    if (Finished() || Stalled())
+        return;
     if (clickPending_) {
         Release();
         clickPending_ = false;
@@ -179,7 +189,8 @@ void Autoplay::Update() {
 }
 
 void Autoplay::Play() {
-    if (PressAfterReading(ListedButton()) || PickColour()) return;
+    if (PressAfterReading(ListedButton()) || PickColour())
+        return;
     if (auto colouring = CurrentColouring()) {
         Drag(*colouring);
         return;
@@ -199,7 +210,8 @@ int Autoplay::Played() const {
 
 bool Autoplay::Finished() {
     const int played = Played();
-    if (played < levelsToPlay) return false;
+    if (played < levelsToPlay)
+        return false;
     engine::Debug::Log("Autoplay: " + std::to_string(played) + " " + PlayedWhat() + " played");
     engine::Application::Quit(0);
     return true;
@@ -219,7 +231,8 @@ bool Autoplay::Stalled() {
         return false;
     }
     sinceProgress_ += engine::Time::deltaTime();
-    if (sinceProgress_ < kStallSeconds) return false;
+    if (sinceProgress_ < kStallSeconds)
+        return false;
     engine::Debug::LogError("Autoplay: no progress for " + std::to_string(static_cast<int>(kStallSeconds)) +
                             " s at " + lastSignature_);
     engine::Application::Quit(kStalledStatus);
@@ -250,7 +263,8 @@ std::string Autoplay::ProgressSignature() const {
                 << std::lround(level->marker->position().y * 100.0f);
     }
     for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>())
-        if (button->IsInteractable()) out << " [" << button->gameObject().name() << ']';
+        if (button->IsInteractable())
+            out << " [" << button->gameObject().name() << ']';
     return out.str();
 }
 
@@ -264,14 +278,16 @@ engine::Button* Autoplay::FirstOf(std::span<const char* const> names) {
     std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* wanted : names) {
         for (engine::Button* button : buttons) {
-            if (button->gameObject().name() == wanted && button->IsInteractable()) return button;
+            if (button->gameObject().name() == wanted && button->IsInteractable())
+                return button;
         }
     }
     return nullptr;
 }
 
 bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
-    if (!wantedButton) return false;
+    if (!wantedButton)
+        return false;
     // A player takes a moment to read what appeared, and lets it come to rest, before tapping it.
     const Vector2 at = ScreenCentreOf(*wantedButton);
     if (wantedButton != lastWanted_.get() || Vector2::Distance(at, lastPlace_) > kRestingPixels) {
@@ -288,7 +304,8 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
     }
     wantedFor_ += engine::Time::deltaTime();
     inPlaceFor_ += engine::Time::deltaTime();
-    if (wantedFor_ < kReactionSeconds && inPlaceFor_ < kPulsingSeconds) return true;
+    if (wantedFor_ < kReactionSeconds && inPlaceFor_ < kPulsingSeconds)
+        return true;
     Click(*wantedButton);
     if (offers_)
         offers_->Tapped(*wantedButton);
@@ -298,10 +315,13 @@ bool Autoplay::PressAfterReading(engine::Button* wantedButton) {
 
 bool Autoplay::PickColour() {
     auto level = CurrentLevel();
-    if (!level || !level->palette) return false;
+    if (!level || !level->palette)
+        return false;
     for (const auto& swatch : level->palette->activeButtons) {
-        if (!swatch || !Shown(*swatch) || swatch->IsReward) continue;
-        if (auto* button = swatch->gameObject().GetComponent<engine::Button>(); button && button->IsInteractable())
+        if (!swatch || !Shown(*swatch) || swatch->IsReward)
+            continue;
+        if (auto* button = swatch->gameObject().GetComponent<engine::Button>();
+            button && button->IsInteractable())
             return PressAfterReading(button);
     }
     return false;
@@ -317,7 +337,8 @@ std::optional<Autoplay::Colouring> Autoplay::CurrentColouring() const {
 
 bool Autoplay::StrokeDrawable() const {
     for (const game::Pen* pen : engine::FindObjectsOfType<game::Pen>())
-        if (pen->isDrawable) return true;
+        if (pen->isDrawable)
+            return true;
     return false;
 }
 
@@ -333,11 +354,13 @@ void Autoplay::Drag(const Colouring& colouring) {
     if (path_.empty() || pathArea_.get() != colouring.area || pathIndex_ >= path_.size()) {
         Release();
         // A player waits for the marker to come to rest on screen before touching it.
-        if (!still || !OnScreen(colouring.marker)) return;
+        if (!still || !OnScreen(colouring.marker))
+            return;
         path_ = SweepPath(*colouring.area, sweep_++, colouring.row);
         pathArea_ = colouring.area;
         pathIndex_ = 0;
-        if (path_.empty()) return;
+        if (path_.empty())
+            return;
         // The drag keeps the finger-to-marker offset, so the finger starts on the marker.
         Press(WorldToScreen(colouring.marker));
         return;
@@ -347,9 +370,11 @@ void Autoplay::Drag(const Colouring& colouring) {
 }
 
 void Autoplay::Hold() {
-    if (holding_) return;
+    if (holding_)
+        return;
     // The middle of the picture holds no buttons.
-    Press({static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.55f});
+    Press({static_cast<float>(engine::Screen::width()) * 0.5f,
+           static_cast<float>(engine::Screen::height()) * 0.55f});
 }
 
 void Autoplay::Press(Vector2 screen) {
@@ -364,7 +389,8 @@ void Autoplay::MoveTo(Vector2 screen) {
 }
 
 void Autoplay::Release() {
-    if (!holding_) return;
+    if (!holding_)
+        return;
     engine::Input::QueuePointer({engine::PointerAction::Release, finger_});
     holding_ = false;
 }

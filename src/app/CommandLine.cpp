@@ -30,16 +30,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--settings", options.settingsFile, "JSON file overriding assets/settings.json")
         ->check(CLI::ExistingFile);
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame as a 1080 x 1920 PNG to this file");
-    cli.add_option("--remote-config", options.remoteConfigFile, "JSON object the local remote configuration serves")
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write the last frame as a 1080 x 1920 PNG to this file");
+    cli.add_option("--remote-config", options.remoteConfigFile,
+                   "JSON object the local remote configuration serves")
         ->check(CLI::ExistingFile);
     const std::map<std::string, game::LocalAdMode> adModes = {{"fill", game::LocalAdMode::Fill},
                                                               {"nofill", game::LocalAdMode::NoFill},
                                                               {"close-early", game::LocalAdMode::CloseEarly},
                                                               {"fail", game::LocalAdMode::Fail}};
-    cli.add_option("--ads", options.ads, "How the local advert networks answer: fill, nofill, close-early, fail")
+    cli.add_option("--ads", options.ads,
+                   "How the local advert networks answer: fill, nofill, close-early, fail")
         ->transform(CLI::CheckedTransformer(adModes, CLI::ignore_case));
-    cli.add_option("--system-ram-mb", options.systemRamMb, "System memory in MB, instead of the device's figure")
+    cli.add_option("--system-ram-mb", options.systemRamMb,
+                   "System memory in MB, instead of the device's figure")
         ->check(CLI::PositiveNumber);
     cli.add_option("--autoplay", options.autoplay, "Play this many levels as a player would, then quit")
         ->check(CLI::PositiveNumber);

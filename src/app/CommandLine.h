@@ -22,12 +22,12 @@ struct Options {
     std::optional<int> autoplay;     // play this many levels through pointer input, then quit
     bool autoplayOffers = false;     // autoplay also accepts rewarded offers
     AutoplayMode autoplayMode = AutoplayMode::Level;
-    bool validate = false;          // check every asset, print the faults or a summary, quit
-    std::string contactSheet;       // write every picture's thumbnail to this PNG, quit
-    std::string exportPictures;     // copy every kept picture's PNG into this folder, quit
-    int exportTimelapseIndex = 0;   // write this newest-first kept picture's time-lapse, quit
+    bool validate = false;            // check every asset, print the faults or a summary, quit
+    std::string contactSheet;         // write every picture's thumbnail to this PNG, quit
+    std::string exportPictures;       // copy every kept picture's PNG into this folder, quit
+    int exportTimelapseIndex = 0;     // write this newest-first kept picture's time-lapse, quit
     std::string exportTimelapseFile;  // ... as an animated WebP here
-    std::string paletteSheet;       // write the palettes in simulated colour vision to this PNG, quit
+    std::string paletteSheet;         // write the palettes in simulated colour vision to this PNG, quit
 };
 
 // Either options to run with, or an exit status and the text to print.

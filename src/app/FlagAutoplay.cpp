@@ -36,7 +36,8 @@ int FlagToPlay(int flags) {
 }  // namespace
 
 void FlagAutoplay::Play() {
-    if (!Navigate()) Autoplay::Play();
+    if (!Navigate())
+        Autoplay::Play();
 }
 
 bool FlagAutoplay::Navigate() {

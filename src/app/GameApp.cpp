@@ -36,8 +36,8 @@
 #include "platform/HeadlessLoop.h"
 #include "platform/LastFrameShot.h"
 #include "platform/LateAudioBackend.h"
-#include "platform/SdlAudioBackend.h"
 #include "platform/OffscreenFrame.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/SdlHaptics.h"
 #include "platform/SoftwarePictureCapture.h"
 #include "platform/UrlOpener.h"
@@ -82,7 +82,8 @@ std::string AssetsDir() {
     if (!exeFolder.empty()) {
         for (const fs::path& candidate : {exeFolder / "assets", exeFolder / TRACETINT_INSTALLED_ASSETS}) {
             std::error_code ec;
-            if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+            if (fs::is_directory(candidate, ec))
+                return candidate.lexically_normal().string();
         }
     }
     return TRACETINT_SOURCE_ASSETS;
@@ -94,13 +95,15 @@ bool GameApp::Exporting() const {
 
 std::string GameApp::Prepare() {
     dataDir_ = options_.dataDir.empty() ? platform::DefaultDataFolder() : options_.dataDir;
-    if (dataDir_.empty()) return "no data folder: give one with --data-dir";
+    if (dataDir_.empty())
+        return "no data folder: give one with --data-dir";
     if (!platform::MakePrivateDataFolder(dataDir_))
         return "data folder " + dataDir_ + " cannot be created";
     // An export may run beside the game on the same folder (saving a video), so only play owns the log.
     if (!Exporting() && !engine::Debug::OpenLogFile(dataDir_))
         return "log file in " + dataDir_ + " cannot be written";
-    if (kConsoleOutputs) EchoLogToConsole();
+    if (kConsoleOutputs)
+        EchoLogToConsole();
     engine::Application::SetPersistentDataPath(dataDir_);
     engine::Application::SetStreamingAssetsPath(AssetsDir());
     engine::Debug::Log(kAssetsFromLog + AssetsDir());
@@ -109,7 +112,8 @@ std::string GameApp::Prepare() {
     engine::PictureAlbum::SetSaveFolder(platform::PicturesFolder());
     game::AnalyticsLog::Open(AnalyticsPath(dataDir_));
     std::string remoteConfig = options_.remoteConfigFile;
-    if (remoteConfig.empty()) remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
+    if (remoteConfig.empty())
+        remoteConfig = (fs::path(AssetsDir()) / "remote_config.json").string();
     // The stand-in reads the file again at its fetch; a broken one is better told at start.
     nlohmann::json served;
     if (std::string error = game::ReadJsonObjectFile(remoteConfig, "remote configuration file", served);
@@ -117,7 +121,8 @@ std::string GameApp::Prepare() {
         return error;
     game::Services::InstallLocal({remoteConfig, options_.ads});
     engine::SystemInfo::SetSystemMemorySize(options_.systemRamMb);
-    return game::GameSettings::Load((fs::path(AssetsDir()) / "settings.json").string(), options_.settingsFile);
+    return game::GameSettings::Load((fs::path(AssetsDir()) / "settings.json").string(),
+                                    options_.settingsFile);
 }
 
 int GameApp::Run() {

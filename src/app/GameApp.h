@@ -8,11 +8,11 @@ namespace app {
 
 // Sets up the data folder, log, preference store, settings and world, then runs frames.
 class GameApp {
-public:
+  public:
     explicit GameApp(Options options) : options_(std::move(options)) {}
     int Run();
 
-private:
+  private:
     // Returns an error line, or empty when the run can start.
     std::string Prepare();
     // The run only writes pictures or videos out.

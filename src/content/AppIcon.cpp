@@ -29,7 +29,8 @@ void Draw(const CairoCanvas& canvas) {
     const ShapePath heart = Heart();
     canvas.FillPath(heart, ArtStyle::coral);
     canvas.StrokePath(heart, ArtStyle::ink, 0.09f);
-    canvas.StrokePath(ShapePath::Ellipse({-0.33f, 0.33f}, {0.1f, 0.06f}, 35.0f, 0.0f), ArtStyle::highlight, 0.05f);
+    canvas.StrokePath(ShapePath::Ellipse({-0.33f, 0.33f}, {0.1f, 0.06f}, 35.0f, 0.0f), ArtStyle::highlight,
+                      0.05f);
 }
 
 }  // namespace

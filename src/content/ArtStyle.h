@@ -25,7 +25,8 @@ struct ArtStyle {
     // The hint on a region waiting for colour: a light wash and a dashed line just inside its edge.
     static constexpr engine::Color hintWash{0.306f, 0.639f, 0.969f, 0.16f};
     static constexpr engine::Color hintLine{0.306f, 0.639f, 0.969f, 1.0f};
-    static constexpr float hintLineWidth = 0.26f;  // half of it shows, inside the region, partly under the ink
+    static constexpr float hintLineWidth =
+        0.26f;  // half of it shows, inside the region, partly under the ink
     static constexpr float hintDash = 0.12f;
     static constexpr float hintGap = 0.09f;
 };

@@ -135,7 +135,8 @@ void TurnHead(cairo_t* c) {
     const double x = kTurnRadius * std::cos(end), y = kTurnRadius * std::sin(end);
     const double tx = -std::sin(end), ty = std::cos(end);  // along the turn
     const double nx = std::cos(end), ny = std::sin(end);   // outward
-    Polyline(c, {{x + tx * 0.34, y + ty * 0.34}, {x + nx * 0.24, y + ny * 0.24}, {x - nx * 0.24, y - ny * 0.24}},
+    Polyline(c,
+             {{x + tx * 0.34, y + ty * 0.34}, {x + nx * 0.24, y + ny * 0.24}, {x - nx * 0.24, y - ny * 0.24}},
              true);
 }
 
@@ -316,7 +317,11 @@ void DrawGlyph(cairo_t* cr, Icon icon) {
         case Icon::ClearColour:
             Glyph(cr, Drop, true);
             Glyph(
-                cr, [](cairo_t* c) { Polyline(c, {{-0.52, 0.5}, {0.52, -0.52}}); }, false);
+                cr,
+                [](cairo_t* c) {
+                    Polyline(c, {{-0.52, 0.5}, {0.52, -0.52}});
+                },
+                false);
             break;
         case Icon::Skip:
             Glyph(
@@ -422,15 +427,16 @@ engine::SpritePtr IconArt::Draw(Icon icon, int sizePixels) {
 }
 
 engine::SpritePtr IconArt::Face(Color color, int sizePixels) {
-    return Render(sizePixels, 100.0f, "icon/face", [color](const CairoCanvas& canvas) { Button(canvas.context(), color); });
+    return Render(sizePixels, 100.0f, "icon/face",
+                  [color](const CairoCanvas& canvas) { Button(canvas.context(), color); });
 }
 
 std::string IconArt::Name(Icon icon) {
     static constexpr const char* kNames[kIconCount] = {
-        "tick",      "next",         "restart",      "skip",      "settings",     "close",
-        "music-on",  "music-off",    "sound-on",     "sound-off", "vibration-on", "vibration-off",
-        "lock",      "gallery",      "back",         "clear-colour", "advert-badge", "language",
-        "marks-on",  "marks-off",    "still-on",     "still-off"};
+        "tick",     "next",      "restart",  "skip",         "settings",     "close",
+        "music-on", "music-off", "sound-on", "sound-off",    "vibration-on", "vibration-off",
+        "lock",     "gallery",   "back",     "clear-colour", "advert-badge", "language",
+        "marks-on", "marks-off", "still-on", "still-off"};
     int index = static_cast<int>(icon);
     return index >= 0 && index < kIconCount ? kNames[index] : "unknown";
 }

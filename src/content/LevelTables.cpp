@@ -13,7 +13,9 @@ const std::vector<std::string>& LevelTables::Table(const std::string& name) cons
     return it == tables.end() ? kNone : it->second;
 }
 
-LoadResult<LevelTables> LevelTables::Load(const std::filesystem::path& file) { return LoadFile<LevelTables>(file, &Parse); }
+LoadResult<LevelTables> LevelTables::Load(const std::filesystem::path& file) {
+    return LoadFile<LevelTables>(file, &Parse);
+}
 
 LoadResult<LevelTables> LevelTables::Parse(const std::string& text, const std::string& fileName) {
     JsonReader json(fileName);

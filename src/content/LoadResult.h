@@ -26,7 +26,8 @@ LoadResult<T> LoadFile(const std::filesystem::path& file, Parse parse) {
     if (std::filesystem::is_directory(file, ec))
         return {std::nullopt, {file.filename().string() + ": (file): is a folder, not a file"}};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
+    if (!in)
+        return {std::nullopt, {file.filename().string() + ": (file): cannot be read"}};
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.filename().string());

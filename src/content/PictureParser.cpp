@@ -499,7 +499,9 @@ class Reader {
 
 }  // namespace
 
-LoadResult<Picture> PictureParser::Load(const std::filesystem::path& file) { return LoadFile<Picture>(file, &Parse); }
+LoadResult<Picture> PictureParser::Load(const std::filesystem::path& file) {
+    return LoadFile<Picture>(file, &Parse);
+}
 
 LoadResult<Picture> PictureParser::Parse(const std::string& text, const std::string& fileName) {
     JsonReader json(fileName);

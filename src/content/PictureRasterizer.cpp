@@ -90,7 +90,8 @@ ColliderPath Band(const std::vector<Vector2>& line, float halfWidth) {
 }
 
 float DistanceToPolyline(Vector2 p, const std::vector<Vector2>& line) {
-    float nearest = line.empty() ? std::numeric_limits<float>::infinity() : Vector2::Distance(p, line.front());
+    float nearest =
+        line.empty() ? std::numeric_limits<float>::infinity() : Vector2::Distance(p, line.front());
     for (std::size_t i = 1; i < line.size(); ++i) {
         const Vector2 a = line[i - 1];
         const Vector2 ab = line[i] - a;
@@ -106,8 +107,9 @@ bool LandsOnAnotherStroke(const Picture& picture, const Stroke& stroke, Vector2 
     for (const Stroke& other : picture.strokes) {
         if (&other == &stroke)
             continue;
-        const bool nearItsEnd = !other.path.closed && (Vector2::Distance(end, other.path.start) < other.width ||
-                                                       Vector2::Distance(end, other.path.EndPoint()) < other.width);
+        const bool nearItsEnd =
+            !other.path.closed && (Vector2::Distance(end, other.path.start) < other.width ||
+                                   Vector2::Distance(end, other.path.EndPoint()) < other.width);
         if (!nearItsEnd && DistanceToPolyline(end, other.path.Flatten(kJoinTolerance)) <= other.width * 0.5f)
             return true;
     }

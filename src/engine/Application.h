@@ -8,7 +8,7 @@ namespace engine {
 
 /// Process-level settings and requests the frame driver acts on.
 class Application {
-public:
+  public:
     /// Frames per second the driver aims for; -1 means the platform default.
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -36,7 +36,7 @@ public:
     using UrlHandler = std::function<void(const std::string&)>;
     static void SetUrlHandler(UrlHandler handler) { urlHandler_ = std::move(handler); }
 
-private:
+  private:
     static bool IsWebAddress(const std::string& url);
     static inline int targetFrameRate_ = -1;
     static inline std::string dataPath_;

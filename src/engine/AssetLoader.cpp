@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Threads.h"
 #include "engine/Debug.h"
 #include "engine/PerWorld.h"
+#include "engine/Threads.h"
 
 namespace engine {
 

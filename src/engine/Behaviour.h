@@ -14,7 +14,7 @@ namespace engine {
 /// Awake and OnEnable on creation (or first activation), Start before the first Update,
 /// then every frame FixedUpdate (0..n), Update, LateUpdate; OnDisable and OnDestroy at the end.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override;
 
@@ -57,7 +57,7 @@ public:
     /// Calls a registered method now (animation events); false when none has that name.
     bool SendMessage(const std::string& methodName);
 
-private:
+  private:
     friend class World;
     void CallMethod(const std::string& methodName);
 

@@ -13,7 +13,7 @@ class Transform;
 /// Something attached to a scene object. Owned by its object and destroyed with it (at the end of the
 /// frame); keep a Ref, not a pointer, to one that may be destroyed while you hold it. Main thread only.
 class Component : public Object {
-public:
+  public:
     Component() = default;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -31,7 +31,7 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

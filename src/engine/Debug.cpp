@@ -32,15 +32,23 @@ void Write(LogType type, std::string_view message) {
         state.file << line << '\n';
         state.file.flush();
     }
-    if (state.echo && type == LogType::Error) std::cerr << line << '\n';
-    for (auto& [id, sink] : state.sinks) sink(type, line);
+    if (state.echo && type == LogType::Error)
+        std::cerr << line << '\n';
+    for (auto& [id, sink] : state.sinks)
+        sink(type, line);
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 bool Debug::OpenLogFile(const std::string& dataDir) {
     namespace fs = std::filesystem;
@@ -48,12 +56,15 @@ bool Debug::OpenLogFile(const std::string& dataDir) {
     state.file.close();
     fs::path current = fs::path(dataDir) / "log.txt";
     std::error_code ec;
-    if (fs::exists(current, ec)) fs::rename(current, fs::path(dataDir) / "log.prev.txt", ec);
+    if (fs::exists(current, ec))
+        fs::rename(current, fs::path(dataDir) / "log.prev.txt", ec);
     state.file.open(current, std::ios::out | std::ios::trunc);
     return state.file.is_open();
 }
 
-void Debug::CloseLogFile() { State().file.close(); }
+void Debug::CloseLogFile() {
+    State().file.close();
+}
 
 int Debug::AddSink(Sink sink) {
     LogState& state = State();
@@ -62,20 +73,29 @@ int Debug::AddSink(Sink sink) {
     return id;
 }
 
-void Debug::RemoveSink(int id) { State().sinks.erase(id); }
+void Debug::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
-void Debug::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Debug::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 LogCapture::LogCapture() {
     id_ = Debug::AddSink([this](LogType type, const std::string& line) {
         lines_.push_back(line);
-        if (type == LogType::Error) errors_.push_back(line);
+        if (type == LogType::Error)
+            errors_.push_back(line);
     });
 }
 
-LogCapture::~LogCapture() { Debug::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool LogCapture::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 int LogCapture::Count(std::string_view line) const {
     return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));

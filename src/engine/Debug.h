@@ -13,7 +13,7 @@ enum class LogType { Log, Warning, Error };
 /// and any capture a test installs. Main thread only: nothing here is locked, so code on a worker
 /// (an asset load function) reports failure through its result instead of logging.
 class Debug {
-public:
+  public:
     using Sink = std::function<void(LogType, const std::string&)>;
     /// Longer messages are cut (in bytes), so no outside value can flood the log.
     static constexpr std::size_t kMaxLineLength = 2000;
@@ -35,7 +35,7 @@ public:
 
 /// Collects log lines while alive; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -47,7 +47,7 @@ public:
     int Count(std::string_view line) const;
     void Clear();
 
-private:
+  private:
     int id_ = 0;
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;

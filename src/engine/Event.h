@@ -10,7 +10,7 @@ namespace engine {
 /// The event does not watch what a listener captures: remove it (by the id Add returns) before that dies.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int Add(Listener listener) {
@@ -19,9 +19,9 @@ public:
         return id;
     }
     void Remove(int id) {
-        listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                        [id](const Entry& e) { return e.id == id; }),
-                         listeners_.end());
+        listeners_.erase(
+            std::remove_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; }),
+            listeners_.end());
     }
     void RemoveAll() { listeners_.clear(); }
     bool HasListeners() const { return !listeners_.empty(); }
@@ -29,10 +29,11 @@ public:
 
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
-        for (const Entry& entry : snapshot) entry.listener(args...);
+        for (const Entry& entry : snapshot)
+            entry.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

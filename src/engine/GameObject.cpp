@@ -12,11 +12,13 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
 
 GameObject::~GameObject() {
     // Components go first, newest first, while the object is still whole.
-    while (components_.size() > 1) components_.pop_back();
+    while (components_.size() > 1)
+        components_.pop_back();
     components_.clear();
 }
 
-GameObject& GameObject::CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject& GameObject::CreateWith(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     return World::Current().CreateGameObject(std::move(name), parent, std::move(transform));
 }
 
@@ -26,7 +28,8 @@ void GameObject::SetTag(std::string tag) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool was = activeInHierarchy_;
     activeSelf_ = active;
     OnHierarchyChanged(was);
@@ -34,17 +37,20 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
     RefreshActiveInHierarchy();
-    if (activeInHierarchy_ != wasActiveInHierarchy) world_->PropagateActivation(*this, activeInHierarchy_);
+    if (activeInHierarchy_ != wasActiveInHierarchy)
+        world_->PropagateActivation(*this, activeInHierarchy_);
 }
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
     const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     // Descendants depend on this object only through its activity.
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     World::StructureChanged();
-    for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
+    for (Transform* child : transform_->children())
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -16,7 +16,7 @@ class World;
 /// at the end of the frame Destroy is called in; keep a Ref to one that may go while you hold it.
 /// Main thread only.
 class GameObject : public Object {
-public:
+  public:
     /// Creates an object in the current world, under parent when given; the world owns it.
     template <typename TransformT = Transform>
     static GameObject& Create(std::string name, Transform* parent = nullptr) {
@@ -50,8 +50,10 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (c->IsDestroyPending()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (c->IsDestroyPending())
+                continue;
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                return typed;
         }
         return nullptr;
     }
@@ -59,17 +61,22 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (c->IsDestroyPending()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (c->IsDestroyPending())
+                continue;
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                found.push_back(typed);
         }
         return found;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (Transform* child : transform_->children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -82,7 +89,8 @@ public:
     template <typename T>
     T* GetComponentInParent() const {
         for (const Transform* t = transform_; t; t = t->parent()) {
-            if (T* found = t->gameObject().GetComponent<T>()) return found;
+            if (T* found = t->gameObject().GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -92,7 +100,7 @@ public:
     GameObject(World& world, std::string name, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     static GameObject& CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
@@ -103,9 +111,12 @@ private:
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* c : GetComponents<T>()) found.push_back(c);
-        for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(found, includeInactive);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (T* c : GetComponents<T>())
+            found.push_back(c);
+        for (Transform* child : transform_->children())
+            child->gameObject().CollectInChildren(found, includeInactive);
     }
 
     World* world_;

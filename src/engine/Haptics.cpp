@@ -9,12 +9,17 @@ std::unique_ptr<HapticsBackend>& Installed() {
 }
 }  // namespace
 
-void Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) { Installed() = std::move(backend); }
+void Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) {
+    Installed() = std::move(backend);
+}
 
-bool Haptics::HasBackend() { return Installed() != nullptr; }
+bool Haptics::HasBackend() {
+    return Installed() != nullptr;
+}
 
 void Haptics::Vibrate(long milliseconds) {
-    if (Installed() && milliseconds > 0) Installed()->Vibrate(milliseconds);
+    if (Installed() && milliseconds > 0)
+        Installed()->Vibrate(milliseconds);
 }
 
 }  // namespace engine

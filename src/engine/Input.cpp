@@ -11,14 +11,17 @@ void Input::BeginFrame() {
         PointerEvent event = queue_.front();
         bool transition = (event.action == PointerAction::Press && !held_) ||
                           (event.action == PointerAction::Release && held_);
-        if (transition && (pressedThisFrame_ || releasedThisFrame_)) break;  // next frame
+        if (transition && (pressedThisFrame_ || releasedThisFrame_))
+            break;  // next frame
         queue_.pop_front();
         position_ = event.position;
-        if (!transition) continue;
+        if (!transition)
+            continue;
         held_ = event.action == PointerAction::Press;
         pressedThisFrame_ = held_;
         releasedThisFrame_ = !held_;
-        if (pressedThisFrame_) interfaceOwns_ = false;
+        if (pressedThisFrame_)
+            interfaceOwns_ = false;
     }
 }
 
@@ -28,7 +31,8 @@ void Input::SetFrame(Vector2 position, bool held, bool back) {
     pressedThisFrame_ = held && !held_;
     releasedThisFrame_ = !held && held_;
     held_ = held;
-    if (pressedThisFrame_) interfaceOwns_ = false;
+    if (pressedThisFrame_)
+        interfaceOwns_ = false;
     position_ = position;
     backThisFrame_ = back;
 }

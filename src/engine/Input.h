@@ -24,7 +24,7 @@ struct PointerEvent {
 /// itself through the Pointer* reads.
 /// Main thread only; platform drivers queue from the thread that runs the frame.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_ && !interfaceOwns_; }
     static bool GetMouseButton(int button) { return button == 0 && held_ && !interfaceOwns_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_ && !interfaceOwns_; }
@@ -49,7 +49,7 @@ public:
     static void BeginFrame();
     static void Reset();
 
-private:
+  private:
     static inline std::deque<PointerEvent> queue_;
     static inline Vector2 position_;
     static inline bool held_ = false;

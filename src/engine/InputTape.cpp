@@ -94,10 +94,8 @@ void InputTape::ApplyInput(float deltaTime) {
         Input::BeginFrame();
     if (state.mode == Mode::Recording) {
         const Vector3 position = Input::mousePosition();
-        state.tape.frames.push_back({deltaTime,
-                                     {position.x, position.y},
-                                     Input::PointerHeld(),
-                                     Input::GetKeyDown(KeyCode::Escape)});
+        state.tape.frames.push_back(
+            {deltaTime, {position.x, position.y}, Input::PointerHeld(), Input::GetKeyDown(KeyCode::Escape)});
     } else if (Playing()) {
         const TapeFrame& frame = state.tape.frames[state.next++];
         Input::SetFrame(OnThisScreen(state.tape, frame.position), frame.held, frame.back);

@@ -27,7 +27,8 @@ struct Mathf {
     static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
     /// The moved value; current itself is not changed.
     [[nodiscard]] static float MoveTowards(float current, float target, float maxDelta) {
-        if (std::fabs(target - current) <= maxDelta) return target;
+        if (std::fabs(target - current) <= maxDelta)
+            return target;
         return current + (target > current ? maxDelta : -maxDelta);
     }
     /// Relative tolerance comparison, as the engine's Approximately.
@@ -37,10 +38,13 @@ struct Mathf {
     /// Wraps an angle in degrees into (-180, 180].
     static float DeltaAngle(float current, float target) {
         float delta = Repeat(target - current, 360.0f);
-        if (delta > 180.0f) delta -= 360.0f;
+        if (delta > 180.0f)
+            delta -= 360.0f;
         return delta;
     }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 };
 

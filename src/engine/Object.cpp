@@ -11,6 +11,8 @@ Object::Object(std::string name)
     life_->target = this;
 }
 
-Object::~Object() { life_->target = nullptr; }
+Object::~Object() {
+    life_->target = nullptr;
+}
 
 }  // namespace engine

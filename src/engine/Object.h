@@ -16,7 +16,7 @@ struct Life {
 
 /// Base of scene objects and components: a name, an id and a liveness record for Ref.
 class Object {
-public:
+  public:
     explicit Object(std::string name = {});
     virtual ~Object();
     Object(const Object&) = delete;
@@ -32,10 +32,10 @@ public:
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }
 
-protected:
+  protected:
     void MarkDestroyPending() { destroyPending_ = true; }
 
-private:
+  private:
     friend class World;
     std::string name_;
     int id_;

@@ -175,11 +175,12 @@ bool PictureAlbum::Keep(const Transform& root, const std::string& name, const st
     if (!replay.empty())
         record.replayFile = (fs::path(kFolderName) / (stem + kReplayExtension)).string();
     const fs::path data = Application::persistentDataPath();
-    Writes().push_back({record, Threads::RunAside([backend = PictureCapture::backend(), image = std::move(image),
-                                                   png = data / record.file, replayFile = data / record.replayFile,
-                                                   replay = std::move(replay)]() mutable {
-                            return WriteFiles(backend, std::move(image), png, replayFile, std::move(replay));
-                        })});
+    Writes().push_back(
+        {record, Threads::RunAside([backend = PictureCapture::backend(), image = std::move(image),
+                                    png = data / record.file, replayFile = data / record.replayFile,
+                                    replay = std::move(replay)]() mutable {
+             return WriteFiles(backend, std::move(image), png, replayFile, std::move(replay));
+         })});
     return true;
 }
 

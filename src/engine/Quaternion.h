@@ -34,7 +34,9 @@ struct Quaternion {
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
     /// Same rotation (q and -q included) within the engine's tolerance.
-    bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f || Dot(*this, o) < -1.0f + 1e-6f; }
+    bool operator==(Quaternion o) const {
+        return Dot(*this, o) > 1.0f - 1e-6f || Dot(*this, o) < -1.0f + 1e-6f;
+    }
     bool operator!=(Quaternion o) const { return !(*this == o); }
 };
 

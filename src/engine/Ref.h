@@ -15,15 +15,15 @@ namespace engine {
 /// Test it for presence before use; dereferencing an empty Ref is a programming fault.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
     Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}  // NOLINT
-    Ref(T& target) : Ref(&target) {}  // NOLINT
+    Ref(T& target) : Ref(&target) {}                                            // NOLINT
 
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->life() : nullptr) {}  // NOLINT
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.get()), life_(other.get() ? other.get()->life() : nullptr) {}  // NOLINT
 
     T* get() const { return life_ && life_->target ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -39,10 +39,11 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* checked() const {
         T* target = get();
-        if (!target) RefAccessFault(typeid(T).name());
+        if (!target)
+            RefAccessFault(typeid(T).name());
         return target;
     }
 

@@ -10,7 +10,7 @@ namespace engine {
 /// Behaviour::StartCoroutine; it runs until its first co_await at once. A routine that is never started
 /// is destroyed with its Routine object and never runs.
 class Routine {
-public:
+  public:
     enum class Wait { None, Seconds, NextFrame, EndOfFrame };
 
     struct promise_type {
@@ -18,7 +18,9 @@ public:
         double resumeAt = 0.0;
         std::int64_t suspendedFrame = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -42,7 +44,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -55,7 +57,9 @@ void SuspendRoutine(Routine::Handle handle, Routine::Wait wait, double seconds);
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SuspendRoutine(h, Routine::Wait::Seconds, seconds); }
+    void await_suspend(Routine::Handle h) const {
+        detail::SuspendRoutine(h, Routine::Wait::Seconds, seconds);
+    }
     void await_resume() const noexcept {}
 };
 

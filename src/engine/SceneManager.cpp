@@ -10,13 +10,15 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
         Debug::LogError("Scene \"" + name + "\" needs a build index of 0 or more");
         return;
     }
-    if (static_cast<std::size_t>(buildIndex) >= scenes_.size()) scenes_.resize(static_cast<std::size_t>(buildIndex) + 1);
+    if (static_cast<std::size_t>(buildIndex) >= scenes_.size())
+        scenes_.resize(static_cast<std::size_t>(buildIndex) + 1);
     scenes_[static_cast<std::size_t>(buildIndex)] = {std::move(name), std::move(builder)};
 }
 
 std::optional<int> SceneManager::BuildIndexOf(const std::string& name) const {
     for (std::size_t i = 0; i < scenes_.size(); ++i) {
-        if (scenes_[i].builder && scenes_[i].name == name) return static_cast<int>(i);
+        if (scenes_[i].builder && scenes_[i].name == name)
+            return static_cast<int>(i);
     }
     return std::nullopt;
 }
@@ -40,9 +42,15 @@ void SceneManager::RequestLoad(int buildIndex) {
     pending_ = buildIndex;
 }
 
-void SceneManager::LoadScene(const std::string& name) { World::Current().scenes().RequestLoad(name); }
-void SceneManager::LoadScene(int buildIndex) { World::Current().scenes().RequestLoad(buildIndex); }
-Scene SceneManager::GetActiveScene() { return World::Current().scenes().active_; }
+void SceneManager::LoadScene(const std::string& name) {
+    World::Current().scenes().RequestLoad(name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    World::Current().scenes().RequestLoad(buildIndex);
+}
+Scene SceneManager::GetActiveScene() {
+    return World::Current().scenes().active_;
+}
 bool SceneManager::Exists(const std::string& name) {
     return World::Current().scenes().BuildIndexOf(name).has_value();
 }

@@ -18,7 +18,7 @@ struct Scene {
 /// The scene registry and loader. A scene is a builder that creates its objects; loads take
 /// effect at the end of the frame, keeping only objects marked to survive scene loads.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     /// Registers a scene under its build index.
@@ -40,7 +40,7 @@ public:
     void RequestLoad(const std::string& name);
     void RequestLoad(int buildIndex);
 
-private:
+  private:
     friend class World;
     struct Entry {
         std::string name;

@@ -8,13 +8,15 @@ std::shared_ptr<Sprite> Sprite::Create(Texture2DPtr texture, Rect rect, Vector2 
     sprite->rect_ = rect;
     sprite->pivot_ = pivot;
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
-    if (sprite->texture_) sprite->name = sprite->texture_->name;
+    if (sprite->texture_)
+        sprite->name = sprite->texture_->name;
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::Create(Texture2DPtr texture, float pixelsPerUnit) {
-    Rect rect = texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
-                        : Rect();
+    Rect rect = texture
+                    ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
+                    : Rect();
     return Create(std::move(texture), rect, {0.5f, 0.5f}, pixelsPerUnit);
 }
 

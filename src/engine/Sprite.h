@@ -12,7 +12,7 @@ namespace engine {
 /// A region of a texture shown in the world: pixel rectangle, pivot (0..1 of the rectangle)
 /// and pixels per world unit.
 class Sprite {
-public:
+  public:
     /// rect in texture pixels, origin bottom left. The sprite shares the texture: changing its pixels
     /// changes every sprite cut from it.
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
@@ -30,7 +30,7 @@ public:
     Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
     Rect localBounds() const;
 
-private:
+  private:
     Texture2DPtr texture_;
     Rect rect_;
     Vector2 pivot_;

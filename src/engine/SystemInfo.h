@@ -7,7 +7,7 @@ namespace engine {
 
 /// Facts about the device the game runs on.
 class SystemInfo {
-public:
+  public:
     using MemoryProvider = std::function<int()>;
 
     /// System memory in megabytes, 0 when it cannot be told. A fixed figure (command line, tests)
@@ -18,7 +18,7 @@ public:
     static void SetSystemMemorySize(std::optional<int> megabytes) { fixedMemory_ = megabytes; }
     static void SetMemoryProvider(MemoryProvider provider) { memoryProvider_ = std::move(provider); }
 
-private:
+  private:
     static int OperatingSystemMemory();
 
     static inline std::optional<int> fixedMemory_;

@@ -11,7 +11,7 @@ class Transform;
 /// A builder that makes a fresh object tree (a level, a badge, a button). There is no deep copy
 /// of live objects: instantiating runs the builder again.
 class Template {
-public:
+  public:
     using Builder = std::function<GameObject&(Transform* parent)>;
 
     Template() = default;
@@ -20,7 +20,7 @@ public:
     const std::string& name() const { return name_; }
     explicit operator bool() const { return static_cast<bool>(builder_); }
 
-private:
+  private:
     friend GameObject* Instantiate(const Template& original, Transform* parent);
     std::string name_;
     Builder builder_;

@@ -7,7 +7,7 @@ namespace engine {
 /// Frame timing, set by the frame loop, in seconds. deltaTime is the frame's real time capped at
 /// maximumDeltaTime and scaled by timeScale; during fixed steps it reads the fixed step. Main thread only.
 class Time {
-public:
+  public:
     static float deltaTime() { return deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
@@ -23,7 +23,7 @@ public:
     static std::int64_t frameCount() { return frameCount_; }
     static float maximumDeltaTime() { return 1.0f / 3.0f; }
 
-private:
+  private:
     friend class World;
     friend class InputTape;
     static void Reset();

@@ -12,7 +12,7 @@ namespace engine {
 /// Position, rotation and scale of a scene object, relative to its parent, in world units and degrees.
 /// Owned by its object; parent and children are not owned and are valid only while their objects live.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override;
 
@@ -60,7 +60,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& other) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void Detach();

@@ -6,12 +6,15 @@
 
 namespace engine {
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     Vector3 delta = target - current;
     float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
+    if (distance <= maxDistanceDelta || distance == 0.0f)
+        return target;
     return current + delta / distance * maxDistanceDelta;
 }
 
@@ -19,7 +22,8 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
     float lengthA = a.magnitude();
     float lengthB = b.magnitude();
-    if (lengthA < 1e-6f || lengthB < 1e-6f) return LerpUnclamped(a, b, t);
+    if (lengthA < 1e-6f || lengthB < 1e-6f)
+        return LerpUnclamped(a, b, t);
     Vector3 dirA = a / lengthA;
     Vector3 dirB = b / lengthB;
     float dot = Mathf::Clamp(Dot(dirA, dirB), -1.0f, 1.0f);

@@ -21,7 +21,7 @@ enum class FramePhase { BeginFrame, AfterUpdate, Render };
 /// static engine facades (Time, SceneManager, FindObjectOfType) act on it. Main thread only: the world
 /// and everything in it are touched from the thread that steps it.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -58,8 +58,10 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : objects_) {
-            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-            if (T* found = object->GetComponent<T>()) return found;
+            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy()))
+                continue;
+            if (T* found = object->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -67,8 +69,10 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& object : objects_) {
-            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-            for (T* c : object->GetComponents<T>()) found.push_back(c);
+            if (object->IsDestroyPending() || (!includeInactive && !object->activeInHierarchy()))
+                continue;
+            for (T* c : object->GetComponents<T>())
+                found.push_back(c);
         }
         return found;
     }
@@ -92,7 +96,7 @@ public:
     void CancelInvokes(const Behaviour& owner, const std::string* method);
     bool IsInvoking(const Behaviour& owner, const std::string* method) const;
 
-private:
+  private:
     struct RoutineEntry {
         std::uint64_t id;
         Behaviour* owner;

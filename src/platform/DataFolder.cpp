@@ -15,7 +15,8 @@ namespace {
 
 // Takes over a path SDL allocated.
 std::string TakeSdlPath(char* path) {
-    if (!path) return {};
+    if (!path)
+        return {};
     std::string folder(path);
     SDL_free(path);
     return folder;
@@ -62,9 +63,13 @@ std::string PicturesFolder() {
 #endif
 }
 
-std::string DefaultDataFolder() { return TakeSdlPath(SDL_GetPrefPath("Tracetint", "tracetint")); }
+std::string DefaultDataFolder() {
+    return TakeSdlPath(SDL_GetPrefPath("Tracetint", "tracetint"));
+}
 
-std::string ExecutableFolder() { return TakeSdlPath(SDL_GetBasePath()); }
+std::string ExecutableFolder() {
+    return TakeSdlPath(SDL_GetBasePath());
+}
 
 bool MakePrivateDataFolder(const std::string& folder) {
     ::umask(S_IRWXG | S_IRWXO);

@@ -93,7 +93,8 @@ SDL_Color ToSdlColor(float r, float g, float b, float a) {
     return {Channel(r), Channel(g), Channel(b), Channel(a)};
 }
 
-void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first, bool upright) {
+void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first,
+                        bool upright) {
     if (upright) {
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         return;

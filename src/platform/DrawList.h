@@ -62,7 +62,8 @@ void AppendTexturedTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>&
 // Appends the textured quad whose corners are the four vertices from first on as the triangles first,
 // first + 1, first + 2 and first, first + 2, first + 3: whole when it is an upright rectangle from its
 // top-left corner (SDL's software renderer copies those at any size), else split as triangles are.
-void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first, bool upright);
+void AppendTexturedQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int first,
+                        bool upright);
 
 // An engine colour as 8-bit SDL colour, clamped.
 SDL_Color ToSdlColor(float r, float g, float b, float a);

@@ -12,7 +12,8 @@ struct FontFace {
 };
 
 // Finds the font that text is drawn with: one that covers Chinese as well as Latin text, asked of
-// fontconfig (in a browser, the font packed with the page). Text such as "关卡 13" must come out whole, so a font without those glyphs is no answer.
+// fontconfig (in a browser, the font packed with the page). Text such as "关卡 13" must come out whole, so a
+// font without those glyphs is no answer.
 class FontLocator {
   public:
     // A face covering every character of sample, or none.

@@ -58,6 +58,8 @@ FontFace FontLocator::FindCovering(const std::string& sample) {
     return {reinterpret_cast<const char*>(file), index};
 }
 
-void FontLocator::ReleaseCaches() { FcFini(); }
+void FontLocator::ReleaseCaches() {
+    FcFini();
+}
 
 }  // namespace platform

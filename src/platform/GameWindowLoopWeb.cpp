@@ -39,11 +39,12 @@ void KeepStore() {
         if (Module.tracetintSyncing)
             return 0;
         Module.tracetintSyncing = true;
-        FS.syncfs(false, function(error) {
-            Module.tracetintSyncing = false;
-            if (error)
-                console.error("Progress store not saved to the browser: " + error);
-        });
+        FS.syncfs(
+            false, function(error) {
+                Module.tracetintSyncing = false;
+                if (error)
+                    console.error("Progress store not saved to the browser: " + error);
+            });
         return 1;
     });
     if (started)

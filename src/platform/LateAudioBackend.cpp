@@ -69,7 +69,8 @@ const LateAudioBackend::Routed* LateAudioBackend::Find(Voice voice) const {
     return const_cast<LateAudioBackend*>(this)->Find(voice);
 }
 
-engine::AudioBackend::Voice LateAudioBackend::Start(const engine::AudioClipPtr& clip, bool loop, float volume) {
+engine::AudioBackend::Voice LateAudioBackend::Start(const engine::AudioClipPtr& clip, bool loop,
+                                                    float volume) {
     TakeDeviceIfOpen(false);
     Routed routed{device_ != nullptr, 0, clip, loop, volume};
     routed.inner = BackendOf(routed).Start(clip, loop, volume);
@@ -113,7 +114,8 @@ void LateAudioBackend::Advance(float seconds) {
     silent_->Advance(seconds);
     if (device_)
         device_->Advance(seconds);
-    std::erase_if(voices_, [this](const auto& item) { return !BackendOf(item.second).IsPlaying(item.second.inner); });
+    std::erase_if(voices_,
+                  [this](const auto& item) { return !BackendOf(item.second).IsPlaying(item.second.inner); });
 }
 
 }  // namespace platform

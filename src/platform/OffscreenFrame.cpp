@@ -43,7 +43,9 @@ OffscreenFrame::~OffscreenFrame() {
     SDL_FreeSurface(parts_->surface);
 }
 
-SceneDrawer& OffscreenFrame::drawer() { return *parts_->drawer; }
+SceneDrawer& OffscreenFrame::drawer() {
+    return *parts_->drawer;
+}
 
 void OffscreenFrame::Record() {
     parts_->drawer->Record(parts_->list, {0, 0, parts_->surface->w, parts_->surface->h});
@@ -80,8 +82,8 @@ engine::Texture2DPtr OffscreenFrame::ToTexture() const {
 engine::Color32 OffscreenFrame::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= parts_->surface->w || y >= parts_->surface->h)
         return {};
-    const auto* row =
-        static_cast<const Uint8*>(parts_->surface->pixels) + static_cast<std::ptrdiff_t>(y) * parts_->surface->pitch;
+    const auto* row = static_cast<const Uint8*>(parts_->surface->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * parts_->surface->pitch;
     const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(value, parts_->surface->format, &r, &g, &b, &a);

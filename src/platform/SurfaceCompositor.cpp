@@ -37,7 +37,8 @@ TextureRef SurfaceCompositor::Get(const engine::MaterialPtr& material) {
                              entry.texture.height() == image->height();
     if (!sameSources) {
         if (entry.texture.width() != image->width() || entry.texture.height() != image->height())
-            entry.texture = GpuTexture(renderer_, image->width(), image->height(), GpuTexture::Access::Streaming);
+            entry.texture =
+                GpuTexture(renderer_, image->width(), image->height(), GpuTexture::Access::Streaming);
         entry.material = material;
         entry.image = engine::TextureVersion(image);
         entry.mask = mask;

@@ -143,19 +143,21 @@ OfferPanel BuildOfferPanel(engine::Canvas& canvas, const std::string& name, cons
         UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -530.0f}, {480.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, nullptr, Color::clear())
         .onClick.Add(CallOn(mode, &game::ChallengeMode::Nothnx));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {}, {460.0f, 100.0f}), game::TextKeys::NoThanks, 44,
-          ArtStyle::slate, false);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {}, {460.0f, 100.0f}), game::TextKeys::NoThanks,
+          44, ArtStyle::slate, false);
     panel.SetActive(false);
     return {&panel, &card.transform()};
 }
 
 void BuildOffers(engine::Canvas& canvas, game::ChallengeMode& mode) {
-    OfferPanel mega = BuildOfferPanel(canvas, "Mega Offer", game::TextKeys::MegaInvitation, mode, mode.megalvl_img);
+    OfferPanel mega =
+        BuildOfferPanel(canvas, "Mega Offer", game::TextKeys::MegaInvitation, mode, mode.megalvl_img);
     PillButton("Play", *mega.card, {0.0f, -290.0f}, game::TextKeys::StartColouring, ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayChallengeLevel));
     mode.megalvlPanel = mega.panel;
 
-    OfferPanel magic = BuildOfferPanel(canvas, "Magic Offer", game::TextKeys::MagicOffer, mode, mode.magicLevelImage);
+    OfferPanel magic =
+        BuildOfferPanel(canvas, "Magic Offer", game::TextKeys::MagicOffer, mode, mode.magicLevelImage);
     PillButton("Play", *magic.card, {0.0f, -240.0f}, game::TextKeys::TakeALook, ArtStyle::coral)
         .onClick.Add(CallOn(mode, &game::ChallengeMode::PlayMagicLevel));
     PillButton("Unlock", *magic.card, {0.0f, -393.0f}, game::TextKeys::UnlockWithAdvert, ArtStyle::grape)
@@ -175,8 +177,8 @@ void BuildOpener(const LevelScreen& screen, game::ChallengeMode& mode) {
         });
     Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
             IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), game::TextKeys::Mega, 34,
-          ArtStyle::paper);
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
+          game::TextKeys::Mega, 34, ArtStyle::paper);
 }
 
 }  // namespace

@@ -178,7 +178,9 @@ GameObject& CardOnDim(GameObject& panel, Vector2 size, Vector2 position, Color d
 
 }  // namespace
 
-GameObject& ModalCard(GameObject& panel, Vector2 size) { return CardOnDim(panel, size, {}, kDim); }
+GameObject& ModalCard(GameObject& panel, Vector2 size) {
+    return CardOnDim(panel, size, {}, kDim);
+}
 
 // Shows or hides a panel with the click sound.
 std::function<void()> Toggle(GameObject& panel, bool show) {
@@ -503,8 +505,8 @@ game::RateUsPanel& BuildRatingPrompt() {
     const Vector2 cardSize{940.0f, 470.0f};
     GameObject& panel = UiBuilder::Node("Rate Us Panel", root.transform(), Place::Fill());
     GameObject& card = CardOnDim(panel, cardSize, {0.0f, -kDesignSize.y / 2.0f + 290.0f}, kLightDim);
-    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 180.0f}, {860.0f, 64.0f}), game::TextKeys::RateTitle,
-          50, ArtStyle::ink);
+    Label("Title", card.transform(), Place::At(kMiddle, {0.0f, 180.0f}, {860.0f, 64.0f}),
+          game::TextKeys::RateTitle, 50, ArtStyle::ink);
     Label("Subtitle", card.transform(), Place::At(kMiddle, {0.0f, 118.0f}, {860.0f, 52.0f}),
           game::TextKeys::RateSubtitle, 38, ArtStyle::slate, false);
     auto emptyStar = ScreenArt::Star(130, false);
@@ -528,8 +530,8 @@ game::RateUsPanel& BuildRatingPrompt() {
         UiBuilder::Node("No Thanks", card.transform(), Place::At(kMiddle, {0.0f, -150.0f}, {420.0f, 130.0f}));
     UiBuilder::AddButton(noThanks, ScreenArt::Pill(420, 130, ArtStyle::slate))
         .onClick.Add(CallOn(prompt, &game::RateUsPanel::nothanksFun));
-    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {400.0f, 110.0f}), game::TextKeys::NoThanks,
-          44, ArtStyle::paper);
+    Label("Text", noThanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {400.0f, 110.0f}),
+          game::TextKeys::NoThanks, 44, ArtStyle::paper);
     auto& breathe = noThanks.AddComponent<engine::Animator>();
     engine::AnimationClip clip;
     clip.name = "Breathe";
@@ -544,11 +546,11 @@ game::RateUsPanel& BuildRatingPrompt() {
     review.AddComponent<game::R_Manager>();
     review.SetActive(false);
 
-    GameObject& thanks = UiBuilder::Node("Thanks", root.transform(),
-                                         Place::At(kBottom, {0.0f, 290.0f}, {760.0f, 130.0f}));
+    GameObject& thanks =
+        UiBuilder::Node("Thanks", root.transform(), Place::At(kBottom, {0.0f, 290.0f}, {760.0f, 130.0f}));
     UiBuilder::AddImage(thanks, ScreenArt::Card(760, 130, 65.0f, Color::white()), kCaptionCard);
-    Label("Text", thanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::RateThanks,
-          50, ArtStyle::ink);
+    Label("Text", thanks.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}),
+          game::TextKeys::RateThanks, 50, ArtStyle::ink);
     thanks.SetActive(false);
 
     prompt.rateusPanel = &panel;
@@ -595,10 +597,12 @@ void BuildFlyButton(game::UIManager& ui, const LevelScreen& screen) {
 
 // A short note over the screen when an offer has no advert to show; the offer's badge stays as it was.
 void BuildNoVideoNotice(GameObject& canvas) {
-    GameObject& note = UiBuilder::Node("No Video", canvas.transform(), Place::At(kMiddle, {0.0f, -420.0f}, {760.0f, 130.0f}));
-    UiBuilder::AddImage(note, ScreenArt::Card(760, 130, 65.0f, Color::white()), Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.88f});
-    Label("Text", note.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}), game::TextKeys::NoVideo,
-          46, ArtStyle::paper);
+    GameObject& note = UiBuilder::Node("No Video", canvas.transform(),
+                                       Place::At(kMiddle, {0.0f, -420.0f}, {760.0f, 130.0f}));
+    UiBuilder::AddImage(note, ScreenArt::Card(760, 130, 65.0f, Color::white()),
+                        Color{ArtStyle::ink.r, ArtStyle::ink.g, ArtStyle::ink.b, 0.88f});
+    Label("Text", note.transform(), Place::At(kMiddle, {0.0f, 4.0f}, {720.0f, 110.0f}),
+          game::TextKeys::NoVideo, 46, ArtStyle::paper);
     note.SetActive(false);
     canvas.AddComponent<game::NoVideoNotice>().notice = &note;
 }
@@ -632,7 +636,8 @@ LevelScreen BuildLevelScreen() {
     // The prompt draws over every panel, so the back key answers it first ("no thanks").
     if (screen.rateUs->rateusPanel && screen.rateUs->nothanksgb) {
         if (auto* noThanks = screen.rateUs->nothanksgb->gameObject().GetComponent<engine::Button>())
-            screen.backKey->panels.insert(screen.backKey->panels.begin(), {screen.rateUs->rateusPanel, noThanks});
+            screen.backKey->panels.insert(screen.backKey->panels.begin(),
+                                          {screen.rateUs->rateusPanel, noThanks});
     }
     screen.lockBadge = LockBadge();
     return screen;

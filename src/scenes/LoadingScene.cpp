@@ -13,7 +13,6 @@
 #include "game/core/AdCaller.h"
 #include "game/core/Strings.h"
 #include "game/level/LoadingFiller.h"
-#include "game/ui/FillEndCap.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AdsIds.h"
 #include "game/services/AdsManager.h"
@@ -23,6 +22,7 @@
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/TestIDs.h"
 #include "game/services/UmpManager.h"
+#include "game/ui/FillEndCap.h"
 #include "scenes/GameScreen.h"
 #include "scenes/StartupPreparation.h"
 

@@ -8,11 +8,11 @@
 
 #include "content/ArtStyle.h"
 #include "content/PictureRasterizer.h"
-#include "engine/Threads.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PolygonCollider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Threads.h"
 #include "game/core/Strings.h"
 #include "game/level/Marker.h"
 #include "game/level/Pen.h"

@@ -62,8 +62,8 @@ void BuildGrid(game::MyPictures& pictures, GameObject& panel) {
         Place::At(kTop, {0.0f, 0.0f}, {game::MyPictures::kColumns * game::MyPictures::kCellStep, 0.0f}));
     content.GetComponent<engine::RectTransform>()->SetPivot(kTop);
     GameObject& empty = UiBuilder::Node("Empty", window.transform(), Place::Fill());
-    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}), game::TextKeys::NoPicturesYet,
-          54, ArtStyle::slate);
+    Label("Text", empty.transform(), Place::At(kMiddle, {0.0f, 120.0f}, {900.0f, 90.0f}),
+          game::TextKeys::NoPicturesYet, 54, ArtStyle::slate);
     pictures.window = window.GetComponent<engine::RectTransform>();
     pictures.content = content.GetComponent<engine::RectTransform>();
     pictures.emptyNote = &empty;
@@ -76,7 +76,8 @@ engine::Button& ActionButton(const std::string& name, Transform& parent, float x
     GameObject& button = UiBuilder::Node(name, parent, Place::At(kBottom, {x, 150.0f}, kActionSize));
     engine::Button& face = UiBuilder::AddButton(
         button, ScreenArt::Pill(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y), color));
-    Label("Text", button.transform(), Place::At(kMiddle, {}, kActionSize - kLabelInset), text, 46, ArtStyle::paper);
+    Label("Text", button.transform(), Place::At(kMiddle, {}, kActionSize - kLabelInset), text, 46,
+          ArtStyle::paper);
     return face;
 }
 
@@ -87,8 +88,8 @@ void BuildVideoControls(game::MyPictures& pictures, Transform& viewer) {
     UiBuilder::AddButton(button, ScreenArt::Pill(static_cast<int>(kVideoSize.x),
                                                  static_cast<int>(kVideoSize.y), ArtStyle::grape))
         .onClick.Add(CallOn(pictures, &game::MyPictures::SaveVideo));
-    Label("Text", button.transform(), Place::At(kMiddle, {}, kVideoSize - kLabelInset), game::TextKeys::SaveVideo, 44,
-          ArtStyle::paper);
+    Label("Text", button.transform(), Place::At(kMiddle, {}, kVideoSize - kLabelInset),
+          game::TextKeys::SaveVideo, 44, ArtStyle::paper);
     GameObject& bar = UiBuilder::Node("Video Progress", viewer, Place::At(kBottom, {0.0f, 335.0f}, kBarSize));
     UiBuilder::AddImage(
         bar, ScreenArt::Pill(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y),
@@ -115,16 +116,19 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
     pictures.viewer = &viewer;
     pictures.viewerImage = &picture;
     // The caption and the status are written by the screen as it shows a picture.
-    pictures.viewerCaption = &UiBuilder::Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 140.0f}),
-                                               std::string(), 70, ArtStyle::ink, engine::Text::FontStyle::Bold);
-    pictures.viewerStatus = &UiBuilder::Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 60.0f}),
-                                              std::string(), 30, ArtStyle::slate);
+    pictures.viewerCaption =
+        &UiBuilder::Label("Caption", viewer.transform(), Place::At(kTop, {0.0f, -150.0f}, {800.0f, 140.0f}),
+                          std::string(), 70, ArtStyle::ink, engine::Text::FontStyle::Bold);
+    pictures.viewerStatus =
+        &UiBuilder::Label("Status", viewer.transform(), Place::At(kBottom, {0.0f, 245.0f}, {1000.0f, 60.0f}),
+                          std::string(), 30, ArtStyle::slate);
     BuildVideoControls(pictures, viewer.transform());
     ActionButton("Save", viewer.transform(), -330.0f, game::TextKeys::Save, ArtStyle::mint)
         .onClick.Add(CallOn(pictures, &game::MyPictures::Save));
     ActionButton("Colour Again", viewer.transform(), 0.0f, game::TextKeys::ColourAgain, ArtStyle::coral)
         .onClick.Add(CallOn(pictures, &game::MyPictures::ColourAgain));
-    engine::Button& watch = ActionButton("Watch", viewer.transform(), 330.0f, game::TextKeys::Watch, ArtStyle::sky);
+    engine::Button& watch =
+        ActionButton("Watch", viewer.transform(), 330.0f, game::TextKeys::Watch, ArtStyle::sky);
     watch.onClick.Add(CallOn(pictures, &game::MyPictures::Watch));
     pictures.watchButton = &watch.gameObject();
     IconButton("Back", viewer.transform(), kTopLeft, {110.0f, -150.0f}, 130.0f, Icon::Back)
@@ -138,8 +142,8 @@ void BuildOpener(GameObject& panel, Transform& ui) {
         .onClick.Add(Toggle(panel, true));
     Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
             content::IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), game::TextKeys::MyPicturesOpener, 34,
-          ArtStyle::paper);
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
+          game::TextKeys::MyPicturesOpener, 34, ArtStyle::paper);
 }
 
 }  // namespace
@@ -150,8 +154,8 @@ GameObject& BuildMyPictures(Transform& canvas, Transform& ui) {
     auto& pictures = panel.AddComponent<game::MyPictures>();
     BuildGrid(pictures, panel);
     GameObject& header = Bar("Header", panel.transform(), kTop, kHeaderHeight);
-    Label("Title", header.transform(), Place::At(kMiddle, {0.0f, -20.0f}, {600.0f, 110.0f}), game::TextKeys::MyPictures, 76,
-          ArtStyle::ink);
+    Label("Title", header.transform(), Place::At(kMiddle, {0.0f, -20.0f}, {600.0f, 110.0f}),
+          game::TextKeys::MyPictures, 76, ArtStyle::ink);
     IconButton("Close", header.transform(), kTopRight, {-110.0f, -130.0f}, 130.0f, Icon::Close)
         .onClick.Add(Toggle(panel, false));
     Bar("Footer", panel.transform(), kBottom, kFooterHeight);

@@ -3,8 +3,8 @@
 #include "game/core/PictureKeeping.h"
 #include "game/core/SceneNames.h"
 #include "scenes/FlagGameScene.h"
-#include "scenes/LoadingScene.h"
 #include "scenes/LevelScenes.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MagicScene.h"
 #include "scenes/MegaScene.h"
 

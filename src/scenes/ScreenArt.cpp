@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <cmath>
 #include <compare>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "content/ArtStyle.h"
 #include "content/CairoCanvas.h"

@@ -33,7 +33,8 @@ void MakeOnWorker(const std::string& key, std::function<std::shared_ptr<const T>
     const engine::AssetReference<T> reference(key, [make] { return engine::AssetLoad<T>::Made(make()); });
     // The callback holds the load until it is done.
     reference.LoadAssetAsync().Completed([keep](const engine::AsyncOperationHandle<T>& load) {
-        if (const T* made = load.Result()) keep(*made);
+        if (const T* made = load.Result())
+            keep(*made);
         load.Release();
     });
 }
@@ -48,9 +49,11 @@ std::shared_ptr<const T> Unowned(const T& made) {
 
 void PrepareLevelScreens() {
     // The sounds and the level kit are made once per run, on first use; that use is here.
-    MakeOnWorker<content::GameSounds>("level screens/sounds", [] { return Unowned(content::SoundBank::Sounds()); },
-                                      [](const content::GameSounds&) {});
-    MakeOnWorker<LevelKit>("level screens/kit", [] { return Unowned(LevelKit::Get()); }, [](const LevelKit&) {});
+    MakeOnWorker<content::GameSounds>(
+        "level screens/sounds", [] { return Unowned(content::SoundBank::Sounds()); },
+        [](const content::GameSounds&) {});
+    MakeOnWorker<LevelKit>(
+        "level screens/kit", [] { return Unowned(LevelKit::Get()); }, [](const LevelKit&) {});
     // A mask level builds at once when its screen opens: the stored one's picture is rasterised now.
     const int level = game::Preferences::Level();
     const std::vector<std::string> maskNames = PictureNames("mask");
@@ -58,7 +61,9 @@ void PrepareLevelScreens() {
         const std::string& name = maskNames[static_cast<std::size_t>(level)];
         MakeOnWorker<MaskLevelArt>(
             "level screens/mask level/" + name,
-            [name, file = PictureFile(name)] { return std::make_shared<const MaskLevelArt>(RasterizeMaskLevel(name, file)); },
+            [name, file = PictureFile(name)] {
+                return std::make_shared<const MaskLevelArt>(RasterizeMaskLevel(name, file));
+            },
             [name](const MaskLevelArt& made) { KeepMaskLevelArt(name, made); });
     }
     MakeOnWorker<DrawnMegaPictures>(

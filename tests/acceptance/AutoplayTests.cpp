@@ -15,8 +15,10 @@ namespace {
 constexpr int kMainTableLength = 41;
 
 void StoreLevel(const DataDir& dir, int level) {
-    Sqlite(dir, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Level', " +
-                    std::to_string(level) + ");");
+    Sqlite(dir,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs "
+           "VALUES('Level', " +
+               std::to_string(level) + ");");
 }
 
 TEST(AutoplayTest, PlaysThreeMainLevelsAndReportsTheirProgressAndMilestone) {
@@ -36,7 +38,8 @@ TEST(AutoplayTest, PlaysThreeMainLevelsAndReportsTheirProgressAndMilestone) {
             EXPECT_EQ(std::count(progression.begin(), progression.end(), wanted), 1) << wanted;
         }
     }
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const json& e) { return e["service"] == "attribution"; }),
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const json& e) { return e["service"] == "attribution"; }),
               1);
     const std::vector<std::string> log = dir.Lines("log.txt");
     EXPECT_EQ(std::count(log.begin(), log.end(), "Level Completed!!"), 3);

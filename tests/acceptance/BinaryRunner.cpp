@@ -18,7 +18,8 @@ namespace acceptance {
 
 static std::string Quote(const std::string& arg) {
     std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -29,14 +30,17 @@ RunResult RunGame(const std::vector<std::string>& args) {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workingDir) {
     std::string command = "cd " + Quote(workingDir.string()) + " && " + Quote(program);
-    for (const std::string& arg : args) command += " " + Quote(arg);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
     command += " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
+    if (!pipe)
+        return result;
     std::array<char, 4096> buffer{};
     std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), n);
     int raw = ::pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
@@ -110,8 +114,8 @@ void RunningGame::Kill() {
 
 DataDir::DataDir() {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("tt-accept-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(random()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("tt-accept-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
 }
 
@@ -130,7 +134,8 @@ std::string DataDir::ReadFile(const std::string& name) const {
 std::vector<std::string> DataDir::Lines(const std::string& name) const {
     std::vector<std::string> lines;
     std::istringstream in(ReadFile(name));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -139,8 +144,10 @@ std::string Sqlite(const DataDir& dir, const std::string& sql) {
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    if (pipe) ::pclose(pipe);
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    if (pipe)
+        ::pclose(pipe);
     return out;
 }
 

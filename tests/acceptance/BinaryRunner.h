@@ -45,7 +45,7 @@ class RunningGame {
 
 // A fresh, empty data folder removed at the end of the test.
 class DataDir {
-public:
+  public:
     DataDir();
     ~DataDir();
     DataDir(const DataDir&) = delete;
@@ -55,7 +55,7 @@ public:
     std::string ReadFile(const std::string& name) const;
     std::vector<std::string> Lines(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

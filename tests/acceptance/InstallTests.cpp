@@ -23,13 +23,13 @@ struct InstallFixture : ::testing::Test {
 
 TEST_F(InstallFixture, InstalledGameRunsFromAnotherFolderOnItsInstalledAssets) {
     const fs::path buildDir = fs::path(TRACETINT_BINARY).parent_path();
-    RunResult install = RunProgram(TRACETINT_CMAKE, {"--install", buildDir.string(), "--prefix", prefix.str()},
-                                   elsewhere.path());
+    RunResult install = RunProgram(
+        TRACETINT_CMAKE, {"--install", buildDir.string(), "--prefix", prefix.str()}, elsewhere.path());
     ASSERT_EQ(install.status, 0) << install.output;
     const fs::path share = prefix.path() / "share";
-    for (const fs::path& file : {prefix.path() / "bin" / "tracetint", share / "tracetint/assets/tables.json",
-                                 share / "applications/tracetint.desktop",
-                                 share / "icons/hicolor/256x256/apps/tracetint.png"})
+    for (const fs::path& file :
+         {prefix.path() / "bin" / "tracetint", share / "tracetint/assets/tables.json",
+          share / "applications/tracetint.desktop", share / "icons/hicolor/256x256/apps/tracetint.png"})
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
     RunResult run = RunProgram((prefix.path() / "bin" / "tracetint").string(),
@@ -39,7 +39,8 @@ TEST_F(InstallFixture, InstalledGameRunsFromAnotherFolderOnItsInstalledAssets) {
     EXPECT_TRUE(Has(log, "Assets from " + (share / "tracetint/assets").lexically_normal().string()));
     EXPECT_TRUE(Has(log, "Loaded scene \"GameMask\""));
 
-    RunResult validate = RunProgram((prefix.path() / "bin" / "tracetint").string(), {"--validate"}, elsewhere.path());
+    RunResult validate =
+        RunProgram((prefix.path() / "bin" / "tracetint").string(), {"--validate"}, elsewhere.path());
     EXPECT_EQ(validate.status, 0) << validate.output;
 }
 

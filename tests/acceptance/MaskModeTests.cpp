@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> found;
     for (const std::string& line : lines)
-        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line);
     return found;
 }
 
@@ -38,9 +39,11 @@ TEST(MaskModeTest, AFreshInstallPlaysTheThirteenMaskLevelsThenTheMainMode) {
     std::vector<std::string> progression;
     for (const std::string& line : dir.Lines("analytics.jsonl")) {
         json event = json::parse(line);
-        if (event["service"] == "attribution") ++attribution;
+        if (event["service"] == "attribution")
+            ++attribution;
         if (event["service"] == "progression" && event["event"] == "progression")
-            progression.push_back(std::to_string(event["status"].get<int>()) + event["tier2"].get<std::string>());
+            progression.push_back(std::to_string(event["status"].get<int>()) +
+                                  event["tier2"].get<std::string>());
     }
     EXPECT_EQ(attribution, 1);
     for (int level = 1; level <= 14; ++level) {
@@ -56,11 +59,17 @@ TEST(MaskModeTest, AFreshInstallPlaysTheThirteenMaskLevelsThenTheMainMode) {
 std::string LastMaskPicture(const std::string& levelsnew) {
     DataDir dir;
     const std::string file = (dir.path() / "remote.json").string();
-    std::ofstream(file) << json{{"levelsnew", levelsnew}, {"loading", "false"}, {"popup", "false"},
-                                {"flagpopup", "false"}, {"allpopup", "false"}}
-                               .dump();
-    EXPECT_EQ(RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--seconds", "7"}).status, 0);
-    RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--autoplay", "13"});
+    std::ofstream(file) << json{
+        {"levelsnew", levelsnew},
+        {"loading", "false"},
+        {"popup", "false"},
+        {"flagpopup", "false"},
+        {"allpopup", "false"}}.dump();
+    EXPECT_EQ(
+        RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--seconds", "7"}).status,
+        0);
+    RunResult run =
+        RunGame({"--headless", "--data-dir", dir.str(), "--remote-config", file, "--autoplay", "13"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::vector<std::string> levels = LinesStartingWith(dir.Lines("log.txt"), "Level object");
     return levels.empty() ? std::string() : levels.back();

@@ -20,7 +20,8 @@ TEST(StartupTest, HeadlessRunOnFreshFolderMakesStoreAndLog) {
     RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "2"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(dir.Lines("log.txt"), "Loaded scene \"Loading\""));
-    EXPECT_EQ(Sqlite(dir, ".schema prefs"), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);\n");
+    EXPECT_EQ(Sqlite(dir, ".schema prefs"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);\n");
     // A second run keeps the first run's log as the previous one.
     RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1"});
     EXPECT_TRUE(Has(dir.Lines("log.prev.txt"), "Loaded scene \"Loading\""));
@@ -43,7 +44,9 @@ TEST(StartupTest, DataFolderAndItsFilesArePrivateWhateverTheUmask) {
 
 TEST(StartupTest, StoreMadeBeforehandIsKept) {
     DataDir dir;
-    Sqlite(dir, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Music', 0);");
+    Sqlite(dir,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs "
+           "VALUES('Music', 0);");
     RunResult run = RunGame({"--headless", "--data-dir", dir.str(), "--seconds", "1"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Sqlite(dir, "SELECT value FROM prefs WHERE key='Music'"), "0\n");

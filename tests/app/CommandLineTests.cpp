@@ -32,8 +32,9 @@ TEST(ServiceOptions, EachAdvertModeAndTheMemoryFigureAreTaken) {
                                                                {"close-early", game::LocalAdMode::CloseEarly},
                                                                {"fail", game::LocalAdMode::Fail}};
     for (auto [word, mode] : modes) {
-        ParseResult parsed = ParseCommandLine({"tracetint", "--ads", word, "--system-ram-mb", "1500",
-                                               "--remote-config", TRACETINT_SOURCE_ASSETS "/remote_config.json"});
+        ParseResult parsed =
+            ParseCommandLine({"tracetint", "--ads", word, "--system-ram-mb", "1500", "--remote-config",
+                              TRACETINT_SOURCE_ASSETS "/remote_config.json"});
         ASSERT_TRUE(parsed.options.has_value()) << word << ": " << parsed.output;
         EXPECT_EQ(parsed.options->ads, mode) << word;
         EXPECT_EQ(parsed.options->systemRamMb, 1500);
@@ -42,11 +43,12 @@ TEST(ServiceOptions, EachAdvertModeAndTheMemoryFigureAreTaken) {
 }
 
 TEST(ServiceOptions, BadValuesAreOneLineErrorsWithStatusTwo) {
-    const std::vector<std::vector<std::string>> cases = {{"tracetint", "--ads", "sometimes"},
-                                                         {"tracetint", "--ads"},
-                                                         {"tracetint", "--system-ram-mb", "0"},
-                                                         {"tracetint", "--system-ram-mb", "lots"},
-                                                         {"tracetint", "--remote-config", "/nonexistent/rc.json"}};
+    const std::vector<std::vector<std::string>> cases = {
+        {"tracetint", "--ads", "sometimes"},
+        {"tracetint", "--ads"},
+        {"tracetint", "--system-ram-mb", "0"},
+        {"tracetint", "--system-ram-mb", "lots"},
+        {"tracetint", "--remote-config", "/nonexistent/rc.json"}};
     for (const auto& args : cases) {
         ParseResult parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.options.has_value()) << args[1];

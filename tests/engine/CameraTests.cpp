@@ -46,8 +46,10 @@ TEST_F(CameraTest, MainFollowsEveryChangeThatDecidesIt) {
         std::function<Camera*()> expected;
     };
     const Step steps[] = {
-        {"another camera tagged later in order", [&] { otherObject.SetTag("MainCamera"); }, [&] { return camera; }},
-        {"the first one's tag taken off", [&] { camera->gameObject().SetTag("Untagged"); }, [&] { return &other; }},
+        {"another camera tagged later in order", [&] { otherObject.SetTag("MainCamera"); },
+         [&] { return camera; }},
+        {"the first one's tag taken off", [&] { camera->gameObject().SetTag("Untagged"); },
+         [&] { return &other; }},
         {"the tagged one disabled", [&] { other.SetEnabled(false); }, [&] { return camera; }},
         {"the parent of the other deactivated", [&] { rig.SetActive(false); }, [] { return nullptr; }},
         {"the tagged one enabled again", [&] { other.SetEnabled(true); }, [&] { return &other; }},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/UiFixture.h"
 #include "engine/CanvasScaler.h"
+#include "engine/UiFixture.h"
 
 using namespace engine;
 using namespace uitest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/UiFixture.h"
 #include "engine/EventSystem.h"
+#include "engine/UiFixture.h"
 
 using namespace engine;
 using namespace uitest;
@@ -70,7 +70,9 @@ TEST_F(UITest, APressOnTheInterfaceIsHiddenFromTheWorldUntilTheNextPress) {
     struct Reads {
         bool down, held, up;
     };
-    const auto read = [] { return Reads{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; };
+    const auto read = [] {
+        return Reads{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    };
     Input::QueuePointer({PointerAction::Press, {540.0f, 960.0f}});
     tw.Frames(1);
     EXPECT_FALSE(read().down);

@@ -26,7 +26,7 @@ std::string SlotKey(int i) {
 }
 
 class PlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("tt-prefs-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -109,8 +109,9 @@ TEST_F(PlayerPrefsTest, ValuesPersistAcrossReopenAndDefaultsApply) {
 }
 
 TEST_F(PlayerPrefsTest, StoreMadeWithSqliteIsReadAsItStands) {
-    Sqlite("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
-           "INSERT INTO prefs VALUES('Level', 13), ('it''s', 5);");
+    Sqlite(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); "
+        "INSERT INTO prefs VALUES('Level', 13), ('it''s', 5);");
     ASSERT_TRUE(PlayerPrefs::Open(path));
     EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 13);
     EXPECT_EQ(PlayerPrefs::GetInt("it's", 0), 5);  // keys are bound, never spliced into SQL
@@ -120,7 +121,8 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndAFreshStoreUsed) {
     const std::string garbage = "this is not a database, just words written over it";
     {
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 200; ++i) out << garbage;
+        for (int i = 0; i < 200; ++i)
+            out << garbage;
     }
     LogCapture log;
     EXPECT_TRUE(PlayerPrefs::Open(path));
@@ -133,7 +135,8 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndAFreshStoreUsed) {
     // A second fault never overwrites the first copy.
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < 200; ++i) out << garbage;
+        for (int i = 0; i < 200; ++i)
+            out << garbage;
     }
     EXPECT_TRUE(PlayerPrefs::Open(path));
     EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
@@ -148,7 +151,9 @@ TEST_F(PlayerPrefsTest, WrongTableShapeCountsAsNotAStore) {
 }
 
 TEST_F(PlayerPrefsTest, ValueOutsideThirtyTwoBitsReadsDefault) {
-    Sqlite("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Big', 4294967296);");
+    Sqlite(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL); INSERT INTO prefs VALUES('Big', "
+        "4294967296);");
     ASSERT_TRUE(PlayerPrefs::Open(path));
     LogCapture log;
     EXPECT_EQ(PlayerPrefs::GetInt("Big", 9), 9);

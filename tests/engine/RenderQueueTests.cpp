@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/UiFixture.h"
 #include "engine/RenderQueue.h"
+#include "engine/UiFixture.h"
 
 using namespace engine;
 using namespace uitest;

@@ -10,11 +10,12 @@ using namespace engine;
 namespace {
 
 class Solo : public Behaviour {
-public:
+  public:
     static inline Ref<Solo> instance;
     bool setUp = false;
     void Awake() override {
-        if (!ClaimSingleInstance(instance, *this)) return;
+        if (!ClaimSingleInstance(instance, *this))
+            return;
         setUp = true;
     }
 };

@@ -37,5 +37,6 @@ TEST(MathTest, ColourHexParsing) {
     EXPECT_EQ(Color32::From(c), (Color32{255, 128, 0, 255}));
     ASSERT_TRUE(Color::FromHex("#00000080", c));
     EXPECT_NEAR(c.a, 128 / 255.0f, 1e-6f);
-    for (const char* bad : {"FF8000", "#FF80", "#GG0000", ""}) EXPECT_FALSE(Color::FromHex(bad, c)) << bad;
+    for (const char* bad : {"FF8000", "#FF80", "#GG0000", ""})
+        EXPECT_FALSE(Color::FromHex(bad, c)) << bad;
 }

@@ -8,8 +8,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Ref.h"
-#include "engine/Time.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "support/TestWorld.h"
 
@@ -21,12 +21,13 @@ std::vector<std::string>* journal = nullptr;
 
 // Records every moment it receives as "name:Moment".
 class Recorder : public Behaviour {
-public:
+  public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void FixedUpdate() override {
-        if (recordFixed) Note("FixedUpdate");
+        if (recordFixed)
+            Note("FixedUpdate");
     }
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
@@ -34,14 +35,15 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     bool recordFixed = false;
 
-private:
+  private:
     void Note(const char* moment) {
-        if (journal) journal->push_back(gameObject().name() + ":" + moment);
+        if (journal)
+            journal->push_back(gameObject().name() + ":" + moment);
     }
 };
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal = &events; }
     void TearDown() override { journal = nullptr; }
     std::vector<std::string> events;
@@ -65,9 +67,12 @@ TEST_F(WorldTest, ActivationTableForObjectsAndChildren) {
         Lines expected;
     };
     std::vector<Case> cases = {
-        {"deactivate parent", [](GameObject& p, GameObject&) { p.SetActive(false); },
+        {"deactivate parent",
+         [](GameObject& p, GameObject&) { p.SetActive(false); },
          {"parent:OnDisable", "child:OnDisable"}},
-        {"deactivate child only", [](GameObject&, GameObject& c) { c.SetActive(false); }, {"child:OnDisable"}},
+        {"deactivate child only",
+         [](GameObject&, GameObject& c) { c.SetActive(false); },
+         {"child:OnDisable"}},
         {"deactivate then reactivate parent",
          [](GameObject& p, GameObject&) {
              p.SetActive(false);
@@ -81,7 +86,8 @@ TEST_F(WorldTest, ActivationTableForObjectsAndChildren) {
              p.SetActive(true);
          },
          {"child:OnDisable", "parent:OnDisable", "parent:OnEnable"}},
-        {"disable component", [](GameObject&, GameObject& c) { c.GetComponent<Recorder>()->SetEnabled(false); },
+        {"disable component",
+         [](GameObject&, GameObject& c) { c.GetComponent<Recorder>()->SetEnabled(false); },
          {"child:OnDisable"}},
     };
     for (const Case& c : cases) {
@@ -108,7 +114,8 @@ TEST_F(WorldTest, AwakeWaitsForFirstActivation) {
 TEST_F(WorldTest, ComponentCreatedDuringFrameStartsNextFrame) {
     struct Spawner : Behaviour {
         void Update() override {
-            if (!spawned) GameObject::Create("late").AddComponent<Recorder>();
+            if (!spawned)
+                GameObject::Create("late").AddComponent<Recorder>();
             spawned = true;
         }
         bool spawned = false;
@@ -192,9 +199,10 @@ TEST_F(WorldTest, AChildMovedOutOfADestroyedParentInTheSameFrameIsDestroyedToo) 
 
 // Notes when it is freed, to show the order objects are freed in.
 class FreeNote : public Behaviour {
-public:
+  public:
     ~FreeNote() override {
-        if (journal) journal->push_back(gameObject().name() + ":freed");
+        if (journal)
+            journal->push_back(gameObject().name() + ":freed");
     }
 };
 
@@ -202,7 +210,8 @@ TEST_F(WorldTest, DestroyedObjectsAreFreedChildrenFirstWhateverOrderTheyWereMade
     GameObject& grandchild = GameObject::Create("grandchild");
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child");
-    for (GameObject* object : {&grandchild, &parent, &child}) object->AddComponent<FreeNote>();
+    for (GameObject* object : {&grandchild, &parent, &child})
+        object->AddComponent<FreeNote>();
     child.transform().SetParent(&parent.transform());
     grandchild.transform().SetParent(&child.transform());
     events.clear();
@@ -215,10 +224,12 @@ TEST_F(WorldTest, DestroyedObjectsAreFreedChildrenFirstWhateverOrderTheyWereMade
 TEST_F(WorldTest, DestroyDuringUpdateLoopIsSafe) {
     struct Killer : Behaviour {
         void Update() override {
-            for (auto* r : FindObjectsOfType<Recorder>()) Destroy(r->gameObject());
+            for (auto* r : FindObjectsOfType<Recorder>())
+                Destroy(r->gameObject());
         }
     };
-    for (int i = 0; i < 5; ++i) GameObject::Create("victim" + std::to_string(i)).AddComponent<Recorder>();
+    for (int i = 0; i < 5; ++i)
+        GameObject::Create("victim" + std::to_string(i)).AddComponent<Recorder>();
     GameObject::Create("killer").AddComponent<Killer>();
     tw.Frames(2);
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 0u);
@@ -251,7 +262,7 @@ TEST_F(WorldTest, FixedStepsFollowGameTime) {
 // ---- routines ----
 
 class Stepper : public Behaviour {
-public:
+  public:
     Routine Run() {
         log.push_back("begin");
         co_await NextFrame{};
@@ -318,10 +329,8 @@ TEST_F(WorldTest, RoutineMayDeactivateItsOwnObject) {
 // ---- deferred calls ----
 
 class Caller : public Behaviour {
-public:
-    Caller() {
-        RegisterMethod("Ping", &Caller::Ping);
-    }
+  public:
+    Caller() { RegisterMethod("Ping", &Caller::Ping); }
     void Ping() {
         times.push_back(Time::time());
         if (sink)
@@ -394,7 +403,8 @@ TEST_F(WorldTest, SceneLoadAtEndOfFrameKeepsSurvivors) {
         keeper.AddComponent<Recorder>();
         DontDestroyOnLoad(keeper);
     });
-    tw.world.scenes().Register(1, "Second", [] { GameObject::Create("second object").AddComponent<Recorder>(); });
+    tw.world.scenes().Register(1, "Second",
+                               [] { GameObject::Create("second object").AddComponent<Recorder>(); });
     SceneManager::LoadScene("First");
     tw.Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
@@ -405,7 +415,8 @@ TEST_F(WorldTest, SceneLoadAtEndOfFrameKeepsSurvivors) {
     tw.Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
     std::vector<std::string> names;
-    for (GameObject* root : tw.world.RootObjects()) names.push_back(root->name());
+    for (GameObject* root : tw.world.RootObjects())
+        names.push_back(root->name());
     EXPECT_EQ(names, (Lines{"keeper", "second object"}));
     EXPECT_NE(std::find(events.begin(), events.end(), "scene object:OnDestroy"), events.end());
     EXPECT_EQ(std::find(events.begin(), events.end(), "keeper:OnDestroy"), events.end());

@@ -347,11 +347,11 @@ TEST_F(Drawing, TurnedSpritesKeepTheirOrientationTintAndOutline) {
         Color32 above, below, left, right;
     };
     // A quarter turn anticlockwise puts the left half at the bottom; a mirrored copy would not.
-    const Case cases[] = {{90.0f, Color::white(), kGreen, kRed, kBackground, kBackground},
-                          {0.0f, Color::white(), kBackground, kBackground, kRed, kGreen},
-                          {180.0f, {1.0f, 1.0f, 1.0f, 1.0f}, kBackground, kBackground, kGreen, kRed},
-                          {90.0f, {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 0, 255}, {0, 0, 0, 255}, kBackground,
-                           kBackground}};
+    const Case cases[] = {
+        {90.0f, Color::white(), kGreen, kRed, kBackground, kBackground},
+        {0.0f, Color::white(), kBackground, kBackground, kRed, kGreen},
+        {180.0f, {1.0f, 1.0f, 1.0f, 1.0f}, kBackground, kBackground, kGreen, kRed},
+        {90.0f, {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 0, 255}, {0, 0, 0, 255}, kBackground, kBackground}};
     for (const Case& c : cases) {
         // A 20 x 6 strip, so that what lies beside the centre tells the turn.
         auto strip = Halves();

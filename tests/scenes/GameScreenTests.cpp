@@ -234,13 +234,15 @@ TEST_F(GameScreenTest, TheBackKeyClosesTheTopmostOpenPanelAndOtherwiseDoesNothin
     EXPECT_FALSE(ui->settingsPanel->activeSelf());
 
     // Side panels opened from the screen, by their openers.
-    const std::pair<const char*, const char*> sidePanels[] = {
-        {"Skin Shop", "Skin Shop Panel"}, {"Magic Gallery", "Magic Gallery Panel"}, {"Flags", "Flag Selection"}};
+    const std::pair<const char*, const char*> sidePanels[] = {{"Skin Shop", "Skin Shop Panel"},
+                                                              {"Magic Gallery", "Magic Gallery Panel"},
+                                                              {"Flags", "Flag Selection"}};
     for (const auto& [opener, name] : sidePanels) {
         Press(opener, &ui->uiPanel->transform());
         Transform* panel = nullptr;
         for (GameObject* root : tw.world.RootObjects())
-            if (!panel) panel = FindNamed(root->transform(), name);
+            if (!panel)
+                panel = FindNamed(root->transform(), name);
         ASSERT_NE(panel, nullptr) << name;
         ASSERT_TRUE(panel->gameObject().activeSelf()) << name;
         back();

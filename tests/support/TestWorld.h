@@ -9,9 +9,12 @@ namespace testsupport {
 struct TestWorld {
     TestWorld() { engine::PlayerPrefs::OpenInMemory(); }
     void Frames(int count, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < count; ++i) world.Step(dt);
+        for (int i = 0; i < count; ++i)
+            world.Step(dt);
     }
-    void Seconds(float seconds, float dt = 1.0f / 60.0f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    void Seconds(float seconds, float dt = 1.0f / 60.0f) {
+        Frames(static_cast<int>(seconds / dt + 0.5f), dt);
+    }
     engine::World world;
 };
 

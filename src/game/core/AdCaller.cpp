@@ -3,7 +3,8 @@
 namespace game {
 
 void AdCaller::Awake() {
-    if (!instance) instance = this;
+    if (!instance)
+        instance = this;
 }
 
 }  // namespace game

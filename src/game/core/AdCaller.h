@@ -8,7 +8,7 @@ namespace game {
 
 // Scene component that carries the colouring and mega flags every scratch card reads.
 class AdCaller : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AdCaller> instance;
     // The colouring phase of the current level has begun.
     static inline bool& ispaint = RunState::Current().ispaint;

@@ -21,9 +21,11 @@ const nlohmann::json* Find(const std::string& path) {
     while (start <= path.size()) {
         std::size_t dot = path.find('.', start);
         std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!node->is_object() || !node->contains(part)) return nullptr;
+        if (!node->is_object() || !node->contains(part))
+            return nullptr;
         node = &(*node)[part];
-        if (dot == std::string::npos) break;
+        if (dot == std::string::npos)
+            break;
         start = dot + 1;
     }
     return node;
@@ -33,19 +35,25 @@ const nlohmann::json* Find(const std::string& path) {
 
 std::string GameSettings::Load(const std::string& defaultsPath, const std::string& overridesPath) {
     nlohmann::json values;
-    if (std::string error = ReadObject(defaultsPath, values); !error.empty()) return error;
+    if (std::string error = ReadObject(defaultsPath, values); !error.empty())
+        return error;
     if (!overridesPath.empty()) {
         nlohmann::json overrides;
-        if (std::string error = ReadObject(overridesPath, overrides); !error.empty()) return error;
+        if (std::string error = ReadObject(overridesPath, overrides); !error.empty())
+            return error;
         values.merge_patch(overrides);
     }
     Values() = std::move(values);
     return {};
 }
 
-void GameSettings::Set(const nlohmann::json& values) { Values() = values.is_object() ? values : nlohmann::json::object(); }
+void GameSettings::Set(const nlohmann::json& values) {
+    Values() = values.is_object() ? values : nlohmann::json::object();
+}
 
-const nlohmann::json& GameSettings::All() { return Values(); }
+const nlohmann::json& GameSettings::All() {
+    return Values();
+}
 
 std::string GameSettings::Text(const std::string& path, const std::string& fallback) {
     const nlohmann::json* node = Find(path);
@@ -65,9 +73,11 @@ double GameSettings::Number(const std::string& path, double fallback) {
 std::vector<std::string> GameSettings::TextList(const std::string& path) {
     std::vector<std::string> list;
     const nlohmann::json* node = Find(path);
-    if (!node || !node->is_array()) return list;
+    if (!node || !node->is_array())
+        return list;
     for (const auto& item : *node) {
-        if (item.is_string()) list.push_back(item.get<std::string>());
+        if (item.is_string())
+            list.push_back(item.get<std::string>());
     }
     return list;
 }

@@ -9,7 +9,7 @@ namespace game {
 // Build settings: service keys, tokens, advert unit identifiers, labels, addresses. Read from
 // assets/settings.json, overlaid by an optional file; never written to the log.
 class GameSettings {
-public:
+  public:
     // Returns an error text naming the file and the fault, or empty on success.
     static std::string Load(const std::string& defaultsPath, const std::string& overridesPath = {});
     static void Set(const nlohmann::json& values);

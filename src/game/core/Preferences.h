@@ -5,7 +5,7 @@ namespace game {
 // Typed accessors over the persistent preference store: reads come from its copy in memory and
 // every write goes to it at once.
 class Preferences {
-public:
+  public:
     static int Level();
     static void SetLevel(int value);
     static int LevelNumber();

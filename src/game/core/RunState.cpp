@@ -9,7 +9,9 @@ RunState& RunState::Current() {
     return state;
 }
 
-void RunState::Reset() { Current() = RunState{}; }
+void RunState::Reset() {
+    Current() = RunState{};
+}
 
 namespace {
 

@@ -34,14 +34,16 @@ void SendProgression(const Progression& kind, const std::string& stagePrefix, in
     Services::Call([&] {
         Services::progression().ProgressionEvent(kind.analyticsStatus, Events::ProgressionTier, stage);
     });
-    Services::Call([&] { Services::statistics().ProgressionEvent(kind.statisticsType, kind.environment, stage); });
+    Services::Call(
+        [&] { Services::statistics().ProgressionEvent(kind.statisticsType, kind.environment, stage); });
     engine::Debug::Log(kind.logPrefix + number);
 }
 
 void SendRewarded(const std::string& network, const std::string& placement) {
     std::string unit = GameSettings::Text("ads." + network + ".rewardedUnit");
     std::string provider = GameSettings::Text("ads." + network + ".provider");
-    Services::Call([&] { Services::statistics().AdEvent(GameStatisticsService::Reward, placement, unit, provider); });
+    Services::Call(
+        [&] { Services::statistics().AdEvent(GameStatisticsService::Reward, placement, unit, provider); });
     engine::Debug::Log(LogLines::RewardedEvent + network);
 }
 
@@ -51,19 +53,39 @@ std::string Static::SceneForCurrentLevel() {
     return Preferences::Level() > maskLastIndex ? SceneNames::Game : SceneNames::GameMask;
 }
 
-void Static::LoadScene() { engine::SceneManager::LoadScene(SceneForCurrentLevel()); }
+void Static::LoadScene() {
+    engine::SceneManager::LoadScene(SceneForCurrentLevel());
+}
 
-bool Static::IsMaskLevel() { return static_cast<bool>(MaskUIManager::instance); }
+bool Static::IsMaskLevel() {
+    return static_cast<bool>(MaskUIManager::instance);
+}
 
-void Static::GA_LevelStartEvent(int Level) { SendProgression(kStart, Events::LevelStage, Level); }
-void Static::GA_LevelCompleteEvent(int Level) { SendProgression(kComplete, Events::LevelStage, Level); }
-void Static::GA_LevelStartEvent1(int Level) { SendProgression(kStart, Events::MegaLevelStage, Level); }
-void Static::GA_LevelCompleteEvent1(int Level) { SendProgression(kComplete, Events::MegaLevelStage, Level); }
-void Static::FlagLevelStartEvent(int Level) { SendProgression(kStart, Events::FlagLevelStage, Level); }
-void Static::FlagLevelCompleteEvent(int Level) { SendProgression(kComplete, Events::FlagLevelStage, Level); }
+void Static::GA_LevelStartEvent(int Level) {
+    SendProgression(kStart, Events::LevelStage, Level);
+}
+void Static::GA_LevelCompleteEvent(int Level) {
+    SendProgression(kComplete, Events::LevelStage, Level);
+}
+void Static::GA_LevelStartEvent1(int Level) {
+    SendProgression(kStart, Events::MegaLevelStage, Level);
+}
+void Static::GA_LevelCompleteEvent1(int Level) {
+    SendProgression(kComplete, Events::MegaLevelStage, Level);
+}
+void Static::FlagLevelStartEvent(int Level) {
+    SendProgression(kStart, Events::FlagLevelStage, Level);
+}
+void Static::FlagLevelCompleteEvent(int Level) {
+    SendProgression(kComplete, Events::FlagLevelStage, Level);
+}
 
-void Static::GA_RewardedEventMediation(const std::string& placement) { SendRewarded("mediation", placement); }
-void Static::GA_RewardedEventFallback(const std::string& placement) { SendRewarded("fallback", placement); }
+void Static::GA_RewardedEventMediation(const std::string& placement) {
+    SendRewarded("mediation", placement);
+}
+void Static::GA_RewardedEventFallback(const std::string& placement) {
+    SendRewarded("fallback", placement);
+}
 
 void Static::DesignEvent(const std::string& name) {
     Services::Call([&] { Services::progression().DesignEvent(name); });

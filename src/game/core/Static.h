@@ -9,7 +9,7 @@ namespace game {
 // Process-lifetime flags and indices that carry intent between scenes (held in RunState, not
 // persisted), the scene rule and the level progression event operations.
 class Static {
-public:
+  public:
     static inline bool& isMarkerAllowed = RunState::Current().isMarkerAllowed;
     static inline bool& keepGalleryActive = RunState::Current().keepGalleryActive;
     static inline bool& keepMagicGalleryActive = RunState::Current().keepMagicGalleryActive;

@@ -142,7 +142,8 @@ const Strings::Table kEnglish = {
     {K::AdvertRewarded, "Reward earned"},
     {K::ConsentTitle, "Your privacy"},
     {K::ConsentMessage,
-     "We and our partners use data from this device to personalise the adverts you see. You can agree or decline."},
+     "We and our partners use data from this device to personalise the adverts you see. You can agree or "
+     "decline."},
     {K::Agree, "Agree"},
     {K::Decline, "Decline"},
     {K::MyPictures, "My pictures"},

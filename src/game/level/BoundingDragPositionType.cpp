@@ -57,7 +57,8 @@ void BoundingDragPositionType::FixedUpdate() {
 void BoundingDragPositionType::DragStep() {
     const engine::Vector3 finger = FingerWorldPosition();
     const engine::Vector2 target{finger.x + offset.x, finger.y + offset.y};
-    tempVector = BoundedDragStep::Move(transform(), boundingCollider.get(), target, dragSpeed, gameAudio.get());
+    tempVector =
+        BoundedDragStep::Move(transform(), boundingCollider.get(), target, dragSpeed, gameAudio.get());
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ constexpr float kCameraDepth = -10.0f;
 }  // namespace
 
 void CameraFocus::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
 }
 
 void CameraFocus::SetFocusObject(engine::Transform& object) {

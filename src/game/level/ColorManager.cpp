@@ -71,11 +71,14 @@ void ColorManager::CentreActiveButtons() const {
     const float middle = (static_cast<float>(activeButtons.size()) - 1.0f) / 2.0f;
     for (std::size_t i = 0; i < activeButtons.size(); ++i) {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&activeButtons[i]->transform()))
-            rect->SetAnchoredPosition({(static_cast<float>(i) - middle) * buttonSpacing, rect->anchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - middle) * buttonSpacing, rect->anchoredPosition().y});
     }
 }
 
-void ColorManager::MarkChosen(engine::Color color) { chosenColor_ = color; }
+void ColorManager::MarkChosen(engine::Color color) {
+    chosenColor_ = color;
+}
 
 void ColorManager::ShowChosenMark() const {
     if (!chosenMark)

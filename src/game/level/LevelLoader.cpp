@@ -16,7 +16,8 @@ namespace game {
 
 void LevelLoader::Awake() {
     levelCount = static_cast<int>(levels.size());
-    if (UIManager::instance) UIManager::instance->levelCount = levelCount;
+    if (UIManager::instance)
+        UIManager::instance->levelCount = levelCount;
 }
 
 void LevelLoader::OnEnable() {
@@ -61,6 +62,8 @@ void LevelLoader::LevelCreated() {
     }
 }
 
-void LevelLoader::TrackMilestone(int levelNumber) { LevelMilestones::TrackMilestone(levelNumber); }
+void LevelLoader::TrackMilestone(int levelNumber) {
+    LevelMilestones::TrackMilestone(levelNumber);
+}
 
 }  // namespace game

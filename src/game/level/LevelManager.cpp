@@ -24,7 +24,8 @@ const engine::Vector2 kStrokeBrushScale{0.5f, 0.5f};
 LevelManager::LevelManager() : PaintingStrokeController("Level") {}
 
 void LevelManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     SetCamera();
     if (lineRenderer)
         defaultLineWidth = lineRenderer->widthMultiplier();

@@ -7,8 +7,8 @@
 #include "engine/PlayerPrefs.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LogLines.h"
-#include "game/services/Services.h"
 #include "game/core/StoreKeys.h"
+#include "game/services/Services.h"
 
 namespace game {
 
@@ -18,16 +18,19 @@ constexpr int kMilestones = 5;
 }  // namespace
 
 int LevelMilestones::MilestoneOf(int levelNumber) {
-    if (levelNumber <= 0 || levelNumber % kLevelsPerMilestone != 0) return -1;
+    if (levelNumber <= 0 || levelNumber % kLevelsPerMilestone != 0)
+        return -1;
     const int milestone = levelNumber / kLevelsPerMilestone - 1;
     return milestone < kMilestones ? milestone : -1;
 }
 
 void LevelMilestones::TrackMilestone(int levelNumber) {
     const int milestone = MilestoneOf(levelNumber);
-    if (milestone < 0) return;
+    if (milestone < 0)
+        return;
     const std::string key = StoreKeys::MilestoneSent + std::to_string(milestone);
-    if (engine::PlayerPrefs::GetInt(key) != 0) return;
+    if (engine::PlayerPrefs::GetInt(key) != 0)
+        return;
     const std::vector<std::string> tokens = GameSettings::TextList("attribution.milestoneTokens");
     if (static_cast<int>(tokens.size()) <= milestone) {
         engine::Debug::LogError("Setting attribution.milestoneTokens has no token for milestone " +

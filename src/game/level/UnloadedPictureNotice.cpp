@@ -41,8 +41,8 @@ engine::Button& UnloadedPictureNotice::Show(std::function<void()> goOn) {
     engine::GameObject& next = engine::UiBuilder::Node(kNextButtonName, card.transform(),
                                                        Place::At(kMiddle, {0.0f, -130.0f}, {460.0f, 150.0f}));
     engine::Button& button = engine::UiBuilder::AddButton(next, nullptr, kButton);
-    LocalizedText::Attach(engine::UiBuilder::Label("Caption", next.transform(), Place::Fill(), std::string(), 64,
-                                                   kCard, engine::Text::FontStyle::Bold),
+    LocalizedText::Attach(engine::UiBuilder::Label("Caption", next.transform(), Place::Fill(), std::string(),
+                                                   64, kCard, engine::Text::FontStyle::Bold),
                           kNextCaption);
     auto pending = std::make_shared<std::function<void()>>(std::move(goOn));
     button.onClick.Add([pending] {

@@ -21,7 +21,8 @@
 namespace game {
 
 void FlagManager::Awake() {
-    if (!engine::ClaimSingleInstance(inst, *this)) return;
+    if (!engine::ClaimSingleInstance(inst, *this))
+        return;
     FlagScreen::current = this;
     engine::Application::SetTargetFrameRate(1000);
 }
@@ -85,8 +86,9 @@ void FlagManager::RewardForSkipLevel() {
     const bool firstTime = Preferences::GetFlagLevelComplete(Static::flagLevelIndex) != 1;
     MarkFlagComplete();
     if (firstTime)
-        ScreenFlow::ReportPlacement(AnalyticsEvents::SkipLevel,
-                                    AnalyticsEvents::FlagLevelStage + std::to_string(Static::flagLevelIndex + 1));
+        ScreenFlow::ReportPlacement(
+            AnalyticsEvents::SkipLevel,
+            AnalyticsEvents::FlagLevelStage + std::to_string(Static::flagLevelIndex + 1));
     ReturnToSelection();
 }
 

@@ -18,7 +18,8 @@
 namespace game {
 
 void MagicManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
 }
 
 void MagicManager::Start() {

@@ -17,7 +17,8 @@ namespace game {
 void MaskLevelLoader::OnEnable() {
     levelCount = static_cast<int>(levels.size());
     MaskUIManager* screen = MaskUIManager::instance.get();
-    if (screen) screen->levelCount = levelCount;
+    if (screen)
+        screen->levelCount = levelCount;
     if (levels.empty()) {
         engine::Debug::LogError("Mask level table of " + gameObject().name() + " is empty; no level to play");
         return;
@@ -26,7 +27,8 @@ void MaskLevelLoader::OnEnable() {
     const bool inTable = stored >= 0 && stored < levelCount;
     // Beyond the table any mask level may come up.
     levelIndex = inTable ? stored : engine::Random::Range(0, levelCount);
-    if (auto order = RemoteLevelOrder::For(levels.size(), "levels")) RemoteLevelOrder::Apply(*order, levels, currentOrder);
+    if (auto order = RemoteLevelOrder::For(levels.size(), "levels"))
+        RemoteLevelOrder::Apply(*order, levels, currentOrder);
     std::vector<std::string> names;
     for (const engine::Template& entry : levels)
         names.push_back(entry.name());
@@ -55,6 +57,8 @@ void MaskLevelLoader::OnEnable() {
     }
 }
 
-void MaskLevelLoader::TrackMilestone(int levelNumber) { LevelMilestones::TrackMilestone(levelNumber); }
+void MaskLevelLoader::TrackMilestone(int levelNumber) {
+    LevelMilestones::TrackMilestone(levelNumber);
+}
 
 }  // namespace game

@@ -20,7 +20,8 @@ constexpr int kStrokeCardSortingOrder = 6;
 MaskLevelManager::MaskLevelManager() : PaintingStrokeController("Mask level") {}
 
 void MaskLevelManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     maskMode = this;
     if (lineRenderer)
         defaultLineWidth = lineRenderer->widthMultiplier();

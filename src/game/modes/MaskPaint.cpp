@@ -13,15 +13,20 @@ namespace {
 constexpr int kUnthrottledFrameRate = 1000;
 }
 
-void MaskPaint::Start() { engine::Application::SetTargetFrameRate(kUnthrottledFrameRate); }
+void MaskPaint::Start() {
+    engine::Application::SetTargetFrameRate(kUnthrottledFrameRate);
+}
 
 void MaskPaint::FixedUpdate() {
-    if (!pointer) return;
-    if (!useNewMask && !Static::isMarkerAllowed) return;
+    if (!pointer)
+        return;
+    if (!useNewMask && !Static::isMarkerAllowed)
+        return;
     pointPos = engine::Vector2(pointer->position());
     if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0)) {
         const bool tooShort = engine::Vector2::Distance(lastPos, pointPos) < maskDistance;
-        if (tooShort || maskCounter >= static_cast<int>(maskPool.size())) return;
+        if (tooShort || maskCounter >= static_cast<int>(maskPool.size()))
+            return;
         if (useNewMask) {
             SpawnMask2();
         } else {
@@ -34,10 +39,12 @@ void MaskPaint::FixedUpdate() {
 
 void MaskPaint::GetSpawnCount() {
     // Halves round to even, so a segment of exactly 2.5 spacings lays 2 stamps.
-    const int n = static_cast<int>(std::nearbyint(engine::Vector2::Distance(lastPos, pointPos) / lineDiviser));
+    const int n =
+        static_cast<int>(std::nearbyint(engine::Vector2::Distance(lastPos, pointPos) / lineDiviser));
     points.clear();
     for (int i = 0; i < n; ++i) {
-        points.push_back(lastPos + (pointPos - lastPos) * (static_cast<float>(i + 1) / static_cast<float>(n)));
+        points.push_back(lastPos +
+                         (pointPos - lastPos) * (static_cast<float>(i + 1) / static_cast<float>(n)));
     }
     countToSpawn = n == 0 ? 1 : n;
 }
@@ -60,7 +67,8 @@ void MaskPaint::SpawnMask() {
     }
     int laid = 0;
     for (const auto& stamp : maskPool) {
-        if (!stamp || stamp->activeInHierarchy()) continue;
+        if (!stamp || stamp->activeInHierarchy())
+            continue;
         Lay(*stamp, points[static_cast<std::size_t>(laid)]);
         if (++laid == countToSpawn) {
             countToSpawn = 1;
@@ -70,14 +78,18 @@ void MaskPaint::SpawnMask() {
 }
 
 void MaskPaint::SpawnMask2() {
-    if (maskCounter >= static_cast<int>(maskPool.size())) return;
-    if (const auto& stamp = maskPool[static_cast<std::size_t>(maskCounter)]) Lay(*stamp, pointPos);
+    if (maskCounter >= static_cast<int>(maskPool.size()))
+        return;
+    if (const auto& stamp = maskPool[static_cast<std::size_t>(maskCounter)])
+        Lay(*stamp, pointPos);
 }
 
 void MaskPaint::ResetPool() {
     for (const auto& stamp : maskPool) {
-        if (!stamp) continue;
-        if (auto* sprite = stamp->GetComponent<MaskSprite>()) sprite->ResetValues();
+        if (!stamp)
+            continue;
+        if (auto* sprite = stamp->GetComponent<MaskSprite>())
+            sprite->ResetValues();
         stamp->SetActive(false);
     }
     maskCounter = 0;

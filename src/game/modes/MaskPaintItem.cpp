@@ -7,19 +7,23 @@ namespace game {
 
 namespace {
 void SetLayerActive(const engine::Ref<engine::SpriteRenderer>& layer, bool active) {
-    if (layer) layer->gameObject().SetActive(active);
+    if (layer)
+        layer->gameObject().SetActive(active);
 }
 }  // namespace
 
 void MaskPaintItem::Start() {
     for (const auto* layer : {&front, &back, &final}) {
-        if (*layer) (*layer)->SetSprite(sprite);
+        if (*layer)
+            (*layer)->SetSprite(sprite);
     }
 }
 
 void MaskPaintItem::ApplyColor(engine::Color color) {
-    if (final) final->SetColor(color);
-    if (back) back->SetColor(color);
+    if (final)
+        final->SetColor(color);
+    if (back)
+        back->SetColor(color);
 }
 
 void MaskPaintItem::StartPaint() {

@@ -33,25 +33,32 @@ constexpr float kResetAwaySeconds = 0.3f;
 constexpr float kHighlightSeconds = 1.0f;
 constexpr float kSameAnchor = 1e-5f;
 
-engine::Vector3 FarPos() { return MaskLevelManager::instance ? MaskLevelManager::instance->farPos : engine::Vector3{}; }
+engine::Vector3 FarPos() {
+    return MaskLevelManager::instance ? MaskLevelManager::instance->farPos : engine::Vector3{};
+}
 
 void StopSound() {
-    if (GameAudio::instance) GameAudio::instance->StopSound();
+    if (GameAudio::instance)
+        GameAudio::instance->StopSound();
 }
 
 engine::Vector3 AnchorOf(const CardHolderMask& group) {
-    if (group.items.empty() || !group.items[0]) return {};
+    if (group.items.empty() || !group.items[0])
+        return {};
     return group.items[0]->transform().position();
 }
 }  // namespace
 
-MaskPaintManager::MaskPaintManager() { RegisterMethod("AllowMarker", &MaskPaintManager::AllowMarker); }
+MaskPaintManager::MaskPaintManager() {
+    RegisterMethod("AllowMarker", &MaskPaintManager::AllowMarker);
+}
 
 void MaskPaintManager::Start() {
     mainCam = engine::Camera::main();
     if (currentIndex < 0 || currentIndex >= static_cast<int>(cardHolders.size())) {
         engine::Debug::LogError("Mask colouring of " + gameObject().name() + " has no colour group " +
-                                std::to_string(currentIndex) + " (it has " + std::to_string(cardHolders.size()) + ")");
+                                std::to_string(currentIndex) + " (it has " +
+                                std::to_string(cardHolders.size()) + ")");
         return;
     }
     ShowConfirmedGroups();
@@ -95,10 +102,12 @@ engine::Routine MaskPaintManager::Setting() {
 
 void MaskPaintManager::DrawAreaEnabled() {
     drawArea.clear();
-    if (!currentCardHolder) return;
+    if (!currentCardHolder)
+        return;
     for (const auto& item : currentCardHolder->items) {
         DrawArea* hint = item ? item->GetComponent<DrawArea>() : nullptr;
-        if (!hint) continue;
+        if (!hint)
+            continue;
         drawArea.emplace_back(hint);
         hint->SetEnabled(true);
     }
@@ -107,7 +116,8 @@ void MaskPaintManager::DrawAreaEnabled() {
 void MaskPaintManager::SetCardActive() {
     currentCardHolder = cardHolders[static_cast<std::size_t>(currentIndex)];
     for (const auto& item : currentCardHolder->items) {
-        if (!item) continue;
+        if (!item)
+            continue;
         item->gameObject().SetActive(true);
         item->StartPaint();
     }
@@ -116,10 +126,12 @@ void MaskPaintManager::SetCardActive() {
 void MaskPaintManager::SetCardInactive() {
     if (currentCardHolder) {
         for (const auto& item : currentCardHolder->items) {
-            if (item) item->CompletePaint();
+            if (item)
+                item->CompletePaint();
         }
     }
-    if (maskPaint) maskPaint->ResetPool();
+    if (maskPaint)
+        maskPaint->ResetPool();
 }
 
 void MaskPaintManager::SendColorsToButtons() {
@@ -127,30 +139,37 @@ void MaskPaintManager::SendColorsToButtons() {
         engine::Debug::Log(LogLines::NoPaletteForGroup);
         return;
     }
-    if (colorManager) colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);
+    if (colorManager)
+        colorManager->SetNextActiveColors(colorHolders[static_cast<std::size_t>(currentIndex)].colors);
 }
 
 void MaskPaintManager::SetCard() {
-    if (currentCardHolder) MovePointerTo(AnchorOf(*currentCardHolder), kPointerToGroupSeconds);
+    if (currentCardHolder)
+        MovePointerTo(AnchorOf(*currentCardHolder), kPointerToGroupSeconds);
     Invoke("AllowMarker", kAllowMarkerDelay);
 }
 
 void MaskPaintManager::AllowMarker() {
     Static::isMarkerAllowed = true;
-    if (MaskLevelManager::instance) MaskLevelManager::instance->GetTooltipsForCards();
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->GetTooltipsForCards();
 }
 
 void MaskPaintManager::MovePointerTo(engine::Vector3 position, float time) {
-    if (pointer) engine::Tween::Move(*pointer, position, time);
+    if (pointer)
+        engine::Tween::Move(*pointer, position, time);
 }
 
 void MaskPaintManager::Update() {
-    if (currentCardHolder && isChecking) CheckProgressStatus();
+    if (currentCardHolder && isChecking)
+        CheckProgressStatus();
 }
 
 engine::GameObject* MaskPaintManager::TickButton() const {
-    if (MaskUIManager::instance) return MaskUIManager::instance->tickBtn.get();
-    if (FlagScreen::current) return FlagScreen::current->tickBtn.get();
+    if (MaskUIManager::instance)
+        return MaskUIManager::instance->tickBtn.get();
+    if (FlagScreen::current)
+        return FlagScreen::current->tickBtn.get();
     return nullptr;
 }
 
@@ -158,26 +177,32 @@ void MaskPaintManager::CheckProgressStatus() {
     const int laid = maskPaint ? maskPaint->maskCounter : 0;
     if (laid > 0) {
         for (const auto& hint : drawArea) {
-            if (hint) hint->StartedColoring();
+            if (hint)
+                hint->StartedColoring();
         }
     }
     if (laid >= currentCardHolder->checkCount) {
-        if (engine::GameObject* tick = TickButton()) tick->SetActive(true);
+        if (engine::GameObject* tick = TickButton())
+            tick->SetActive(true);
         isChecking = false;
     }
 }
 
 void MaskPaintManager::ChangeColorOfSprite() {
-    if (!currentCardHolder) return;
+    if (!currentCardHolder)
+        return;
     for (const auto& item : currentCardHolder->items) {
-        if (item) item->ApplyColor(color);
+        if (item)
+            item->ApplyColor(color);
     }
 }
 
 void MaskPaintManager::NextCollider() {
-    if (!MaskLevelManager::instance || MaskLevelManager::instance->markers.empty() || !currentCardHolder) return;
+    if (!MaskLevelManager::instance || MaskLevelManager::instance->markers.empty() || !currentCardHolder)
+        return;
     const auto& marker = MaskLevelManager::instance->markers[0];
-    if (marker && marker->dragBound) marker->dragBound->boundingCollider = currentCardHolder->boundingCollider;
+    if (marker && marker->dragBound)
+        marker->dragBound->boundingCollider = currentCardHolder->boundingCollider;
 }
 
 void MaskPaintManager::NextCard() {
@@ -191,7 +216,8 @@ void MaskPaintManager::NextCard() {
         CallEndLevel();
         return;
     }
-    if (MaskLevelManager::instance) MaskLevelManager::instance->RemoveTooltips();
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->RemoveTooltips();
     StopSound();
     ShiftCameraToNextItem();
     if (!pointer) {
@@ -207,7 +233,8 @@ void MaskPaintManager::BeginNextGroup() {
     currentIndex += 1;
     currentCardHolder = cardHolders[static_cast<std::size_t>(currentIndex)];
     for (const auto& item : currentCardHolder->items) {
-        if (!item) continue;
+        if (!item)
+            continue;
         item->gameObject().SetActive(true);
         item->StartPaint();
     }
@@ -245,16 +272,20 @@ engine::Vector2 MaskPaintManager::CameraShift(engine::Vector3 fromAnchor, engine
 
 void MaskPaintManager::CallEndLevel() {
     if (pointer) {
-        if (auto* drag = pointer->gameObject().GetComponent<BoundingDragPositionType>()) drag->SetEnabled(false);
+        if (auto* drag = pointer->gameObject().GetComponent<BoundingDragPositionType>())
+            drag->SetEnabled(false);
     }
-    if (MaskLevelManager::instance) MaskLevelManager::instance->isApplyingColor = false;
+    if (MaskLevelManager::instance)
+        MaskLevelManager::instance->isApplyingColor = false;
     StopSound();
     auto finish = [this] {
         if (MaskLevelManager::instance) {
             MaskLevelManager::instance->LevelComplete();
-            if (MaskLevelManager::instance->colorManager) MaskLevelManager::instance->colorManager->CloseAllButtons();
+            if (MaskLevelManager::instance->colorManager)
+                MaskLevelManager::instance->colorManager->CloseAllButtons();
         }
-        if (pointer) pointer->gameObject().SetActive(false);
+        if (pointer)
+            pointer->gameObject().SetActive(false);
     };
     if (!pointer) {
         finish();
@@ -272,11 +303,14 @@ void MaskPaintManager::AvoidCurrentColor() {
 }
 
 void MaskPaintManager::ClearOnReward() {
-    if (engine::GameObject* tick = TickButton(); tick && tick->activeSelf()) tick->SetActive(false);
-    if (maskPaint) maskPaint->ResetPool();
+    if (engine::GameObject* tick = TickButton(); tick && tick->activeSelf())
+        tick->SetActive(false);
+    if (maskPaint)
+        maskPaint->ResetPool();
     if (currentCardHolder) {
         for (const auto& item : currentCardHolder->items) {
-            if (item) item->StartPaint();
+            if (item)
+                item->StartPaint();
         }
     }
     SendColorsToButtons();

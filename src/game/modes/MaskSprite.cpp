@@ -11,20 +11,24 @@ constexpr float kSettled = 1e-10f;
 
 void MaskSprite::Start() {
     finalScale = engine::Vector3::one() * final;
-    if (mask) mask->SetLocalScale(engine::Vector3::one() * start);
+    if (mask)
+        mask->SetLocalScale(engine::Vector3::one() * start);
 }
 
 void MaskSprite::Update() {
-    if (stopUpdate || !mask) return;
+    if (stopUpdate || !mask)
+        return;
     const float t = engine::Mathf::Clamp01(speed * engine::Time::deltaTime());
     const engine::Vector3 scale = mask->localScale();
     const engine::Vector3 grown = scale + (finalScale - scale) * t;
     mask->SetLocalScale(grown);
-    if ((grown - finalScale).sqrMagnitude() < kSettled) stopUpdate = true;
+    if ((grown - finalScale).sqrMagnitude() < kSettled)
+        stopUpdate = true;
 }
 
 void MaskSprite::ResetValues() {
-    if (mask) mask->SetLocalScale(engine::Vector3::one() * start);
+    if (mask)
+        mask->SetLocalScale(engine::Vector3::one() * start);
     stopUpdate = false;
 }
 

@@ -33,7 +33,8 @@ constexpr int kFlagPopupLevel = 4;
 }  // namespace
 
 void MaskUIManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     engine::Application::SetTargetFrameRate(1000);
 }
 
@@ -49,8 +50,8 @@ engine::Routine MaskUIManager::OfferRoutine() {
 }
 
 void MaskUIManager::OpenFlagPopupOnce() {
-    if (Preferences::Level() != kFlagPopupLevel || !RemoteConfigManager::Instance || !RemoteConfigManager::useFlagPopup ||
-        !IsFlagPopup()) {
+    if (Preferences::Level() != kFlagPopupLevel || !RemoteConfigManager::Instance ||
+        !RemoteConfigManager::useFlagPopup || !IsFlagPopup()) {
         return;
     }
     Preferences::SetFlagPopup(1);
@@ -59,10 +60,13 @@ void MaskUIManager::OpenFlagPopupOnce() {
 
 void MaskUIManager::FlagPopup(bool state) {
     ScreenFlow::SetActive(flagPopup, state);
-    if (!state) Preferences::SetFlagPopup(1);
+    if (!state)
+        Preferences::SetFlagPopup(1);
 }
 
-bool MaskUIManager::IsFlagPopup() const { return Preferences::FlagPopup() == 0; }
+bool MaskUIManager::IsFlagPopup() const {
+    return Preferences::FlagPopup() == 0;
+}
 
 void MaskUIManager::LevelComplete() {
     ScreenFlow::ShowCompletion(*this);
@@ -72,7 +76,8 @@ void MaskUIManager::LevelComplete() {
 
 engine::Routine MaskUIManager::RatingCheck() {
     co_await engine::WaitForSeconds{kRatingDelay};
-    if (rateUsPanel) rateUsPanel->CheckRateusPanel();
+    if (rateUsPanel)
+        rateUsPanel->CheckRateusPanel();
 }
 
 void MaskUIManager::NextLevel() {
@@ -119,20 +124,29 @@ void MaskUIManager::RewardForSkipLevel() {
 
 void MaskUIManager::TickBtnPressed() {
     ScreenFlow::PlayDone();
-    if (levelManager && levelManager->paintController) levelManager->paintController->NextCard();
+    if (levelManager && levelManager->paintController)
+        levelManager->paintController->NextCard();
     ScreenFlow::SetActive(tickBtn, false);
-    if (ColorResetbtn && ColorResetbtn->activeSelf()) ColorResetbtn->SetActive(false);
+    if (ColorResetbtn && ColorResetbtn->activeSelf())
+        ColorResetbtn->SetActive(false);
 }
 
 void MaskUIManager::ColorReset() {
-    if (levelManager && levelManager->paintController) levelManager->paintController->AvoidCurrentColor();
+    if (levelManager && levelManager->paintController)
+        levelManager->paintController->AvoidCurrentColor();
 }
 
-void MaskUIManager::PrivacyBtnFunc() { ScreenFlow::OpenPrivacyPolicy(); }
+void MaskUIManager::PrivacyBtnFunc() {
+    ScreenFlow::OpenPrivacyPolicy();
+}
 
-void MaskUIManager::PlayClick() { ScreenFlow::PlayClick(); }
+void MaskUIManager::PlayClick() {
+    ScreenFlow::PlayClick();
+}
 
-void MaskUIManager::Vibrate(long milliseconds) { ScreenFlow::Vibrate(milliseconds); }
+void MaskUIManager::Vibrate(long milliseconds) {
+    ScreenFlow::Vibrate(milliseconds);
+}
 
 void MaskUIManager::LevelNumberText(int number) {
     LocalizedText::Show(levelNumberText.get(), TextKeys::Level, std::to_string(number));
@@ -146,17 +160,23 @@ void MaskUIManager::SetLevelImage(int index) {
 
 void MaskUIManager::SetLevelSprites() {
     const auto order = RemoteLevelOrder::For(static_cast<std::size_t>(levelCount), "level pictures");
-    if (!order) return;
+    if (!order)
+        return;
     if (levelSprites.size() != order->size()) {
-        engine::Debug::Log("Remote level order ignored for the level pictures: " + std::to_string(levelSprites.size()) +
-                           " pictures for " + std::to_string(order->size()) + " levels");
+        engine::Debug::Log(
+            "Remote level order ignored for the level pictures: " + std::to_string(levelSprites.size()) +
+            " pictures for " + std::to_string(order->size()) + " levels");
         return;
     }
     RemoteLevelOrder::Apply(*order, levelSprites, currentOrder);
 }
 
-void MaskUIManager::HoldTextObjectState(bool state) { ScreenFlow::SetActive(holdTextObject, state); }
+void MaskUIManager::HoldTextObjectState(bool state) {
+    ScreenFlow::SetActive(holdTextObject, state);
+}
 
-void MaskUIManager::MagicModeOpen() { engine::SceneManager::LoadScene(SceneNames::GameMagic); }
+void MaskUIManager::MagicModeOpen() {
+    engine::SceneManager::LoadScene(SceneNames::GameMagic);
+}
 
 }  // namespace game

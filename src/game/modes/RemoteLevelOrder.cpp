@@ -7,7 +7,8 @@ namespace game {
 
 std::string RemoteLevelOrder::Fault(const std::vector<int>& order, std::size_t tableSize) {
     if (order.size() != tableSize) {
-        return "it has " + std::to_string(order.size()) + " entries for " + std::to_string(tableSize) + " levels";
+        return "it has " + std::to_string(order.size()) + " entries for " + std::to_string(tableSize) +
+               " levels";
     }
     std::vector<bool> seen(tableSize, false);
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -16,16 +17,19 @@ std::string RemoteLevelOrder::Fault(const std::vector<int>& order, std::size_t t
             return "entry " + std::to_string(i) + " is " + std::to_string(index) + ", outside 0.." +
                    std::to_string(tableSize - 1);
         }
-        if (seen[static_cast<std::size_t>(index)]) return "level " + std::to_string(index) + " appears twice";
+        if (seen[static_cast<std::size_t>(index)])
+            return "level " + std::to_string(index) + " appears twice";
         seen[static_cast<std::size_t>(index)] = true;
     }
     return {};
 }
 
 std::optional<std::vector<int>> RemoteLevelOrder::For(std::size_t tableSize, const std::string& table) {
-    if (!RemoteConfigManager::Instance) return std::nullopt;
+    if (!RemoteConfigManager::Instance)
+        return std::nullopt;
     const auto& list = RemoteConfigManager::Instance->levelList;
-    if (!list || list->Levels.empty()) return std::nullopt;
+    if (!list || list->Levels.empty())
+        return std::nullopt;
     std::vector<int> order(list->Levels.begin(), list->Levels.end());
     if (std::string fault = Fault(order, tableSize); !fault.empty()) {
         engine::Debug::Log("Remote level order ignored for the " + table + ": " + fault);

@@ -19,7 +19,8 @@ class RemoteLevelOrder {
     template <typename T>
     static void Apply(const std::vector<int>& order, std::vector<T>& items, std::vector<T>& before) {
         before = items;
-        for (std::size_t i = 0; i < items.size(); ++i) items[i] = before[static_cast<std::size_t>(order[i])];
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i] = before[static_cast<std::size_t>(order[i])];
     }
 
     // Why the order does not fit a table of tableSize entries; empty when it does.

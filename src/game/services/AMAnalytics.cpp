@@ -18,7 +18,8 @@ PlacementAnalyticsService& AMAnalytics::Handle() {
 }
 
 void AMAnalytics::Awake() {
-    if (!engine::ClaimSingleInstance(inst, *this)) return;
+    if (!engine::ClaimSingleInstance(inst, *this))
+        return;
     engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -33,7 +34,8 @@ void AMAnalytics::ReportEvent(const std::string& eventName, const std::string& k
     ReportEvent(eventName, key, "");
 }
 
-void AMAnalytics::ReportEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void AMAnalytics::ReportEvent(const std::string& eventName, const std::string& key,
+                              const std::string& value) {
     Services::Call([&] {
         Handle().ReportEvent(eventName, PlacementAnalyticsService::Parameters{{key, value}});
         Handle().Flush();

@@ -11,7 +11,7 @@ class PlacementAnalyticsService;
 
 // Placement events ("RewardedAdPlacement" and friends). One live instance, kept across scenes.
 class AMAnalytics : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AMAnalytics> inst;
 
     void Awake() override;
@@ -22,7 +22,7 @@ public:
     void ReportEvent(const std::string& eventName, const std::string& key, const std::string& value);
     void ResumeSession();
 
-private:
+  private:
     // Created once per process, under a lock.
     static PlacementAnalyticsService& Handle();
 };

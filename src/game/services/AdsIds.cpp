@@ -29,8 +29,10 @@ void AdsIds::ApplyMemoryRules() {
         return;
     }
     // The switches are only ever set: once a device was found small, it stays so.
-    if (megabytes <= kAdsStopMegabytes) Preferences::SetAdsStop(1);
-    if (megabytes <= kMaxAdStopMegabytes) Preferences::SetMaxAdStop(1);
+    if (megabytes <= kAdsStopMegabytes)
+        Preferences::SetAdsStop(1);
+    if (megabytes <= kMaxAdStopMegabytes)
+        Preferences::SetMaxAdStop(1);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 // On every start: the device-memory switches of the rewarded adverts, then the start of the
 // game statistics service. One live instance, kept across scenes.
 class AdsIds : public engine::Behaviour {
-public:
+  public:
     static constexpr int kAdsStopMegabytes = 1024;
     static constexpr int kMaxAdStopMegabytes = 2040;
 
@@ -16,7 +16,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     static void ApplyMemoryRules();
 };
 

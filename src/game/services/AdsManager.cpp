@@ -41,14 +41,16 @@ void AdsManager::Offer(const Rewarded& handler) {
 }
 
 void AdsManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     engine::DontDestroyOnLoad(gameObject());
     Invoke("LoadAds", kStartDelaySeconds);
 }
 
 void AdsManager::LoadAds() {
     // Too little memory: the network is never started in this run.
-    if (Preferences::MaxAdStop() == 1) return;
+    if (Preferences::MaxAdStop() == 1)
+        return;
     RewardedAdUnitId = RewardedAdUnitId_Android;
     MediationAdNetwork& network = Services::mediation();
     network.initialised.Add(WhileAlive(*this, &AdsManager::OnInitialised));
@@ -64,8 +66,8 @@ void AdsManager::OnInitialised() {
     using Error = MediationAdNetwork::ErrorInfo;
     MediationAdNetwork& network = Services::mediation();
     network.rewardedLoaded.Add(WhileAlive(*this, [](AdsManager& m, const Info&) { m.OnLoaded(); }));
-    network.rewardedLoadFailed.Add(
-        WhileAlive(*this, [](AdsManager& m, const std::string&, const Error& error) { m.OnLoadFailed(error); }));
+    network.rewardedLoadFailed.Add(WhileAlive(
+        *this, [](AdsManager& m, const std::string&, const Error& error) { m.OnLoadFailed(error); }));
     network.rewardedHidden.Add(WhileAlive(*this, [](AdsManager& m, const Info&) { m.OnHidden(); }));
     network.rewardedDisplayFailed.Add(
         WhileAlive(*this, [](AdsManager& m, const Error& error, const Info&) { m.OnDisplayFailed(error); }));
@@ -109,14 +111,17 @@ void AdsManager::OnRewardReceived() {
     engine::Debug::Log(LogLines::EarnedReward);
     rewardRequestTime = 0;
     LoadRewardedAd();
-    if (rewarded) Services::Call(rewarded);
+    if (rewarded)
+        Services::Call(rewarded);
 }
 
 void AdsManager::ShowRewardedAd(Rewarded _reward) {
     Services::Call([&] {
-        if (Preferences::MaxAdStop() != 0) return;
+        if (Preferences::MaxAdStop() != 0)
+            return;
         rewarded = std::move(_reward);
-        if (!IsVideoLoaded()) return;
+        if (!IsVideoLoaded())
+            return;
         // The settings may have changed since the advert loaded.
         MuteAudio();
         adType = GameStatisticsService::Reward;
@@ -125,20 +130,28 @@ void AdsManager::ShowRewardedAd(Rewarded _reward) {
     });
 }
 
-bool AdsManager::IsVideoLoaded() const { return initialised_ && Services::mediation().IsRewardedReady(RewardedAdUnitId); }
+bool AdsManager::IsVideoLoaded() const {
+    return initialised_ && Services::mediation().IsRewardedReady(RewardedAdUnitId);
+}
 
-bool AdsManager::getTheWatchVideo() const { return IsVideoLoaded(); }
+bool AdsManager::getTheWatchVideo() const {
+    return IsVideoLoaded();
+}
 
-bool AdsManager::CanShowRewarded() const { return Preferences::MaxAdStop() == 0 && IsVideoLoaded(); }
+bool AdsManager::CanShowRewarded() const {
+    return Preferences::MaxAdStop() == 0 && IsVideoLoaded();
+}
 
 void AdsManager::RequestVideo() {
-    if (initialised_ && !Services::mediation().IsRewardedReady(RewardedAdUnitId)) LoadRewardedAd();
+    if (initialised_ && !Services::mediation().IsRewardedReady(RewardedAdUnitId))
+        LoadRewardedAd();
 }
 
 void AdsManager::MuteAudio() {
     // "Audio" is never written by the settings, so the player's own switches count too: with sound
     // and music both off the advert is silent as well.
-    const bool muted = Preferences::Audio() == 0 || (Preferences::SoundState() == 0 && Preferences::MusicState() == 0);
+    const bool muted =
+        Preferences::Audio() == 0 || (Preferences::SoundState() == 0 && Preferences::MusicState() == 0);
     Services::Call([muted] { Services::mediation().SetMuted(muted); });
 }
 
@@ -159,8 +172,9 @@ void AdsManager::OnRevenuePaid(const MediationAdNetwork::AdInfo& info) {
                                      {AnalyticsEvents::Currency, "USD"}});
     });
     Services::Call([&] {
-        Services::attribution().TrackAdRevenue({GameSettings::Text("ads.mediation.attributionSource"), info.revenue,
-                                                "USD", info.networkName, info.adFormat + "_" + info.adUnitIdentifier});
+        Services::attribution().TrackAdRevenue({GameSettings::Text("ads.mediation.attributionSource"),
+                                                info.revenue, "USD", info.networkName,
+                                                info.adFormat + "_" + info.adUnitIdentifier});
     });
     Services::Call([&] {
         Services::statistics().AdRevenueEvent(adType, GameSettings::Text("ads.mediation.provider"),

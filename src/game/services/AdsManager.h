@@ -17,7 +17,7 @@ namespace game {
 // runs the offer's reward when the network reports it earned. Reports advert revenue. One live
 // instance, kept across scenes.
 class AdsManager : public engine::Behaviour {
-public:
+  public:
     // A reward method; runs only when a network reports an earned reward.
     using Rewarded = std::function<void()>;
 
@@ -39,7 +39,8 @@ public:
     template <typename T>
     static Rewarded Bind(T& component, void (T::*method)()) {
         return [target = engine::Ref<T>(component), method] {
-            if (target) (target.get()->*method)();
+            if (target)
+                (target.get()->*method)();
         };
     }
 
@@ -56,7 +57,7 @@ public:
     void SelfDestroy();
     bool initialised() const { return initialised_; }
 
-private:
+  private:
     void LoadAds();
     void LoadRewardedAd();
     void OnInitialised();

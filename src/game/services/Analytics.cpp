@@ -7,7 +7,8 @@
 namespace game {
 
 void Analytics::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     engine::DontDestroyOnLoad(gameObject());
     Services::Call([] { Services::progression().Initialize(); });
 }

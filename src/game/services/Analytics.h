@@ -7,7 +7,7 @@ namespace game {
 
 // Starts the progression analytics service on creation. One live instance, kept across scenes.
 class Analytics : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<Analytics> instance;
 
     void Awake() override;

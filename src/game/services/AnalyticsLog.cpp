@@ -26,11 +26,14 @@ bool AnalyticsLog::Open(const std::string& path) {
     LogState& state = State();
     state.file.close();
     state.file.open(path, std::ios::out | std::ios::app);
-    if (!state.file) engine::Debug::LogError("Analytics record " + path + " cannot be opened for writing");
+    if (!state.file)
+        engine::Debug::LogError("Analytics record " + path + " cannot be opened for writing");
     return state.file.is_open();
 }
 
-void AnalyticsLog::Close() { State().file.close(); }
+void AnalyticsLog::Close() {
+    State().file.close();
+}
 
 void AnalyticsLog::Append(const nlohmann::ordered_json& record) {
     LogState& state = State();
@@ -40,16 +43,21 @@ void AnalyticsLog::Append(const nlohmann::ordered_json& record) {
         state.file << record.dump() << '\n';
         state.file.flush();
     }
-    for (AnalyticsCapture* capture : state.captures) capture->records_.push_back(record);
+    for (AnalyticsCapture* capture : state.captures)
+        capture->records_.push_back(record);
 }
 
 void AnalyticsLog::SetPaused(bool paused) {
     State().paused = paused;
 }
 
-AnalyticsCapture::AnalyticsCapture() { State().captures.push_back(this); }
+AnalyticsCapture::AnalyticsCapture() {
+    State().captures.push_back(this);
+}
 
-AnalyticsCapture::~AnalyticsCapture() { std::erase(State().captures, this); }
+AnalyticsCapture::~AnalyticsCapture() {
+    std::erase(State().captures, this);
+}
 
 std::vector<nlohmann::ordered_json> AnalyticsCapture::Of(const std::string& service) const {
     std::vector<nlohmann::ordered_json> found;

@@ -9,7 +9,7 @@ namespace game {
 // The local stand-ins' record of every service call: one JSON object per line in
 // DATA_DIR/analytics.jsonl (appended), each with at least "service" and "event".
 class AnalyticsLog {
-public:
+  public:
     static bool Open(const std::string& path);
     static void Close();
     static void Append(const nlohmann::ordered_json& record);
@@ -19,7 +19,7 @@ public:
 
 // Collects the records written while alive; for tests.
 class AnalyticsCapture {
-public:
+  public:
     AnalyticsCapture();
     ~AnalyticsCapture();
     AnalyticsCapture(const AnalyticsCapture&) = delete;
@@ -28,7 +28,7 @@ public:
     const std::vector<nlohmann::ordered_json>& records() const { return records_; }
     std::vector<nlohmann::ordered_json> Of(const std::string& service) const;
 
-private:
+  private:
     friend class AnalyticsLog;
     std::vector<nlohmann::ordered_json> records_;
 };

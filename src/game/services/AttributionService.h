@@ -7,7 +7,7 @@ namespace game {
 
 // Events by token and advert revenue for the attribution service.
 class AttributionService {
-public:
+  public:
     struct AdRevenue {
         std::string source;
         double revenue = 0.0;

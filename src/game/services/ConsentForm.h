@@ -14,7 +14,7 @@ struct ConsentFormError {
 
 // A loaded advert consent form.
 class ConsentForm {
-public:
+  public:
     virtual ~ConsentForm() = default;
     // dismissed runs when the player has closed the form, with an error when it could not be shown.
     virtual void Show(std::function<void(const std::optional<ConsentFormError>&)> dismissed) = 0;

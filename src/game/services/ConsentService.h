@@ -13,7 +13,7 @@ namespace game {
 // The advert consent SDK: consent information and its form. Completions are delivered on the
 // main thread.
 class ConsentService {
-public:
+  public:
     enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
     enum class DebugGeography { Disabled = 0, EEA = 1, NotEEA = 2 };
 

@@ -11,7 +11,7 @@ namespace game {
 // Event analytics: dependency check, collection switch, user properties, events, consent.
 // Completions are delivered on the main thread.
 class EventAnalyticsService {
-public:
+  public:
     enum class DependencyStatus {
         Available = 0,
         UnavailableDisabled,

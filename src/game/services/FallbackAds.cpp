@@ -16,10 +16,13 @@ constexpr float kRequestAfterRewardSeconds = 0.1f;
 
 }  // namespace
 
-FallbackAds::FallbackAds() { RegisterMethod("DelayRequest", &FallbackAds::DelayRequest); }
+FallbackAds::FallbackAds() {
+    RegisterMethod("DelayRequest", &FallbackAds::DelayRequest);
+}
 
 void FallbackAds::Awake() {
-    if (!instance) instance = this;
+    if (!instance)
+        instance = this;
 }
 
 void FallbackAds::Start() {
@@ -66,21 +69,27 @@ void FallbackAds::ShowRewardAd() {
     adType = GameStatisticsService::Reward;
     Static::GA_RewardedEventFallback("");
     Services::Call([this] {
-        rewardedAd->Show(WhileAlive(*this, [](FallbackAds& ads, const FallbackRewardedAd::Reward&) { ads.GrantReward(); }));
+        rewardedAd->Show(WhileAlive(
+            *this, [](FallbackAds& ads, const FallbackRewardedAd::Reward&) { ads.GrantReward(); }));
     });
 }
 
 void FallbackAds::GrantReward() {
-    if (AdsManager::instance && AdsManager::instance->rewarded) Services::Call(AdsManager::instance->rewarded);
+    if (AdsManager::instance && AdsManager::instance->rewarded)
+        Services::Call(AdsManager::instance->rewarded);
     Invoke("DelayRequest", kRequestAfterRewardSeconds);
     engine::Debug::Log("Rewarded ad granted a reward.");
 }
 
-void FallbackAds::DelayRequest() { RequesRewardAd(); }
+void FallbackAds::DelayRequest() {
+    RequesRewardAd();
+}
 
 bool FallbackAds::HasRewardedAvaiable() {
-    if (!rewardedAd) return false;
-    if (!rewardedAd->CanShowAd()) RequesRewardAd();
+    if (!rewardedAd)
+        return false;
+    if (!rewardedAd->CanShowAd())
+        RequesRewardAd();
     // A new request drops the held advert, so there is nothing to show until it loads.
     return rewardedAd && rewardedAd->CanShowAd();
 }
@@ -90,8 +99,8 @@ void FallbackAds::Paid(const FallbackRewardedAd::AdValue& value) {
                        ".");
     const double amount = static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f);
     Services::Call([&] {
-        Services::attribution().TrackAdRevenue(
-            {GameSettings::Text("ads.fallback.attributionSource"), amount, "USD", std::nullopt, std::nullopt});
+        Services::attribution().TrackAdRevenue({GameSettings::Text("ads.fallback.attributionSource"), amount,
+                                                "USD", std::nullopt, std::nullopt});
     });
     Services::Call([&] {
         Services::events().LogEvent(

@@ -15,7 +15,7 @@ namespace game {
 // loaded. Its reward grants the latest offer made through AdsManager. Public operations are for
 // binding to controls.
 class FallbackAds : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<FallbackAds> instance;
     static inline std::shared_ptr<FallbackRewardedAd> rewardedAd;
 
@@ -32,7 +32,7 @@ public:
     void ShowRewardAd();
     bool HasRewardedAvaiable();
 
-private:
+  private:
     void DelayRequest();
     void Loaded(std::shared_ptr<FallbackRewardedAd> advert);
     void Paid(const FallbackRewardedAd::AdValue& value);

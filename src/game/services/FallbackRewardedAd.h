@@ -10,7 +10,7 @@ namespace game {
 
 // One rewarded advert loaded by the fallback network. Notices are delivered on the main thread.
 class FallbackRewardedAd {
-public:
+  public:
     struct AdValue {
         std::int64_t valueMicros = 0;
         std::string currencyCode;

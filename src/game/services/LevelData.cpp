@@ -10,10 +10,13 @@ namespace game {
 namespace {
 
 bool IsInt32(const nlohmann::json& entry) {
-    if (!entry.is_number_integer()) return false;
-    if (entry.is_number_unsigned()) return entry.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!entry.is_number_integer())
+        return false;
+    if (entry.is_number_unsigned())
+        return entry.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
     auto value = entry.get<std::int64_t>();
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ std::optional<LevelData> LevelData::FromJson(const std::string& text, std::strin
     LevelData data;
     auto levels = document.find("Levels");
     // A record the text leaves out keeps its default, as the reader fills records: no levels to reorder.
-    if (levels == document.end()) return data;
+    if (levels == document.end())
+        return data;
     if (!levels->is_array()) {
         error = "\"Levels\" is not an array";
         return std::nullopt;

@@ -44,27 +44,31 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
     engine::Image& backdrop = LocalPanelBuilder::Panel("Backdrop", root, Place::Fill(), kBackdrop);
     engine::Transform& screen = backdrop.transform();
 
-    engine::Image& badge =
-        LocalPanelBuilder::Panel("Badge", screen, Place::At({0.0f, 1.0f}, {115.0f, -90.0f}, {150.0f, 80.0f}), kBadge);
-    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(), game::Strings::Get(game::TextKeys::AdvertBadge), 44, kDark,
+    engine::Image& badge = LocalPanelBuilder::Panel(
+        "Badge", screen, Place::At({0.0f, 1.0f}, {115.0f, -90.0f}, {150.0f, 80.0f}), kBadge);
+    engine::UiBuilder::Label("Badge Text", badge.transform(), Place::Fill(),
+                             game::Strings::Get(game::TextKeys::AdvertBadge), 44, kDark,
                              engine::Text::FontStyle::Bold);
 
-    engine::Image& stage =
-        LocalPanelBuilder::Panel("Stage", screen, Place::At({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 900.0f}), kStage);
-    engine::UiBuilder::Label("Title", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, 150.0f}, {860.0f, 160.0f}),
+    engine::Image& stage = LocalPanelBuilder::Panel(
+        "Stage", screen, Place::At({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 900.0f}), kStage);
+    engine::UiBuilder::Label("Title", stage.transform(),
+                             Place::At({0.5f, 0.5f}, {0.0f, 150.0f}, {860.0f, 160.0f}),
                              game::Strings::Get(game::TextKeys::AdvertTitle), 120, engine::Color::white(),
                              engine::Text::FontStyle::Bold);
-    engine::UiBuilder::Label("Network", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -10.0f}, {860.0f, 80.0f}),
-                             game::Strings::Format(game::TextKeys::AdvertFrom, network), 44, engine::Color::white());
-    engine::UiBuilder::Label("Sound", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -110.0f}, {860.0f, 70.0f}),
-                             game::Strings::Get(muted ? game::TextKeys::AdvertMuted : game::TextKeys::AdvertSound), 36,
-                             engine::Color::white());
+    engine::UiBuilder::Label(
+        "Network", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -10.0f}, {860.0f, 80.0f}),
+        game::Strings::Format(game::TextKeys::AdvertFrom, network), 44, engine::Color::white());
+    engine::UiBuilder::Label(
+        "Sound", stage.transform(), Place::At({0.5f, 0.5f}, {0.0f, -110.0f}, {860.0f, 70.0f}),
+        game::Strings::Get(muted ? game::TextKeys::AdvertMuted : game::TextKeys::AdvertSound), 36,
+        engine::Color::white());
 
     countdown_ = &engine::UiBuilder::Label("Countdown", screen,
-                                          Place::At({0.5f, 0.0f}, {0.0f, 380.0f}, {1000.0f, 90.0f}),
-                                          CountdownText(), 56, engine::Color::white());
-    engine::Image& track =
-        LocalPanelBuilder::Panel("Track", screen, Place::At({0.5f, 0.0f}, {0.0f, 280.0f}, {900.0f, 36.0f}), kTrack);
+                                           Place::At({0.5f, 0.0f}, {0.0f, 380.0f}, {1000.0f, 90.0f}),
+                                           CountdownText(), 56, engine::Color::white());
+    engine::Image& track = LocalPanelBuilder::Panel(
+        "Track", screen, Place::At({0.5f, 0.0f}, {0.0f, 280.0f}, {900.0f, 36.0f}), kTrack);
     engine::Image& bar = LocalPanelBuilder::Panel("Progress", track.transform(), Place::Fill(), kBadge);
     bar.SetType(engine::Image::Type::Filled);
     bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -76,7 +80,8 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
                                               Place::At({1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f}),
                                               "X", kCloseButton, kDark);
     closeButton_->onClick.Add([self = engine::Ref<LocalAdvertPanel>(this)] {
-        if (self) self->Close();
+        if (self)
+            self->Close();
     });
     // A rewarded advert has to be watched before it can be left.
     closeButton_->gameObject().SetActive(!earned_);
@@ -84,18 +89,23 @@ void LocalAdvertPanel::Build(const std::string& network, bool muted) {
 
 // Tenths of a second, so the number and the bar under it always agree.
 std::string LocalAdvertPanel::CountdownText() const {
-    if (finished_) return game::Strings::Get(game::TextKeys::AdvertRewarded);
+    if (finished_)
+        return game::Strings::Get(game::TextKeys::AdvertRewarded);
     const int tenths = static_cast<int>(std::ceil(remaining_ * 10.0f));
     return game::Strings::Format(game::TextKeys::AdvertEndsIn,
                                  std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
 void LocalAdvertPanel::Update() {
-    if (finished_) return;
+    if (finished_)
+        return;
     remaining_ = std::max(0.0f, remaining_ - engine::Time::deltaTime());
-    if (progress_) progress_->SetFillAmount(1.0f - remaining_ / kSeconds);
-    if (remaining_ <= 0.0f) Finish();
-    if (countdown_) countdown_->SetText(CountdownText());
+    if (progress_)
+        progress_->SetFillAmount(1.0f - remaining_ / kSeconds);
+    if (remaining_ <= 0.0f)
+        Finish();
+    if (countdown_)
+        countdown_->SetText(CountdownText());
 }
 
 void LocalAdvertPanel::Finish() {
@@ -104,12 +114,14 @@ void LocalAdvertPanel::Finish() {
         Close();
         return;
     }
-    if (closeButton_) closeButton_->gameObject().SetActive(true);
+    if (closeButton_)
+        closeButton_->gameObject().SetActive(true);
     Services::Call(earned_);
 }
 
 void LocalAdvertPanel::Close() {
-    if (closing_) return;
+    if (closing_)
+        return;
     closing_ = true;
     engine::Destroy(gameObject());
     Services::Call(closed_);

@@ -19,7 +19,7 @@ namespace game {
 // run to its end and earned the reward, and stays until the player closes it. One that pays
 // nothing can be closed at once and closes itself at its end.
 class LocalAdvertPanel : public engine::Behaviour {
-public:
+  public:
     static constexpr float kSeconds = 3.0f;
     // Above every screen of the game and the consent form.
     static constexpr int kSortingOrder = 32000;
@@ -36,7 +36,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Build(const std::string& network, bool muted);
     void Finish();
     std::string CountdownText() const;

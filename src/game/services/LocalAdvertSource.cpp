@@ -28,7 +28,8 @@ void LocalAdvertSource::Play(bool muted, Playback playback) const {
     }
     ServiceDispatcher::Post(kImpressionSeconds, std::move(playback.shown));
     std::function<void()> earned;
-    if (mode_ == LocalAdMode::Fill) earned = std::move(playback.rewarded);
+    if (mode_ == LocalAdMode::Fill)
+        earned = std::move(playback.rewarded);
     LocalAdvertPanel::Show(network_, muted, std::move(earned), std::move(playback.closed));
 }
 

@@ -10,7 +10,7 @@ namespace game {
 // What the two local advert networks share: whether a load fills, the made-up revenue of an
 // impression, and playing an advert on the advert panel as the chosen mode says.
 class LocalAdvertSource {
-public:
+  public:
     static constexpr float kInitialiseSeconds = 0.3f;
     static constexpr float kLoadSeconds = 1.0f;
 
@@ -30,7 +30,7 @@ public:
     // Close-early: the close alone, as if the player left before the end. Fail: the display failure.
     void Play(bool muted, Playback playback) const;
 
-private:
+  private:
     LocalAdMode mode_;
     std::string network_;
 };

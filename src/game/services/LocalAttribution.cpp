@@ -14,8 +14,10 @@ void LocalAttribution::TrackAdRevenue(const AdRevenue& record) {
                                     {"source", record.source},
                                     {"revenue", record.revenue},
                                     {"currency", record.currency}};
-    if (record.network) entry["network"] = *record.network;
-    if (record.unit) entry["unit"] = *record.unit;
+    if (record.network)
+        entry["network"] = *record.network;
+    if (record.unit)
+        entry["unit"] = *record.unit;
     AnalyticsLog::Append(entry);
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 // Stand-in attribution: every call becomes a record with "service":"attribution".
 class LocalAttribution : public AttributionService {
-public:
+  public:
     void TrackEvent(const std::string& token) override;
     void TrackAdRevenue(const AdRevenue& record) override;
 };

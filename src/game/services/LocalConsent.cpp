@@ -12,18 +12,19 @@ namespace {
 constexpr float kStepSeconds = 0.2f;
 
 class LocalConsentForm : public ConsentForm {
-public:
+  public:
     explicit LocalConsentForm(std::function<void()> answered) : answered_(std::move(answered)) {}
 
     void Show(std::function<void(const std::optional<ConsentFormError>&)> dismissed) override {
         LocalConsentPanel::Show([answered = answered_, dismissed = std::move(dismissed)](bool personalised) {
-            AnalyticsLog::Append({{"service", "consent"}, {"event", "answered"}, {"personalised", personalised}});
+            AnalyticsLog::Append(
+                {{"service", "consent"}, {"event", "answered"}, {"personalised", personalised}});
             answered();
             dismissed(std::nullopt);
         });
     }
 
-private:
+  private:
     std::function<void()> answered_;
 };
 
@@ -31,7 +32,8 @@ private:
 
 void LocalConsent::Deliver(std::function<void(LocalConsent&)> completion) {
     ServiceDispatcher::Post(kStepSeconds, [self = weak_from_this(), completion = std::move(completion)] {
-        if (auto service = self.lock()) completion(*service);
+        if (auto service = self.lock())
+            completion(*service);
     });
 }
 
@@ -52,7 +54,8 @@ void LocalConsent::Update(const RequestParameters& parameters,
 void LocalConsent::LoadForm(FormLoaded done) {
     Deliver([done = std::move(done)](LocalConsent& service) {
         auto answered = [self = service.weak_from_this()] {
-            if (auto live = self.lock()) live->status_ = ConsentStatus::Obtained;
+            if (auto live = self.lock())
+                live->status_ = ConsentStatus::Obtained;
         };
         done(std::make_shared<LocalConsentForm>(answered), std::nullopt);
     });

@@ -33,31 +33,35 @@ LocalConsentPanel& LocalConsentPanel::Show(std::function<void(bool personalised)
 
 void LocalConsentPanel::Build() {
     engine::Image& dim = LocalPanelBuilder::Panel("Dim", transform(), Place::Fill(), kDim);
-    engine::Image& card =
-        LocalPanelBuilder::Panel("Card", dim.transform(), Place::At({0.5f, 0.5f}, {}, {900.0f, 760.0f}), kCard);
+    engine::Image& card = LocalPanelBuilder::Panel("Card", dim.transform(),
+                                                   Place::At({0.5f, 0.5f}, {}, {900.0f, 760.0f}), kCard);
     engine::Transform& body = card.transform();
     engine::UiBuilder::Label("Title", body, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 110.0f}),
-                             game::Strings::Get(game::TextKeys::ConsentTitle), 64, kInk, engine::Text::FontStyle::Bold);
+                             game::Strings::Get(game::TextKeys::ConsentTitle), 64, kInk,
+                             engine::Text::FontStyle::Bold);
     engine::UiBuilder::Label("Message", body, Place::At({0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 300.0f}),
-                             game::Strings::Get(game::TextKeys::ConsentMessage),
-                             40, kInk, engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
-    agree_ = &LocalPanelBuilder::Button(kAgreeButtonName, body,
-                                        Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}), game::Strings::Get(game::TextKeys::Agree), kAgree,
-                                        engine::Color::white());
+                             game::Strings::Get(game::TextKeys::ConsentMessage), 40, kInk,
+                             engine::Text::FontStyle::Normal, engine::TextAnchor::UpperLeft);
+    agree_ = &LocalPanelBuilder::Button(
+        kAgreeButtonName, body, Place::At({0.5f, 0.0f}, {190.0f, 110.0f}, {360.0f, 130.0f}),
+        game::Strings::Get(game::TextKeys::Agree), kAgree, engine::Color::white());
     decline_ = &LocalPanelBuilder::Button(kDeclineButtonName, body,
-                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}), game::Strings::Get(game::TextKeys::Decline),
-                                          kDecline, kInk);
+                                          Place::At({0.5f, 0.0f}, {-190.0f, 110.0f}, {360.0f, 130.0f}),
+                                          game::Strings::Get(game::TextKeys::Decline), kDecline, kInk);
     const engine::Ref<LocalConsentPanel> self(this);
     agree_->onClick.Add([self] {
-        if (self) self->Answer(true);
+        if (self)
+            self->Answer(true);
     });
     decline_->onClick.Add([self] {
-        if (self) self->Answer(false);
+        if (self)
+            self->Answer(false);
     });
 }
 
 void LocalConsentPanel::Answer(bool personalised) {
-    if (over_) return;
+    if (over_)
+        return;
     over_ = true;
     engine::Destroy(gameObject());
     Services::Call([&] { answered_(personalised); });

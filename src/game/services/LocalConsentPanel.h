@@ -14,7 +14,7 @@ namespace game {
 // The local consent form: a small panel over the screen asking whether adverts may be
 // personalised. Either answer closes it.
 class LocalConsentPanel : public engine::Behaviour {
-public:
+  public:
     // Over the game's screens, under an advert.
     static constexpr int kSortingOrder = 31000;
     static constexpr const char* kAgreeButtonName = "Consent Agree";
@@ -27,7 +27,7 @@ public:
     engine::Button* agreeButton() const { return agree_.get(); }
     engine::Button* declineButton() const { return decline_.get(); }
 
-private:
+  private:
     void Build();
 
     std::function<void(bool)> answered_;

@@ -14,10 +14,13 @@ constexpr float kCheckSeconds = 0.1f;
 
 void LocalEventAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     ServiceDispatcher::Post(kCheckSeconds, [self = weak_from_this(), done = std::move(done)] {
-        if (!self.lock()) return;
+        if (!self.lock())
+            return;
         bool missing = GameSettings::Text("remoteConfig.testOutcome") == "dependency-unavailable";
-        DependencyStatus status = missing ? DependencyStatus::UnavailableMissing : DependencyStatus::Available;
-        AnalyticsLog::Append({{"service", "events"}, {"event", "dependency_check"}, {"status", StatusName(status)}});
+        DependencyStatus status =
+            missing ? DependencyStatus::UnavailableMissing : DependencyStatus::Available;
+        AnalyticsLog::Append(
+            {{"service", "events"}, {"event", "dependency_check"}, {"status", StatusName(status)}});
         done(status);
     });
 }
@@ -27,7 +30,8 @@ void LocalEventAnalytics::SetCollectionEnabled(bool enabled) {
 }
 
 void LocalEventAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    AnalyticsLog::Append({{"service", "events"}, {"event", "user_property"}, {"name", name}, {"value", value}});
+    AnalyticsLog::Append(
+        {{"service", "events"}, {"event", "user_property"}, {"name", name}, {"value", value}});
 }
 
 void LocalEventAnalytics::LogEvent(const std::string& name) {
@@ -44,7 +48,8 @@ void LocalEventAnalytics::LogEvent(const std::string& name, const std::vector<Pa
 
 void LocalEventAnalytics::SetConsent(const Consent& consent) {
     nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
-    for (const auto& [type, status] : consent) kinds[ConsentTypeName(type)] = ConsentStatusName(status);
+    for (const auto& [type, status] : consent)
+        kinds[ConsentTypeName(type)] = ConsentStatusName(status);
     AnalyticsLog::Append({{"service", "events"}, {"event", "consent"}, {"consent", kinds}});
 }
 

@@ -19,14 +19,20 @@ void LocalFallbackRewardedAd::Show(std::function<void(const Reward&)> onReward) 
     shown_ = true;
     const auto micros = static_cast<std::int64_t>(std::llround(LocalAdvertSource::NextRevenue() * 1e6));
     auto self = weak_from_this();
-    source_->Play(false, {[self, micros] {
-                              if (auto ad = self.lock()) ad->paid.Invoke(AdValue{micros, "USD"});
-                          },
-                          [onReward = std::move(onReward)] { onReward(Reward{"Reward", 1.0}); },
-                          [self] {
-                              if (auto ad = self.lock()) ad->fullScreenContentClosed.Invoke();
-                          },
-                          [] { engine::Debug::LogError("Local fallback network: the rewarded advert failed to show"); }});
+    source_->Play(
+        false,
+        {[self, micros] {
+             if (auto ad = self.lock())
+                 ad->paid.Invoke(AdValue{micros, "USD"});
+         },
+         [onReward = std::move(onReward)] {
+             onReward(Reward{"Reward", 1.0});
+         },
+         [self] {
+             if (auto ad = self.lock())
+                 ad->fullScreenContentClosed.Invoke();
+         },
+         [] { engine::Debug::LogError("Local fallback network: the rewarded advert failed to show"); }});
 }
 
 }  // namespace game

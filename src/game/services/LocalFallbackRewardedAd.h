@@ -11,7 +11,7 @@ namespace game {
 // One advert of the local fallback network: shown at most once, gone once destroyed.
 class LocalFallbackRewardedAd : public FallbackRewardedAd,
                                 public std::enable_shared_from_this<LocalFallbackRewardedAd> {
-public:
+  public:
     LocalFallbackRewardedAd(std::shared_ptr<LocalAdvertSource> source, std::string responseId)
         : source_(std::move(source)), responseId_(std::move(responseId)) {}
 
@@ -20,7 +20,7 @@ public:
     void Destroy() override { destroyed_ = true; }
     std::string ResponseInfo() const override;
 
-private:
+  private:
     std::shared_ptr<LocalAdvertSource> source_;
     std::string responseId_;
     bool shown_ = false;

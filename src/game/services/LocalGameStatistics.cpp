@@ -4,9 +4,12 @@
 
 namespace game {
 
-void LocalGameStatistics::Initialize() { AnalyticsLog::Append({{"service", "statistics"}, {"event", "initialize"}}); }
+void LocalGameStatistics::Initialize() {
+    AnalyticsLog::Append({{"service", "statistics"}, {"event", "initialize"}});
+}
 
-void LocalGameStatistics::ProgressionEvent(int type, const std::string& environment, const std::string& stage) {
+void LocalGameStatistics::ProgressionEvent(int type, const std::string& environment,
+                                           const std::string& stage) {
     AnalyticsLog::Append({{"service", "statistics"},
                           {"event", "progression"},
                           {"type", type},

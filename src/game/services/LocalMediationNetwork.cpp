@@ -19,7 +19,8 @@ const MediationAdNetwork::ErrorInfo kDisplayFailed{-23, "Fullscreen ad failed to
 
 void LocalMediationNetwork::Deliver(float delaySeconds, std::function<void(LocalMediationNetwork&)> notice) {
     ServiceDispatcher::Post(delaySeconds, [self = weak_from_this(), notice = std::move(notice)] {
-        if (auto network = self.lock()) notice(*network);
+        if (auto network = self.lock())
+            notice(*network);
     });
 }
 
@@ -42,7 +43,8 @@ void LocalMediationNetwork::LoadRewarded(const std::string& adUnitId) {
         return;
     }
     // One advert per unit: a second request while one loads or waits is the same request.
-    if (IsLoading(adUnitId) || IsRewardedReady(adUnitId)) return;
+    if (IsLoading(adUnitId) || IsRewardedReady(adUnitId))
+        return;
     loading_.insert(adUnitId);
     Deliver(LocalAdvertSource::kLoadSeconds,
             [adUnitId](LocalMediationNetwork& network) { network.FinishLoad(adUnitId); });
@@ -66,14 +68,17 @@ MediationAdNetwork::AdInfo LocalMediationNetwork::Impression(const std::string& 
 void LocalMediationNetwork::ShowRewarded(const std::string& adUnitId) {
     if (!IsRewardedReady(adUnitId)) {
         AdInfo info{adUnitId, {}, "REWARDED", 0.0};
-        Deliver(0.0f, [info](LocalMediationNetwork& network) { network.rewardedDisplayFailed.Invoke(kNotReady, info); });
+        Deliver(0.0f, [info](LocalMediationNetwork& network) {
+            network.rewardedDisplayFailed.Invoke(kNotReady, info);
+        });
         return;
     }
     ready_.erase(adUnitId);
     const AdInfo info = Impression(adUnitId);
     auto notice = [self = weak_from_this(), info](auto send) {
         return [self, info, send] {
-            if (auto network = self.lock()) send(*network, info);
+            if (auto network = self.lock())
+                send(*network, info);
         };
     };
     source_.Play(muted_,

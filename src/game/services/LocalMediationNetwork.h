@@ -11,8 +11,9 @@ namespace game {
 
 // Stand-in mediation network: initialises once it has an SDK key, loads one rewarded advert per
 // unit after a short delay and plays it on the advert panel, answering as the mode says.
-class LocalMediationNetwork : public MediationAdNetwork, public std::enable_shared_from_this<LocalMediationNetwork> {
-public:
+class LocalMediationNetwork : public MediationAdNetwork,
+                              public std::enable_shared_from_this<LocalMediationNetwork> {
+  public:
     explicit LocalMediationNetwork(LocalAdMode mode) : source_(mode, "LocalMediation") {}
 
     void SetSdkKey(const std::string& key) override { sdkKey_ = key; }
@@ -25,7 +26,7 @@ public:
 
     bool IsLoading(const std::string& adUnitId) const { return loading_.count(adUnitId) != 0; }
 
-private:
+  private:
     void Deliver(float delaySeconds, std::function<void(LocalMediationNetwork&)> notice);
     void FinishLoad(const std::string& adUnitId);
     AdInfo Impression(const std::string& adUnitId);

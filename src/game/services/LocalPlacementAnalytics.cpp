@@ -4,13 +4,17 @@
 
 namespace game {
 
-void LocalPlacementAnalytics::ReportEvent(const std::string& name, const std::optional<Parameters>& parameters) {
+void LocalPlacementAnalytics::ReportEvent(const std::string& name,
+                                          const std::optional<Parameters>& parameters) {
     nlohmann::ordered_json record = {{"service", "placement"}, {"event", name}};
-    if (parameters) record["params"] = *parameters;
+    if (parameters)
+        record["params"] = *parameters;
     AnalyticsLog::Append(record);
 }
 
-void LocalPlacementAnalytics::Flush() { AnalyticsLog::Append({{"service", "placement"}, {"event", "flush"}}); }
+void LocalPlacementAnalytics::Flush() {
+    AnalyticsLog::Append({{"service", "placement"}, {"event", "flush"}});
+}
 
 void LocalPlacementAnalytics::ResumeSession() {
     AnalyticsLog::Append({{"service", "placement"}, {"event", "resume_session"}});

@@ -42,14 +42,18 @@ std::string Lowered(std::string text) {
 
 LocalRemoteConfig::Outcome LocalRemoteConfig::ConfiguredOutcome() {
     static const std::pair<const char*, Outcome> kOutcomes[] = {
-        {"success", Outcome::Success},   {"cancelled", Outcome::Cancelled},
-        {"faulted", Outcome::Faulted},   {"throttled", Outcome::Throttled},
-        {"failed", Outcome::Failed},     {"pending", Outcome::Pending},
+        {"success", Outcome::Success},
+        {"cancelled", Outcome::Cancelled},
+        {"faulted", Outcome::Faulted},
+        {"throttled", Outcome::Throttled},
+        {"failed", Outcome::Failed},
+        {"pending", Outcome::Pending},
         {"dependency-unavailable", Outcome::Success},
     };
     std::string chosen = GameSettings::Text("remoteConfig.testOutcome", "success");
     for (const auto& [name, outcome] : kOutcomes) {
-        if (chosen == name) return outcome;
+        if (chosen == name)
+            return outcome;
     }
     engine::Debug::LogError("Setting remoteConfig.testOutcome \"" + chosen +
                             "\" is not one of success, cancelled, faulted, throttled, failed, pending, "
@@ -59,7 +63,8 @@ LocalRemoteConfig::Outcome LocalRemoteConfig::ConfiguredOutcome() {
 
 void LocalRemoteConfig::Deliver(float delaySeconds, std::function<void(LocalRemoteConfig&)> completion) {
     ServiceDispatcher::Post(delaySeconds, [self = weak_from_this(), completion = std::move(completion)] {
-        if (auto service = self.lock()) completion(*service);
+        if (auto service = self.lock())
+            completion(*service);
     });
 }
 
@@ -83,9 +88,14 @@ void LocalRemoteConfig::Activate(std::function<void()> done) {
 
 RemoteConfigService::TaskOutcome LocalRemoteConfig::CompleteFetch(double cacheExpirationSeconds) {
     switch (ConfiguredOutcome()) {
-        case Outcome::Success: return ServeFile(cacheExpirationSeconds);
-        case Outcome::Cancelled: Fail(FetchFailureReason::Invalid); return TaskOutcome::Cancelled;
-        case Outcome::Faulted: Fail(FetchFailureReason::Error); return TaskOutcome::Faulted;
+        case Outcome::Success:
+            return ServeFile(cacheExpirationSeconds);
+        case Outcome::Cancelled:
+            Fail(FetchFailureReason::Invalid);
+            return TaskOutcome::Cancelled;
+        case Outcome::Faulted:
+            Fail(FetchFailureReason::Error);
+            return TaskOutcome::Faulted;
         case Outcome::Throttled: {
             const double window =
                 std::clamp(GameSettings::Number("remoteConfig.throttleSeconds", kDefaultThrottleSeconds), 0.0,
@@ -97,8 +107,12 @@ RemoteConfigService::TaskOutcome LocalRemoteConfig::CompleteFetch(double cacheEx
             info_.throttledEndTime = UtcText(until);
             return TaskOutcome::Faulted;
         }
-        case Outcome::Failed: Fail(FetchFailureReason::Error); return TaskOutcome::Completed;
-        case Outcome::Pending: info_.lastFetchStatus = LastFetchStatus::Pending; return TaskOutcome::Completed;
+        case Outcome::Failed:
+            Fail(FetchFailureReason::Error);
+            return TaskOutcome::Completed;
+        case Outcome::Pending:
+            info_.lastFetchStatus = LastFetchStatus::Pending;
+            return TaskOutcome::Completed;
     }
     return TaskOutcome::Faulted;
 }
@@ -129,8 +143,10 @@ void LocalRemoteConfig::Fail(FetchFailureReason reason) {
 }
 
 std::string LocalRemoteConfig::GetString(const std::string& key) const {
-    if (auto it = active_.find(key); it != active_.end()) return it->is_string() ? it->get<std::string>() : it->dump();
-    if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    if (auto it = active_.find(key); it != active_.end())
+        return it->is_string() ? it->get<std::string>() : it->dump();
+    if (auto it = defaults_.find(key); it != defaults_.end())
+        return it->second;
     return {};
 }
 
@@ -139,7 +155,8 @@ bool LocalRemoteConfig::GetBoolean(const std::string& key) const {
     static const char* const kFalse[] = {"", "0", "false", "f", "no", "n", "off"};
     const std::string text = Lowered(GetString(key));
     auto matches = [&](const char* word) { return text == word; };
-    if (std::any_of(std::begin(kTrue), std::end(kTrue), matches)) return true;
+    if (std::any_of(std::begin(kTrue), std::end(kTrue), matches))
+        return true;
     if (!std::any_of(std::begin(kFalse), std::end(kFalse), matches)) {
         engine::Debug::LogError("Remote value \"" + key + "\" is not a boolean: " + GetString(key));
     }

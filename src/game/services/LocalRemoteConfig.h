@@ -16,7 +16,7 @@ namespace game {
 // stand-in. Values read by key follow the service's rules: text as served, booleans from
 // "true"/"false"-like text, a missing key empty or false.
 class LocalRemoteConfig : public RemoteConfigService, public std::enable_shared_from_this<LocalRemoteConfig> {
-public:
+  public:
     explicit LocalRemoteConfig(std::string sourceFile) : sourceFile_(std::move(sourceFile)) {}
 
     void SetDefaults(const Defaults& defaults, std::function<void()> done) override;
@@ -26,7 +26,7 @@ public:
     std::string GetString(const std::string& key) const override;
     bool GetBoolean(const std::string& key) const override;
 
-private:
+  private:
     enum class Outcome { Success, Cancelled, Faulted, Throttled, Failed, Pending };
 
     static Outcome ConfiguredOutcome();

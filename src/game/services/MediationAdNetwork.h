@@ -9,7 +9,7 @@ namespace game {
 // The mediation advert network that serves the rewarded offers. Notices are delivered on the
 // main thread.
 class MediationAdNetwork {
-public:
+  public:
     // What the network tells about one advert impression.
     struct AdInfo {
         std::string adUnitIdentifier;

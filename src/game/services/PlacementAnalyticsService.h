@@ -8,7 +8,7 @@ namespace game {
 
 // Named events with an optional text-to-object parameter map, buffered until flushed.
 class PlacementAnalyticsService {
-public:
+  public:
     using Parameters = std::map<std::string, std::string>;
     virtual ~PlacementAnalyticsService() = default;
     virtual void ReportEvent(const std::string& name, const std::optional<Parameters>& parameters) = 0;

@@ -6,7 +6,7 @@ namespace game {
 
 // Starts the progression analytics service on its first frame.
 class ProgressionAnalyticsInitialize : public engine::Behaviour {
-public:
+  public:
     void Start() override;
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 // Level progression and design events.
 class ProgressionAnalyticsService {
-public:
+  public:
     enum Status { Start = 1, Complete = 2 };
     virtual ~ProgressionAnalyticsService() = default;
     virtual void Initialize() = 0;

@@ -23,7 +23,9 @@ std::size_t MaxLevelOrderText() {
     return static_cast<std::size_t>(Static::maskLastIndex + 2) * kOrderTextPerLevel;
 }
 
-std::string BoolText(bool value) { return value ? "True" : "False"; }
+std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 bool ReadSwitch(const char* key) {
     bool value = Services::remoteConfig().GetBoolean(key);
@@ -34,13 +36,15 @@ bool ReadSwitch(const char* key) {
 }  // namespace
 
 void RemoteConfigManager::Awake() {
-    if (Instance) return;
+    if (Instance)
+        return;
     engine::DontDestroyOnLoad(gameObject());
     Instance = this;
     if (std::optional<LevelData> stored = StoredLevelOrder::Load())
         levelList = std::make_shared<LevelData>(std::move(*stored));
     Services::Call([this] {
-        Services::events().CheckAndFixDependencies(WhileAlive(*this, &RemoteConfigManager::DependenciesChecked));
+        Services::events().CheckAndFixDependencies(
+            WhileAlive(*this, &RemoteConfigManager::DependenciesChecked));
     });
 }
 
@@ -95,13 +99,14 @@ void RemoteConfigManager::FetchComplete(RemoteConfigService::TaskOutcome outcome
                 engine::Debug::Log(LogLines::FetchFailed);
             }
             break;
-        case Status::Pending: engine::Debug::Log(LogLines::FetchPending); break;
+        case Status::Pending:
+            engine::Debug::Log(LogLines::FetchPending);
+            break;
     }
 }
 
 void RemoteConfigManager::ActivationComplete() {
-    engine::Debug::Log(LogLines::RemoteDataReady + Services::remoteConfig().Info().fetchTime +
-                       ").");
+    engine::Debug::Log(LogLines::RemoteDataReady + Services::remoteConfig().Info().fetchTime + ").");
     ApplyValues();
 }
 
@@ -109,7 +114,8 @@ void RemoteConfigManager::ApplyValues() {
     RemoteLevelOrderText = Services::remoteConfig().GetString(RemoteKeys::LevelOrder);
     engine::Debug::Log(LogLines::LevelOrderValue + RemoteLevelOrderText);
     // The run keeps the order it started with; the fetched one is played from the next start.
-    if (std::optional<LevelData> order = ReadOrder(RemoteLevelOrderText)) StoredLevelOrder::Save(*order);
+    if (std::optional<LevelData> order = ReadOrder(RemoteLevelOrderText))
+        StoredLevelOrder::Save(*order);
     useLoadingOnNext = ReadSwitch(RemoteKeys::Loading);
     usePopup = ReadSwitch(RemoteKeys::Popup);
     useFlagPopup = ReadSwitch(RemoteKeys::FlagPopup);
@@ -121,14 +127,16 @@ void RemoteConfigManager::ApplyValues() {
 }
 
 std::optional<LevelData> RemoteConfigManager::ReadOrder(const std::string& jsonString) {
-    if (jsonString.empty()) return LevelData{};
+    if (jsonString.empty())
+        return LevelData{};
     std::string error;
     std::optional<LevelData> order;
     if (jsonString.size() > MaxLevelOrderText())
         error = std::to_string(jsonString.size()) + " characters hold more levels than the mask table";
     else
         order = LevelData::FromJson(jsonString, error);
-    if (!order) engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
+    if (!order)
+        engine::Debug::LogError("Remote level order \"levelsnew\" rejected: " + error);
     return order;
 }
 
@@ -138,19 +146,22 @@ bool RemoteConfigManager::takeStrFun(const std::string& jsonString) {
         return true;
     }
     std::optional<LevelData> order = ReadOrder(jsonString);
-    if (order) levelList = std::make_shared<LevelData>(std::move(*order));
+    if (order)
+        levelList = std::make_shared<LevelData>(std::move(*order));
     return order.has_value();
 }
 
 void RemoteConfigManager::ReportEvent(const std::string& eventName) {
     engine::Debug::Log(BoolText(initialised_) + " " + eventName);
-    if (!initialised_) return;
+    if (!initialised_)
+        return;
     Services::Call([&] { Services::events().LogEvent(eventName); });
 }
 
 void RemoteConfigManager::ReportEvent(const std::string& eventName, const std::string& parameterName,
                                       const std::string& parameterValue) {
-    if (!initialised_) return;
+    if (!initialised_)
+        return;
     Services::Call([&] { Services::events().LogEvent(eventName, {{parameterName, parameterValue}}); });
 }
 

@@ -6,10 +6,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "game/core/RunState.h"
 #include "game/services/EventAnalyticsService.h"
 #include "game/services/LevelData.h"
 #include "game/services/RemoteConfigService.h"
-#include "game/core/RunState.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ namespace game {
 // start, and applies it to the remote switches and the remote mask-level order. One live
 // instance, kept across scenes; a later one stays inert.
 class RemoteConfigManager : public engine::Behaviour {
-public:
+  public:
     using DependencyStatus = EventAnalyticsService::DependencyStatus;
     using ConsentType = EventAnalyticsService::ConsentType;
     using ConsentStatus = EventAnalyticsService::ConsentStatus;
@@ -52,7 +52,7 @@ public:
     // '1' grants ad and analytics storage, anything else denies both.
     void SendConsentDetail(char ad_Personalization);
 
-private:
+  private:
     void DependenciesChecked(DependencyStatus status);
     engine::Routine InitialiseAfterWait();
     void Initialise();

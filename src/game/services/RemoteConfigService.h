@@ -9,7 +9,7 @@ namespace game {
 // Remote configuration: defaults, fetch, activate, values by key. Completions are delivered
 // on the main thread.
 class RemoteConfigService {
-public:
+  public:
     enum class LastFetchStatus { Success = 0, Failure = 1, Pending = 2 };
     enum class FetchFailureReason { Invalid = 0, Throttled = 1, Error = 2 };
     // How an asynchronous call ended, as its task reports it.

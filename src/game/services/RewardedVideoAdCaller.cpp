@@ -7,19 +7,23 @@
 namespace game {
 
 void RewardedVideoAdCaller::Start() {
-    if (!isChildRew) gameObject().SetActive(false);
+    if (!isChildRew)
+        gameObject().SetActive(false);
 }
 
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     // Replaces whatever an earlier offer left.
     codeRewardEvent = [caller = engine::Ref<RewardedVideoAdCaller>(this)] {
-        if (caller) caller->rewardEvent.Invoke();
+        if (caller)
+            caller->rewardEvent.Invoke();
     };
-    if (AdsManager::instance) AdsManager::instance->ShowRewardedAd(AdsManager::Bind(*this, &RewardedVideoAdCaller::VideoWatches));
+    if (AdsManager::instance)
+        AdsManager::instance->ShowRewardedAd(AdsManager::Bind(*this, &RewardedVideoAdCaller::VideoWatches));
 }
 
 void RewardedVideoAdCaller::VideoWatches() {
-    if (codeRewardEvent) codeRewardEvent();
+    if (codeRewardEvent)
+        codeRewardEvent();
 }
 
 }  // namespace game

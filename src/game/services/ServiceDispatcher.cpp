@@ -29,8 +29,10 @@ void ServiceDispatcher::Update() {
                                             [now](const Pending& p) { return p.due <= now; });
     std::move(pending_.begin(), firstLater, std::back_inserter(due));
     pending_.erase(pending_.begin(), firstLater);
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    for (Pending& entry : due) Services::Call(entry.call);
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    for (Pending& entry : due)
+        Services::Call(entry.call);
 }
 
 }  // namespace game

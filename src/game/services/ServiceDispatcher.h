@@ -12,12 +12,12 @@ namespace game {
 // game play after they were posted, as outside services do. Lives on its own object that
 // survives scene loads; what it holds dies with the world.
 class ServiceDispatcher : public engine::Behaviour {
-public:
+  public:
     static void Post(float delaySeconds, std::function<void()> call);
 
     void Update() override;
 
-private:
+  private:
     struct Pending {
         double due;
         std::function<void()> call;

@@ -39,27 +39,67 @@ Installed& Current() {
 
 }  // namespace
 
-ProgressionAnalyticsService& Services::progression() { return *Current().progression; }
-GameStatisticsService& Services::statistics() { return *Current().statistics; }
-PlacementAnalyticsService& Services::placement() { return *Current().placement; }
-std::shared_ptr<PlacementAnalyticsService> Services::placementShared() { return Current().placement; }
-AttributionService& Services::attribution() { return *Current().attribution; }
-RemoteConfigService& Services::remoteConfig() { return *Current().remoteConfig; }
-EventAnalyticsService& Services::events() { return *Current().events; }
-MediationAdNetwork& Services::mediation() { return *Current().mediation; }
-FallbackAdNetwork& Services::fallback() { return *Current().fallback; }
-ConsentService& Services::consent() { return *Current().consent; }
+ProgressionAnalyticsService& Services::progression() {
+    return *Current().progression;
+}
+GameStatisticsService& Services::statistics() {
+    return *Current().statistics;
+}
+PlacementAnalyticsService& Services::placement() {
+    return *Current().placement;
+}
+std::shared_ptr<PlacementAnalyticsService> Services::placementShared() {
+    return Current().placement;
+}
+AttributionService& Services::attribution() {
+    return *Current().attribution;
+}
+RemoteConfigService& Services::remoteConfig() {
+    return *Current().remoteConfig;
+}
+EventAnalyticsService& Services::events() {
+    return *Current().events;
+}
+MediationAdNetwork& Services::mediation() {
+    return *Current().mediation;
+}
+FallbackAdNetwork& Services::fallback() {
+    return *Current().fallback;
+}
+ConsentService& Services::consent() {
+    return *Current().consent;
+}
 
-void Services::Install(std::shared_ptr<ProgressionAnalyticsService> service) { Current().progression = std::move(service); }
-void Services::Install(std::shared_ptr<GameStatisticsService> service) { Current().statistics = std::move(service); }
-void Services::Install(std::shared_ptr<PlacementAnalyticsService> service) { Current().placement = std::move(service); }
-void Services::Install(std::shared_ptr<AttributionService> service) { Current().attribution = std::move(service); }
-void Services::Install(std::shared_ptr<RemoteConfigService> service) { Current().remoteConfig = std::move(service); }
-void Services::Install(std::shared_ptr<EventAnalyticsService> service) { Current().events = std::move(service); }
-void Services::Install(std::shared_ptr<MediationAdNetwork> service) { Current().mediation = std::move(service); }
-void Services::Install(std::shared_ptr<FallbackAdNetwork> service) { Current().fallback = std::move(service); }
-void Services::Install(std::shared_ptr<ConsentService> service) { Current().consent = std::move(service); }
-void Services::InstallLocal(const LocalServiceOptions& options) { Current() = Installed{options}; }
+void Services::Install(std::shared_ptr<ProgressionAnalyticsService> service) {
+    Current().progression = std::move(service);
+}
+void Services::Install(std::shared_ptr<GameStatisticsService> service) {
+    Current().statistics = std::move(service);
+}
+void Services::Install(std::shared_ptr<PlacementAnalyticsService> service) {
+    Current().placement = std::move(service);
+}
+void Services::Install(std::shared_ptr<AttributionService> service) {
+    Current().attribution = std::move(service);
+}
+void Services::Install(std::shared_ptr<RemoteConfigService> service) {
+    Current().remoteConfig = std::move(service);
+}
+void Services::Install(std::shared_ptr<EventAnalyticsService> service) {
+    Current().events = std::move(service);
+}
+void Services::Install(std::shared_ptr<MediationAdNetwork> service) {
+    Current().mediation = std::move(service);
+}
+void Services::Install(std::shared_ptr<FallbackAdNetwork> service) {
+    Current().fallback = std::move(service);
+}
+void Services::Install(std::shared_ptr<ConsentService> service) {
+    Current().consent = std::move(service);
+}
+void Services::InstallLocal(const LocalServiceOptions& options) {
+    Current() = Installed{options};
+}
 
 void Services::Call(const std::function<void()>& call) {
     try {

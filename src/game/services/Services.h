@@ -19,7 +19,7 @@ namespace game {
 // The outside services the game talks to. The local stand-ins serve until another
 // implementation is installed (a real network's adapter, or a test's fake).
 class Services {
-public:
+  public:
     static ProgressionAnalyticsService& progression();
     static GameStatisticsService& statistics();
     static PlacementAnalyticsService& placement();

@@ -5,7 +5,8 @@
 namespace game {
 
 void TestIDs::Awake() {
-    if (enableTestAds && fallbackAds) fallbackAds->rewardID = Rewarded;
+    if (enableTestAds && fallbackAds)
+        fallbackAds->rewardID = Rewarded;
 }
 
 }  // namespace game

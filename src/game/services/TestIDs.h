@@ -12,7 +12,7 @@ class FallbackAds;
 
 // Points the fallback network at its public test unit when test adverts are switched on.
 class TestIDs : public engine::Behaviour {
-public:
+  public:
     bool enableTestAds = GameSettings::Flag("ads.fallback.enableTestAds");
     engine::Ref<FallbackAds> fallbackAds;
     std::string Rewarded = GameSettings::Text("ads.fallback.testRewardedUnit");

@@ -12,13 +12,13 @@ namespace game {
 // The advert consent form at start: on its first frame it updates the consent information and
 // shows the form while consent is required. Independent of advert loading.
 class UmpManager : public engine::Behaviour {
-public:
+  public:
     bool isTest = GameSettings::Flag("consent.isTest");
     std::string testDeviceId = GameSettings::Text("consent.testDeviceId");
 
     void Start() override;
 
-private:
+  private:
     void InformationUpdated(const std::optional<ConsentFormError>& error);
     void LoadForm();
     void FormLoaded(std::shared_ptr<ConsentForm> form, const std::optional<ConsentFormError>& error);

@@ -12,7 +12,8 @@ namespace game {
 template <typename T, typename Step>
 auto WhileAlive(T& component, Step step) {
     return [self = engine::Ref<T>(component), step](auto&&... args) {
-        if (!self) return;
+        if (!self)
+            return;
         Services::Call([&] { std::invoke(step, *self.get(), args...); });
     };
 }

@@ -4,14 +4,18 @@
 
 namespace game {
 
-void BackKey::Add(engine::GameObject& panel, engine::Button& close) { panels.push_back({&panel, &close}); }
+void BackKey::Add(engine::GameObject& panel, engine::Button& close) {
+    panels.push_back({&panel, &close});
+}
 
 void BackKey::AddTo(engine::GameObject& holder, engine::GameObject& panel, engine::Button& close) {
-    if (auto* back = holder.GetComponent<BackKey>()) back->Add(panel, close);
+    if (auto* back = holder.GetComponent<BackKey>())
+        back->Add(panel, close);
 }
 
 void BackKey::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) CloseTopmost();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        CloseTopmost();
 }
 
 bool BackKey::CloseTopmost() {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-bool LevelScreenPanels::AreObjectsInActive() const { return ScreenFlow::NoneActive(objectsToCheck); }
+bool LevelScreenPanels::AreObjectsInActive() const {
+    return ScreenFlow::NoneActive(objectsToCheck);
+}
 
 bool LevelScreenPanels::PanelsBlockMarker() const {
     for (const auto* panel : {&settingsPanel, &skinShopPanel, &gallery, &megalvlUnlockPanel, &flagPopup}) {

@@ -183,7 +183,8 @@ void MyPictures::Save() {
     else
         engine::Debug::Log("Picture saved to " + *path);
     if (viewerStatus)
-        viewerStatus->SetText(path ? Strings::Get(TextKeys::SavedTo) + *path : Strings::Get(TextKeys::NotSaved) + error);
+        viewerStatus->SetText(path ? Strings::Get(TextKeys::SavedTo) + *path
+                                   : Strings::Get(TextKeys::NotSaved) + error);
 }
 
 void MyPictures::ColourAgain() {

@@ -14,17 +14,26 @@ void SettingsManager::Start() {
     CheckAccess();
 }
 
-void SettingsManager::ShowState(const engine::Ref<engine::Button>& button, int stored, const engine::SpritePtr& on,
-                                const engine::SpritePtr& off) {
-    if (!button) return;
+void SettingsManager::ShowState(const engine::Ref<engine::Button>& button, int stored,
+                                const engine::SpritePtr& on, const engine::SpritePtr& off) {
+    if (!button)
+        return;
     auto* image = dynamic_cast<engine::Image*>(button->targetGraphic());
-    if (!image) image = button->gameObject().GetComponent<engine::Image>();
-    if (image) image->SetSprite(stored != 0 ? on : off);
+    if (!image)
+        image = button->gameObject().GetComponent<engine::Image>();
+    if (image)
+        image->SetSprite(stored != 0 ? on : off);
 }
 
-void SettingsManager::CheckSound() { ShowState(soundBtn, Preferences::SoundState(), soundOn, soundOff); }
-void SettingsManager::CheckMusic() { ShowState(musicBtn, Preferences::MusicState(), musicOn, musicOff); }
-void SettingsManager::CheckVibrate() { ShowState(vibrateBtn, Preferences::VibrateState(), vibrateOn, vibrateOff); }
+void SettingsManager::CheckSound() {
+    ShowState(soundBtn, Preferences::SoundState(), soundOn, soundOff);
+}
+void SettingsManager::CheckMusic() {
+    ShowState(musicBtn, Preferences::MusicState(), musicOn, musicOff);
+}
+void SettingsManager::CheckVibrate() {
+    ShowState(vibrateBtn, Preferences::VibrateState(), vibrateOn, vibrateOff);
+}
 
 void SettingsManager::CheckAccess() {
     ShowState(languageBtn, static_cast<int>(Accessibility::CurrentLanguage()), languageOn, languageOff);
@@ -33,11 +42,13 @@ void SettingsManager::CheckAccess() {
 }
 
 void SettingsManager::Click() {
-    if (GameAudio::instance) GameAudio::instance->PlayClick();
+    if (GameAudio::instance)
+        GameAudio::instance->PlayClick();
 }
 
 void SettingsManager::ApplyAudio() {
-    if (GameAudio::instance) GameAudio::instance->CheckPreferences();
+    if (GameAudio::instance)
+        GameAudio::instance->CheckPreferences();
 }
 
 void SettingsManager::VibratePressed() {
@@ -80,7 +91,8 @@ void SettingsManager::MotionPressed() {
 
 void SettingsManager::SettingsPressedState(bool state) {
     Click();
-    if (settingsPanel) settingsPanel->SetActive(state);
+    if (settingsPanel)
+        settingsPanel->SetActive(state);
 }
 
 }  // namespace game

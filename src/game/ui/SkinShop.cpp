@@ -23,7 +23,8 @@ constexpr float kOverlayHideDelay = 0.01f;
 }  // namespace
 
 void SkinShop::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
 }
 
 void SkinShop::OnEnable() {

@@ -3,12 +3,15 @@
 namespace game {
 
 void Timer::Tick(float deltaTime) {
-    if (!isRunning) return;
+    if (!isRunning)
+        return;
     time += deltaTime;
-    if (time < endTime) return;
+    if (time < endTime)
+        return;
     isRunning = false;
     isComplete = true;
-    if (OnComplete) OnComplete();
+    if (OnComplete)
+        OnComplete();
 }
 
 }  // namespace game

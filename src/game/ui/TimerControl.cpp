@@ -8,11 +8,13 @@
 namespace game {
 
 void TimerControl::Awake() {
-    if (!engine::ClaimSingleInstance(inst, *this)) return;
+    if (!engine::ClaimSingleInstance(inst, *this))
+        return;
 }
 
 void TimerControl::Update() {
-    if (pauseAllTimers) return;
+    if (pauseAllTimers)
+        return;
     // A callback may add timers, so walk by index over the length at the start of the pass.
     const std::size_t count = timers.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -41,7 +43,8 @@ void TimerControl::AddAndStartTimer(float endTime, std::function<void()> action)
 }
 
 void TimerControl::StartTimer() {
-    if (lastAddedTimer) lastAddedTimer->StartTimer();
+    if (lastAddedTimer)
+        lastAddedTimer->StartTimer();
 }
 
 }  // namespace game

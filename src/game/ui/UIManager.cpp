@@ -42,7 +42,8 @@ UIManager::UIManager() {
 }
 
 void UIManager::Awake() {
-    if (!engine::ClaimSingleInstance(instance, *this)) return;
+    if (!engine::ClaimSingleInstance(instance, *this))
+        return;
     engine::Application::SetTargetFrameRate(1000);
 }
 

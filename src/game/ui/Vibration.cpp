@@ -4,6 +4,8 @@
 
 namespace game {
 
-void Vibration::Vibrate(long milliseconds) { engine::Haptics::Vibrate(milliseconds); }
+void Vibration::Vibrate(long milliseconds) {
+    engine::Haptics::Vibrate(milliseconds);
+}
 
 }  // namespace game

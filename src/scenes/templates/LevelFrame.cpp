@@ -76,7 +76,8 @@ LevelFrame BuildLevelFrame(const content::PictureArt& art, Transform* parent, co
     picture.SetPosition(engine::Vector3(frame.framing.centre));
     picture.SetLocalScale(engine::Vector3::one() * frame.framing.scale);
     PlaceSprite(picture, "Paper", art.base, LevelLayers::kPaper);
-    if (art.decorations) PlaceSprite(picture, "Decorations", *art.decorations, LevelLayers::kDecorations);
+    if (art.decorations)
+        PlaceSprite(picture, "Decorations", *art.decorations, LevelLayers::kDecorations);
     frame.strokes = BuildStrokes(art, picture, frame.level->transform(), kit, LevelFrame::kParking);
     frame.canvas = &BuildLevelCanvas(frame.level->transform());
     frame.palette = &BuildPalette(*frame.canvas, kit);

@@ -60,8 +60,8 @@ void WireStrokeController(Controller& manager, const LevelFrame& frame, const co
     manager.lines = frame.strokes.lines;
     manager.markers = frame.strokes.markers;
     manager.strokes = frame.strokes.strokes;
-    manager.lineRenderer =
-        &BuildStrokeLine(level, (art.strokes.empty() ? 0.1f : art.strokes.front().width) * frame.framing.scale);
+    manager.lineRenderer = &BuildStrokeLine(
+        level, (art.strokes.empty() ? 0.1f : art.strokes.front().width) * frame.framing.scale);
     manager.startPoint = &BuildPoint(level, "Start Point");
     manager.endPoint = &BuildPoint(level, "End Point");
     manager.compliment = &BuildCompliment(level, kit);

@@ -1,7 +1,7 @@
 #include "scenes/templates/LevelKit.h"
 
-#include "content/BrushTextures.h"
 #include "content/ArtStyle.h"
+#include "content/BrushTextures.h"
 #include "content/IconArt.h"
 #include "scenes/ScreenArt.h"
 #include "scenes/templates/ColourMarks.h"
@@ -19,7 +19,8 @@ LevelKit Make() {
     // Drawn finer than the screen shows it (about 190 px per unit at 1080 x 1920), so the tilted
     // marker is sampled down rather than blown up and its edges stay smooth.
     content::MarkerArt markers(kMarkerPixelsPerUnit);
-    for (int i = 0; i < content::MarkerArt::kSkinCount; ++i) kit.skins[static_cast<std::size_t>(i)] = markers.Skin(i);
+    for (int i = 0; i < content::MarkerArt::kSkinCount; ++i)
+        kit.skins[static_cast<std::size_t>(i)] = markers.Skin(i);
     kit.nibLeft = markers.Nib(content::NibPose::Left);
     kit.nibRight = markers.Nib(content::NibPose::Right);
     kit.nibMid = markers.Nib(content::NibPose::Lifted);

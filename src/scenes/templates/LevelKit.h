@@ -18,10 +18,10 @@ struct LevelKit {
     engine::SpritePtr nibLeft;
     engine::SpritePtr nibRight;
     engine::SpritePtr nibMid;
-    engine::SpritePtr cross;      // start of a stroke
-    engine::SpritePtr dot;        // end of a stroke
-    engine::SpritePtr swatch;     // round palette button with a dark outline
-    engine::SpritePtr chosenRing;  // around the chosen palette button
+    engine::SpritePtr cross;                // start of a stroke
+    engine::SpritePtr dot;                  // end of a stroke
+    engine::SpritePtr swatch;               // round palette button with a dark outline
+    engine::SpritePtr chosenRing;           // around the chosen palette button
     std::vector<engine::SpritePtr> praise;  // one of them pops up at a stroke's end
     std::vector<engine::SpritePtr> marks;   // colour marks, one per palette place
 

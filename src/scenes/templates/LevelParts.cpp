@@ -39,7 +39,8 @@ namespace {
 // a brush that fits it.
 engine::Vector2 FittingBrushScale(const engine::SpritePtr& surface, const engine::Texture2DPtr& brush,
                                   engine::Vector2 wanted) {
-    if (!surface || !brush || brush->width() <= 0 || brush->height() <= 0) return wanted;
+    if (!surface || !brush || brush->width() <= 0 || brush->height() <= 0)
+        return wanted;
     const engine::Rect rect = surface->rect();
     const float fit = std::min(rect.width / static_cast<float>(brush->width()),
                                rect.height / static_cast<float>(brush->height()));
@@ -48,9 +49,10 @@ engine::Vector2 FittingBrushScale(const engine::SpritePtr& surface, const engine
 
 }  // namespace
 
-game::ScratchCardManager& BuildCard(Transform& parent, const std::string& name, const content::PlacedSprite& surface,
-                                    const engine::Texture2DPtr& brush, engine::Vector2 brushScale,
-                                    game::ScratchCard::ScratchMode mode, int sortingLayer) {
+game::ScratchCardManager& BuildCard(Transform& parent, const std::string& name,
+                                    const content::PlacedSprite& surface, const engine::Texture2DPtr& brush,
+                                    engine::Vector2 brushScale, game::ScratchCard::ScratchMode mode,
+                                    int sortingLayer) {
     // The card sits where its picture is, so moving the marker to a card moves it onto the region.
     GameObject& object = GameObject::Create(name, &parent);
     object.transform().SetLocalPosition(surface.position);
@@ -79,10 +81,12 @@ game::ScratchCardManager& BuildCard(Transform& parent, const std::string& name, 
     return manager;
 }
 
-engine::PolygonCollider2D& BuildCollider(GameObject& object, const std::vector<content::ColliderPath>& paths) {
+engine::PolygonCollider2D& BuildCollider(GameObject& object,
+                                         const std::vector<content::ColliderPath>& paths) {
     auto& collider = object.AddComponent<engine::PolygonCollider2D>();
     collider.SetPathCount(static_cast<int>(paths.size()));
-    for (std::size_t i = 0; i < paths.size(); ++i) collider.SetPath(static_cast<int>(i), paths[i]);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        collider.SetPath(static_cast<int>(i), paths[i]);
     return collider;
 }
 
@@ -125,8 +129,8 @@ game::Marker& BuildMarker(Transform& parent, int index, const LevelKit& kit) {
     return marker;
 }
 
-StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Transform& level, const LevelKit& kit,
-                       Vector3 parking) {
+StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Transform& level,
+                       const LevelKit& kit, Vector3 parking) {
     StrokeSet set;
     GameObject& markers = GameObject::Create("Markers", &level);
     GameObject& cards = GameObject::Create("Stroke Cards", &picture);
@@ -134,14 +138,17 @@ StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Trans
         const content::StrokeArt& strokeArt = art.strokes[i];
         std::string name = "Stroke " + std::to_string(i);
         GameObject& stroke = GameObject::Create(name, &picture);
-        GameObject& before = PlaceSprite(stroke.transform(), name + " Guide", strokeArt.guide, LevelLayers::kLines);
-        GameObject& after = PlaceSprite(stroke.transform(), name + " Done", strokeArt.finished, LevelLayers::kLines);
+        GameObject& before =
+            PlaceSprite(stroke.transform(), name + " Guide", strokeArt.guide, LevelLayers::kLines);
+        GameObject& after =
+            PlaceSprite(stroke.transform(), name + " Done", strokeArt.finished, LevelLayers::kLines);
         after.SetActive(false);
         BuildCollider(after, strokeArt.collider);
 
         auto& spline = stroke.AddComponent<engine::SplineComputer>();
         std::vector<Vector3> points;
-        for (engine::Vector2 p : strokeArt.splinePoints) points.push_back(picture.TransformPoint(Vector3(p)));
+        for (engine::Vector2 p : strokeArt.splinePoints)
+            points.push_back(picture.TransformPoint(Vector3(p)));
         spline.SetPoints(std::move(points));
 
         auto& strokes = stroke.AddComponent<game::StrokesManager>();
@@ -152,9 +159,9 @@ StrokeSet BuildStrokes(const content::PictureArt& art, Transform& picture, Trans
         game::Marker& marker = BuildMarker(markers.transform(), static_cast<int>(i), kit);
         marker.transform().SetPosition(parking);
         marker.gameObject().SetActive(i == 0);
-        game::ScratchCardManager& card = BuildCard(cards.transform(), name + " Ink", strokeArt.ink, kit.strokeBrush,
-                                                   {0.5f, 0.5f}, game::ScratchCard::ScratchMode::Restore,
-                                                   LevelLayers::kLines);
+        game::ScratchCardManager& card =
+            BuildCard(cards.transform(), name + " Ink", strokeArt.ink, kit.strokeBrush, {0.5f, 0.5f},
+                      game::ScratchCard::ScratchMode::Restore, LevelLayers::kLines);
         card.Card->ToolTip = &marker.gameObject();
         // The stroke controller opens each card to scratching when its stroke comes.
         card.Card->InputEnabled = false;

@@ -27,7 +27,7 @@ struct LevelLayers {
     static constexpr int kPaper = 0;
     static constexpr int kColour = 1;  // region cards and their hints
     static constexpr int kDecorations = 2;
-    static constexpr int kLines = 3;   // guides, finished strokes, ink cards, the stroke line
+    static constexpr int kLines = 3;  // guides, finished strokes, ink cards, the stroke line
     static constexpr int kPoints = 4;
     static constexpr int kMarker = 5;
 };
@@ -40,16 +40,18 @@ struct StrokeSet {
 };
 
 // Places a sprite at its picture position under parent, in a sorting layer.
-engine::GameObject& PlaceSprite(engine::Transform& parent, const std::string& name, const content::PlacedSprite& placed,
-                                int sortingLayer, int sortingOrder = 0);
+engine::GameObject& PlaceSprite(engine::Transform& parent, const std::string& name,
+                                const content::PlacedSprite& placed, int sortingLayer, int sortingOrder = 0);
 
 // A scratch card showing `surface` through its mask, scratched at the tool tip's position.
 game::ScratchCardManager& BuildCard(engine::Transform& parent, const std::string& name,
                                     const content::PlacedSprite& surface, const engine::Texture2DPtr& brush,
-                                    engine::Vector2 brushScale, game::ScratchCard::ScratchMode mode, int sortingLayer);
+                                    engine::Vector2 brushScale, game::ScratchCard::ScratchMode mode,
+                                    int sortingLayer);
 
 // A polygon collider holding the given picture-space paths.
-engine::PolygonCollider2D& BuildCollider(engine::GameObject& object, const std::vector<content::ColliderPath>& paths);
+engine::PolygonCollider2D& BuildCollider(engine::GameObject& object,
+                                         const std::vector<content::ColliderPath>& paths);
 
 // A marker wearing every skin (one shown at a time), its nib, pen, follower and bounded drag.
 game::Marker& BuildMarker(engine::Transform& parent, int index, const LevelKit& kit);

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kThumbnailSize = 256;
 
-fs::path AssetsDir() { return fs::path(engine::Application::streamingAssetsPath()); }
+fs::path AssetsDir() {
+    return fs::path(engine::Application::streamingAssetsPath());
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ std::vector<std::string> PictureNames(const std::string& table) {
         return {};
     }
     std::vector<std::string> names = tables.value->Table(table);
-    if (names.empty()) engine::Debug::LogError("tables.json has no level table \"" + table + "\"");
+    if (names.empty())
+        engine::Debug::LogError("tables.json has no level table \"" + table + "\"");
     return names;
 }
 
@@ -40,11 +43,14 @@ std::string Faults(const std::vector<std::string>& errors) {
     return joined;
 }
 
-fs::path PictureFile(const std::string& name) { return AssetsDir() / "pictures" / (name + ".json"); }
+fs::path PictureFile(const std::string& name) {
+    return AssetsDir() / "pictures" / (name + ".json");
+}
 
 std::vector<fs::path> PictureFiles(const std::string& table) {
     std::vector<fs::path> files;
-    for (const std::string& name : PictureNames(table)) files.push_back(PictureFile(name));
+    for (const std::string& name : PictureNames(table))
+        files.push_back(PictureFile(name));
     return files;
 }
 
@@ -64,9 +70,12 @@ std::vector<engine::AssetReference<engine::Template>> LevelTableReferences(const
         fs::path file = PictureFile(name);
         references.emplace_back(table + "/" + name, [file, maker]() -> engine::AssetLoad<engine::Template> {
             auto picture = content::PictureParser::Load(file);
-            if (!picture.ok()) return engine::AssetLoad<engine::Template>::Failed(Faults(picture.errors));
-            auto art = std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
-            return engine::AssetLoad<engine::Template>::Made(std::make_shared<const engine::Template>(maker(art)));
+            if (!picture.ok())
+                return engine::AssetLoad<engine::Template>::Failed(Faults(picture.errors));
+            auto art = std::make_shared<const content::PictureArt>(
+                content::PictureRasterizer().Rasterize(*picture.value));
+            return engine::AssetLoad<engine::Template>::Made(
+                std::make_shared<const engine::Template>(maker(art)));
         });
     }
     return references;
@@ -77,8 +86,10 @@ DrawnThumbnails DrawThumbnails(const std::vector<fs::path>& files, bool coloured
     const content::PictureRasterizer rasterizer;
     for (const fs::path& file : files) {
         auto picture = content::PictureParser::Load(file);
-        if (!picture.ok()) drawn.faults.push_back(Faults(picture.errors));
-        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured) : nullptr);
+        if (!picture.ok())
+            drawn.faults.push_back(Faults(picture.errors));
+        drawn.sprites.push_back(picture.ok() ? rasterizer.Thumbnail(*picture.value, kThumbnailSize, coloured)
+                                             : nullptr);
     }
     return drawn;
 }
@@ -93,14 +104,17 @@ std::map<ThumbnailKey, std::vector<engine::SpritePtr>>& KeptThumbnails() {
 }
 
 void Keep(const ThumbnailKey& key, const DrawnThumbnails& drawn) {
-    if (KeptThumbnails().count(key)) return;
-    for (const std::string& fault : drawn.faults) engine::Debug::LogError(fault);
+    if (KeptThumbnails().count(key))
+        return;
+    for (const std::string& fault : drawn.faults)
+        engine::Debug::LogError(fault);
     KeptThumbnails().emplace(key, drawn.sprites);
 }
 
 const std::vector<engine::SpritePtr>& Thumbnails(const std::string& table, bool coloured) {
     const ThumbnailKey key{table, coloured};
-    if (!KeptThumbnails().count(key)) Keep(key, DrawThumbnails(PictureFiles(table), coloured));
+    if (!KeptThumbnails().count(key))
+        Keep(key, DrawThumbnails(PictureFiles(table), coloured));
     return KeptThumbnails().at(key);
 }
 

@@ -48,7 +48,8 @@ game::ScratchCardManager& BuildRegionCard(Transform& parent, const content::Regi
 }
 
 game::PaintController& BuildColouring(const content::PictureArt& art, Transform& picture, Transform& level,
-                                      game::ColorManager& palette, game::Marker& paintMarker, const LevelKit& kit) {
+                                      game::ColorManager& palette, game::Marker& paintMarker,
+                                      const LevelKit& kit) {
     GameObject& object = GameObject::Create("Paint Controller", &level);
     auto& paint = object.AddComponent<game::PaintController>();
     paint.colorManager = &palette;

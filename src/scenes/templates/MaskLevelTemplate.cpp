@@ -60,7 +60,8 @@ float PathArea(const content::ColliderPath& path) {
 
 float PathLength(const content::ColliderPath& path) {
     float length = 0.0f;
-    for (std::size_t i = 0; i < path.size(); ++i) length += engine::Vector2::Distance(path[i], path[(i + 1) % path.size()]);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        length += engine::Vector2::Distance(path[i], path[(i + 1) % path.size()]);
     return length;
 }
 
@@ -71,18 +72,22 @@ float StampsFor(const content::ColliderPath& path) {
     const float band = MaskStampArt::Get().bandWidth;
     const float area = PathArea(path);
     const float outline = PathLength(path);
-    if (outline <= 0.0f) return 0.0f;
-    if (2.0f * area / outline >= band) return area / (band * kAdvance);
+    if (outline <= 0.0f)
+        return 0.0f;
+    if (2.0f * area / outline >= band)
+        return area / (band * kAdvance);
     return std::max(1.0f, (outline / 2.0f - band) / kAdvance + 1.0f);
 }
 
 int CheckCount(const content::GroupArt& group) {
     float stamps = 0.0f;
-    for (const content::ColliderPath& path : group.collider) stamps += StampsFor(path);
+    for (const content::ColliderPath& path : group.collider)
+        stamps += StampsFor(path);
     return std::max(kMinCheckCount, static_cast<int>(std::ceil(kCoverFactor * stamps)));
 }
 
-SpriteRenderer& BuildLayer(Transform& item, const char* name, int order, engine::SpriteMaskInteraction interaction) {
+SpriteRenderer& BuildLayer(Transform& item, const char* name, int order,
+                           engine::SpriteMaskInteraction interaction) {
     GameObject& layer = GameObject::Create(name, &item);
     auto& renderer = layer.AddComponent<SpriteRenderer>();
     renderer.SetSortingLayerID(LevelLayers::kColour);
@@ -98,8 +103,10 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     auto& item = object.AddComponent<game::MaskPaintItem>();
     item.sprite = region.fill.sprite;
     item.front = &BuildLayer(object.transform(), "Front", kFrontOrder, engine::SpriteMaskInteraction::None);
-    item.back = &BuildLayer(object.transform(), "Back", kColouredOrder, engine::SpriteMaskInteraction::VisibleInsideMask);
-    item.final = &BuildLayer(object.transform(), "Final", kColouredOrder, engine::SpriteMaskInteraction::None);
+    item.back = &BuildLayer(object.transform(), "Back", kColouredOrder,
+                            engine::SpriteMaskInteraction::VisibleInsideMask);
+    item.final =
+        &BuildLayer(object.transform(), "Final", kColouredOrder, engine::SpriteMaskInteraction::None);
     auto& hint = object.AddComponent<game::DrawArea>();
     // The hint is placed under the item, which already stands at the region's position.
     content::RegionArt centred = region;
@@ -109,8 +116,9 @@ game::MaskPaintItem& BuildItem(Transform& parent, const content::RegionArt& regi
     return item;
 }
 
-game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Transform& picture, Transform& level,
-                                           game::ColorManager& palette, game::Marker& paintMarker) {
+game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Transform& picture,
+                                           Transform& level, game::ColorManager& palette,
+                                           game::Marker& paintMarker) {
     GameObject& object = GameObject::Create("Mask Paint", &level);
     auto& paint = object.AddComponent<game::MaskPaintManager>();
     auto& stamps = object.AddComponent<game::MaskPaint>();
@@ -143,14 +151,16 @@ game::MaskPaintManager& BuildMaskColouring(const content::PictureArt& art, Trans
     const int poolSize = MaskStampPoolSize(largest);
     // Only the coloured back layers are cut.
     const MaskStampStyle style{LevelLayers::kColour, kFrontOrder, kColouredOrder};
-    for (int i = 0; i < poolSize; ++i) stamps.maskPool.push_back(&BuildMaskStamp(pool.transform(), i, style));
+    for (int i = 0; i < poolSize; ++i)
+        stamps.maskPool.push_back(&BuildMaskStamp(pool.transform(), i, style));
     object.SetActive(false);
     return paint;
 }
 
 std::string Joined(const std::vector<std::string>& errors) {
     std::string joined;
-    for (const std::string& error : errors) joined += (joined.empty() ? "" : "; ") + error;
+    for (const std::string& error : errors)
+        joined += (joined.empty() ? "" : "; ") + error;
     return joined;
 }
 
@@ -181,8 +191,11 @@ std::shared_ptr<const content::PictureArt> ArtOf(const std::string& name) {
 
 MaskLevelArt RasterizeMaskLevel(const std::string& name, const std::filesystem::path& file) {
     auto picture = content::PictureParser::Load(file);
-    if (!picture.ok()) return {nullptr, "Mask level \"" + name + "\" does not load: " + Joined(picture.errors)};
-    return {std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value)), {}};
+    if (!picture.ok())
+        return {nullptr, "Mask level \"" + name + "\" does not load: " + Joined(picture.errors)};
+    return {
+        std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value)),
+        {}};
 }
 
 void KeepMaskLevelArt(const std::string& name, const MaskLevelArt& made) {
@@ -195,8 +208,9 @@ GameObject& BuildMaskLevel(const content::PictureArt& art, Transform* parent) {
     auto& manager = frame.level->AddComponent<game::MaskLevelManager>();
     WireStrokeController(manager, frame, art, kit);
     if (!frame.strokes.markers.empty()) {
-        manager.paintController = &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(),
-                                                      *frame.palette, *frame.strokes.markers.front());
+        manager.paintController =
+            &BuildMaskColouring(art, frame.picture->transform(), frame.level->transform(), *frame.palette,
+                                *frame.strokes.markers.front());
     }
     engine::Debug::Log(game::LogLines::LevelObject + art.name + "\"");
     return *frame.level;
@@ -210,7 +224,8 @@ std::vector<engine::Template> MaskLevelTable() {
     std::vector<engine::Template> levels;
     for (const std::string& name : PictureNames("mask")) {
         levels.emplace_back(name, [name](Transform* parent) -> GameObject& {
-            if (auto art = ArtOf(name)) return BuildMaskLevel(*art, parent);
+            if (auto art = ArtOf(name))
+                return BuildMaskLevel(*art, parent);
             return GameObject::Create("Level " + name + " (not loaded)", parent);
         });
     }

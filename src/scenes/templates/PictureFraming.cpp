@@ -49,13 +49,15 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 Rect SpriteBounds(const content::PlacedSprite& placed) {
-    if (!placed.sprite) return {placed.position.x, placed.position.y, 0.0f, 0.0f};
+    if (!placed.sprite)
+        return {placed.position.x, placed.position.y, 0.0f, 0.0f};
     const Vector2 size = placed.sprite->size();
     return {placed.position.x - size.x / 2.0f, placed.position.y - size.y / 2.0f, size.x, size.y};
 }
 
 Rect Placed(const Rect& bounds, float scale, Vector2 centre) {
-    return {centre.x + bounds.x * scale, centre.y + bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    return {centre.x + bounds.x * scale, centre.y + bounds.y * scale, bounds.width * scale,
+            bounds.height * scale};
 }
 
 // The view common to every camera position: what stays visible wherever the camera is.
@@ -86,15 +88,22 @@ void FitInto(const Rect& bounds, const Rect& area, float limit, float& scale, Ve
 
 Rect PictureFraming::Bounds(const content::PictureArt& art) {
     Rect bounds = SpriteBounds(art.base);
-    if (art.decorations) bounds = Union(bounds, SpriteBounds(*art.decorations));
-    for (const content::StrokeArt& stroke : art.strokes) bounds = Union(bounds, SpriteBounds(stroke.ink));
-    for (const content::RegionArt& region : art.regions) bounds = Union(bounds, SpriteBounds(region.fill));
+    if (art.decorations)
+        bounds = Union(bounds, SpriteBounds(*art.decorations));
+    for (const content::StrokeArt& stroke : art.strokes)
+        bounds = Union(bounds, SpriteBounds(stroke.ink));
+    for (const content::RegionArt& region : art.regions)
+        bounds = Union(bounds, SpriteBounds(region.fill));
     return bounds;
 }
 
-Rect PictureFraming::PlayView() { return DesignBand(kPlayBottom, kPlayTop); }
+Rect PictureFraming::PlayView() {
+    return DesignBand(kPlayBottom, kPlayTop);
+}
 
-Rect PictureFraming::CompletionView() { return DesignBand(kCompletionBottom, kCompletionTop); }
+Rect PictureFraming::CompletionView() {
+    return DesignBand(kCompletionBottom, kCompletionTop);
+}
 
 std::vector<Vector2> PictureFraming::PlayCameras(const content::PictureArt& art, Drift drift, float scale,
                                                  Vector2 centre) {
@@ -108,7 +117,9 @@ std::vector<Vector2> PictureFraming::PlayCameras(const content::PictureArt& art,
         for (std::size_t g = 1; g < art.groups.size(); ++g) {
             const auto anchor = [&](std::size_t group) {
                 const std::vector<int>& regions = art.groups[group].regions;
-                return regions.empty() ? Vector3{} : world(art.regions[static_cast<std::size_t>(regions[0])].fill.position);
+                return regions.empty()
+                           ? Vector3{}
+                           : world(art.regions[static_cast<std::size_t>(regions[0])].fill.position);
             };
             camera = camera + game::MaskPaintManager::CameraShift(anchor(g - 1), anchor(g));
             cameras.push_back(camera);
@@ -120,23 +131,30 @@ std::vector<Vector2> PictureFraming::PlayCameras(const content::PictureArt& art,
 PictureFraming PictureFraming::For(const content::PictureArt& art, Drift drift) {
     PictureFraming framing;
     const Rect bounds = Bounds(art);
-    if (bounds.width <= 0.0f || bounds.height <= 0.0f) return framing;
-    const auto seen = [&] { return SeenFromAll(PlayView(), PlayCameras(art, drift, framing.scale, framing.centre)); };
+    if (bounds.width <= 0.0f || bounds.height <= 0.0f)
+        return framing;
+    const auto seen = [&] {
+        return SeenFromAll(PlayView(), PlayCameras(art, drift, framing.scale, framing.centre));
+    };
     // Never larger than drawn: the art is rasterised for scale 1.
     FitInto(bounds, PlayView(), 1.0f, framing.scale, framing.centre);
-    for (int round = 0; round < kSettleRounds; ++round) FitInto(bounds, seen(), 1.0f, framing.scale, framing.centre);
-    for (int round = 0; round < kShrinkRounds && !Inside(Placed(bounds, framing.scale, framing.centre), seen()); ++round)
+    for (int round = 0; round < kSettleRounds; ++round)
+        FitInto(bounds, seen(), 1.0f, framing.scale, framing.centre);
+    for (int round = 0;
+         round < kShrinkRounds && !Inside(Placed(bounds, framing.scale, framing.centre), seen()); ++round)
         FitInto(bounds, seen(), framing.scale * kShrinkStep, framing.scale, framing.centre);
 
     // On completion the picture shrinks about its own origin and the camera rises or falls to frame it;
     // the camera stays centred in x, so the shrink alone keeps the sides in view.
     const Rect view = CompletionView();
-    framing.endScale = std::min({framing.scale * kEndShrink, view.width / bounds.width, view.height / bounds.height});
+    framing.endScale =
+        std::min({framing.scale * kEndShrink, view.width / bounds.width, view.height / bounds.height});
     const auto sidesInView = [&] {
         const Rect placed = Placed(bounds, framing.endScale, framing.centre);
         return placed.xMin() >= view.xMin() && placed.xMax() <= view.xMax();
     };
-    for (int round = 0; round < kShrinkRounds && !sidesInView(); ++round) framing.endScale *= kShrinkStep;
+    for (int round = 0; round < kShrinkRounds && !sidesInView(); ++round)
+        framing.endScale *= kShrinkStep;
     framing.endCameraY = framing.centre.y + bounds.center().y * framing.endScale - view.center().y;
     return framing;
 }

@@ -17,8 +17,8 @@ struct PictureFraming {
     enum class Drift { Strokes, StrokesAndGroups };
 
     float scale = 1.0f;
-    engine::Vector2 centre;  // world position of the picture's origin
-    float endScale = 1.0f;   // picture scale on the completion screen
+    engine::Vector2 centre;   // world position of the picture's origin
+    float endScale = 1.0f;    // picture scale on the completion screen
     float endCameraY = 0.0f;  // camera height on the completion screen
 
     static PictureFraming For(const content::PictureArt& art, Drift drift);

@@ -11,7 +11,7 @@ using game::Preferences;
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::PlayerPrefs::OpenInMemory(); }
 };
 
@@ -56,7 +56,8 @@ TEST_F(PreferencesTest, IndexedMarksUseUnderscoreKeysAndOnlySet) {
         {"FlagLevelCompleted", Preferences::SetFlagLevelComplete, Preferences::GetFlagLevelComplete},
     };
     for (const Case& c : cases) {
-        for (int index : {0, 3, -1, 2147483647}) EXPECT_EQ(c.get(index), 0) << c.prefix << index;
+        for (int index : {0, 3, -1, 2147483647})
+            EXPECT_EQ(c.get(index), 0) << c.prefix << index;
         c.set(3);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(c.prefix) + "_3", 0), 1) << c.prefix;
         EXPECT_EQ(c.get(3), 1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/SettingsScope.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/SettingsScope.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
@@ -17,7 +17,8 @@ namespace {
 
 TEST(StaticTest, SceneRuleSplitsAtMaskLastIndex) {
     testsupport::TestWorld tw;
-    const std::pair<int, const char*> cases[] = {{0, "GameMask"}, {12, "GameMask"}, {13, "Game"}, {40, "Game"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "GameMask"}, {12, "GameMask"}, {13, "Game"}, {40, "Game"}};
     for (auto [level, scene] : cases) {
         Preferences::SetLevel(level);
         EXPECT_EQ(Static::SceneForCurrentLevel(), scene) << level;
@@ -76,9 +77,10 @@ TEST(StaticTest, ProgressionEventsGoToBothServicesAndTheLog) {
 }
 
 TEST(StaticTest, RewardedEventsCarryConfiguredUnitWithoutLoggingIt) {
-    const gametest::SettingsScope settings(nlohmann::json{
-        {"ads", {{"mediation", {{"rewardedUnit", "unit-m"}, {"provider", "MedNet"}}},
-                  {"fallback", {{"rewardedUnit", "unit-f"}, {"provider", "FbNet"}}}}}});
+    const gametest::SettingsScope settings(
+        nlohmann::json{{"ads",
+                        {{"mediation", {{"rewardedUnit", "unit-m"}, {"provider", "MedNet"}}},
+                         {"fallback", {{"rewardedUnit", "unit-f"}, {"provider", "FbNet"}}}}}});
     AnalyticsCapture capture;
     engine::LogCapture log;
     Static::GA_RewardedEventMediation("");
@@ -88,7 +90,8 @@ TEST(StaticTest, RewardedEventsCarryConfiguredUnitWithoutLoggingIt) {
     EXPECT_EQ(capture.records()[0]["provider"], "MedNet");
     EXPECT_EQ(capture.records()[0]["type"], 1);
     EXPECT_EQ(capture.records()[1]["unit"], "unit-f");
-    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("unit-"), std::string::npos) << line;
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("unit-"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -224,8 +224,10 @@ TEST_F(StrokeSequence, StrokeSpritesTakeTheirBeforeAndAfterSortingOrders) {
     const std::pair<int, int> expected[] = {{20, 21}, {30, 31}, {20, 21}};
     for (int i = 0; i < 3; ++i) {
         const StrokesManager& stroke = scene.Stroke(i);
-        EXPECT_EQ(stroke.beforeStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].first) << i;
-        EXPECT_EQ(stroke.afterStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].second) << i;
+        EXPECT_EQ(stroke.beforeStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].first)
+            << i;
+        EXPECT_EQ(stroke.afterStroke->GetComponent<SpriteRenderer>()->sortingOrder(), expected[i].second)
+            << i;
     }
 }
 

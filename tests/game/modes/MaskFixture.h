@@ -205,7 +205,8 @@ inline GameObject& BuildLevel(const LevelLayout& layout, Transform* parent, cons
         x += 1.0f;
     }
     for (int c = 0; c < layout.colourHolders; ++c) {
-        paint.colorHolders.push_back({{{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}});
+        paint.colorHolders.push_back(
+            {{{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}});
     }
     paintObject.SetActive(false);
     manager.paintController = &paint;
@@ -238,8 +239,10 @@ struct MaskScene {
 
     // Remote configuration object that survives the scene loads, holding the given order.
     void RemoteOrder(std::vector<std::int32_t> order) {
-        if (!game::RemoteConfigManager::Instance) GameObject::Create("Remote").AddComponent<game::RemoteConfigManager>();
-        game::RemoteConfigManager::Instance->levelList = std::make_shared<game::LevelData>(game::LevelData{order});
+        if (!game::RemoteConfigManager::Instance)
+            GameObject::Create("Remote").AddComponent<game::RemoteConfigManager>();
+        game::RemoteConfigManager::Instance->levelList =
+            std::make_shared<game::LevelData>(game::LevelData{order});
     }
 
     void Load() {

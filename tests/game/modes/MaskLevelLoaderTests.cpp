@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "MaskFixture.h"
-#include "game/SettingsScope.h"
 #include "engine/PlayerPrefs.h"
+#include "game/SettingsScope.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Preferences.h"
 #include "game/level/LevelMilestones.h"
@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::int32_t> Reversed(int size) {
     std::vector<std::int32_t> order;
-    for (int i = size - 1; i >= 0; --i) order.push_back(i);
+    for (int i = size - 1; i >= 0; --i)
+        order.push_back(i);
     return order;
 }
 
@@ -51,9 +52,11 @@ TEST(MaskLevelLoaderTest, ARemoteOrderIsFollowedOnlyWhenItIsAPermutationOfTheTab
             scene.Load();
             const int played = c.accepted ? c.order[static_cast<std::size_t>(stored)] : stored;
             EXPECT_EQ(scene.loader->level->name(), "Level " + std::to_string(played)) << c.what;
-            EXPECT_EQ(scene.ui->levelImage->sprite(), scene.pictures[static_cast<std::size_t>(played)]) << c.what;
+            EXPECT_EQ(scene.ui->levelImage->sprite(), scene.pictures[static_cast<std::size_t>(played)])
+                << c.what;
             EXPECT_EQ(scene.loader->levelIndex, stored);
-            EXPECT_EQ(log.Count(std::string("Remote level order ignored for the levels: ") + c.fault), c.accepted ? 0 : 1)
+            EXPECT_EQ(log.Count(std::string("Remote level order ignored for the levels: ") + c.fault),
+                      c.accepted ? 0 : 1)
                 << c.what;
             EXPECT_EQ(log.Count(std::string("Remote level order ignored for the level pictures: ") + c.fault),
                       c.accepted ? 0 : 1)
@@ -66,11 +69,13 @@ TEST(MaskLevelLoaderTest, WithoutARemoteOrderTheAuthoredOrderPlaysSilently) {
     for (bool withService : {false, true}) {
         MaskScene scene;
         Preferences::SetLevel(5);
-        if (withService) scene.RemoteOrder({});
+        if (withService)
+            scene.RemoteOrder({});
         engine::LogCapture log;
         scene.Load();
         EXPECT_EQ(scene.loader->level->name(), "Level 5");
-        for (const std::string& line : log.lines()) EXPECT_EQ(line.find("Remote level order"), std::string::npos);
+        for (const std::string& line : log.lines())
+            EXPECT_EQ(line.find("Remote level order"), std::string::npos);
     }
 }
 
@@ -129,9 +134,9 @@ TEST(MaskLevelLoaderTest, TheEighthLevelSendsItsMilestoneOncePerInstallation) {
     EXPECT_EQ(first[0]["token"], "aaaaa0");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("key0"), 1);
     EXPECT_EQ(log.Count("AttributionEvent level8:1"), 1);
-    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(),
-                             [](const std::string& line) { return line.find("aaaaa0") != std::string::npos; }))
-        << "tokens stay out of the log";
+    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+        return line.find("aaaaa0") != std::string::npos;
+    })) << "tokens stay out of the log";
     EXPECT_EQ(log.Count("11"), 1);
     scene.ui->RestartScene();
     scene.tw.Frames(1);
@@ -140,12 +145,14 @@ TEST(MaskLevelLoaderTest, TheEighthLevelSendsItsMilestoneOncePerInstallation) {
 }
 
 TEST(LevelMilestonesTest, OnlyTheFiveMilestoneNumbersCount) {
-    const std::pair<int, int> cases[] = {{8, 0}, {16, 1}, {24, 2}, {32, 3}, {40, 4}, {0, -1},
-                                         {7, -1}, {12, -1}, {48, -1}, {-8, -1}};
-    for (auto [number, milestone] : cases) EXPECT_EQ(LevelMilestones::MilestoneOf(number), milestone) << number;
+    const std::pair<int, int> cases[] = {{8, 0},  {16, 1}, {24, 2},  {32, 3},  {40, 4},
+                                         {0, -1}, {7, -1}, {12, -1}, {48, -1}, {-8, -1}};
+    for (auto [number, milestone] : cases)
+        EXPECT_EQ(LevelMilestones::MilestoneOf(number), milestone) << number;
 
     testsupport::TestWorld tw;
-    const gametest::SettingsScope settings(nlohmann::json{{"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1"}}}}});
+    const gametest::SettingsScope settings(
+        nlohmann::json{{"attribution", {{"milestoneTokens", {"aaaaa0", "bbbbb1"}}}}});
     AnalyticsCapture capture;
     engine::LogCapture log;
     LevelMilestones::TrackMilestone(9);

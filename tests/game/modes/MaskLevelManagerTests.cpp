@@ -27,7 +27,9 @@ struct RecordingMotor : engine::HapticsBackend {
     std::vector<long>& calls;
 };
 
-bool Near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).magnitude() < 1e-3f;
+}
 
 TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
     MaskScene scene;
@@ -56,7 +58,8 @@ TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
     EXPECT_TRUE(marker0.pen->isDrawable);
     EXPECT_TRUE(first.Card->InputEnabled);
     EXPECT_TRUE(first.InputEnabled) << "both switches are set when the marker arrives";
-    EXPECT_FLOAT_EQ(level.lineRenderer->widthMultiplier(), 0.25f) << "lineWidth -1 keeps the line's own width";
+    EXPECT_FLOAT_EQ(level.lineRenderer->widthMultiplier(), 0.25f)
+        << "lineWidth -1 keeps the line's own width";
 
     HoldAndRelease(scene, 0.4f);
     EXPECT_EQ(level.currentStrokeIndex, 1);
@@ -95,7 +98,8 @@ TEST(MaskLevelManagerTest, StrokePhaseHandsEachMarkerOverAndEndsInColouring) {
     EXPECT_FALSE(Static::isMarkerAllowed);
     EXPECT_TRUE(marker0.dragBound->enabled());
     EXPECT_FALSE(marker0.splineFollower->enabled());
-    EXPECT_EQ(marker0.dragBound->boundingCollider.get(), level.paintController->cardHolders[0].boundingCollider.get());
+    EXPECT_EQ(marker0.dragBound->boundingCollider.get(),
+              level.paintController->cardHolders[0].boundingCollider.get());
     EXPECT_FALSE(level.paintController->maskPaint->pointer) << "the stamp painter waits for a colour";
     scene.tw.Frames(2);
     EXPECT_FALSE(level.endPoint->gameObject().activeSelf()) << "no stroke's end point stays on the picture";
@@ -146,9 +150,11 @@ TEST(MaskLevelManagerTest, CompletionAnimatesThePictureAndTellsTheRightScreen) {
         scene.level().LevelComplete();
         scene.tw.Seconds(0.8f);
         EXPECT_TRUE(Near(scene.camera->transform().position(), c.camera)) << c.flagGame;
-        EXPECT_TRUE(Near(scene.level().spriteCardsParent->transform().localScale(), Vector3::one() * c.scale));
+        EXPECT_TRUE(
+            Near(scene.level().spriteCardsParent->transform().localScale(), Vector3::one() * c.scale));
         EXPECT_EQ(flag.completions, c.flagGame ? 1 : 0);
-        EXPECT_EQ(scene.ui->completePanel->activeSelf(), !c.flagGame) << "the flag game never calls the mask screen";
+        EXPECT_EQ(scene.ui->completePanel->activeSelf(), !c.flagGame)
+            << "the flag game never calls the mask screen";
     }
 }
 
@@ -158,8 +164,10 @@ TEST(MaskLevelManagerTest, ALevelWithMissingOrMismatchedPartsIsRefusedWithAClear
         const char* fault;
     };
     const Case cases[] = {
-        {[](MaskLevelManager& level) { level.markers.pop_back(); }, "needs one marker and one line per stroke"},
-        {[](MaskLevelManager& level) { level.lines[1] = nullptr; }, "misses the stroke, marker or line card of stroke 1"},
+        {[](MaskLevelManager& level) { level.markers.pop_back(); },
+         "needs one marker and one line per stroke"},
+        {[](MaskLevelManager& level) { level.lines[1] = nullptr; },
+         "misses the stroke, marker or line card of stroke 1"},
     };
     for (const Case& c : cases) {
         MaskScene scene;
@@ -169,7 +177,8 @@ TEST(MaskLevelManagerTest, ALevelWithMissingOrMismatchedPartsIsRefusedWithAClear
         scene.tw.Seconds(1.5f);
         ASSERT_FALSE(log.lines().empty());
         EXPECT_NE(log.lines().front().find(c.fault), std::string::npos) << log.lines().front();
-        EXPECT_TRUE(Near(scene.level().markers[0]->transform().position(), scene.level().farPos)) << "no marker is sent";
+        EXPECT_TRUE(Near(scene.level().markers[0]->transform().position(), scene.level().farPos))
+            << "no marker is sent";
     }
 }
 

@@ -43,7 +43,8 @@ struct Painter {
     std::vector<Vector2> Laid() const {
         std::vector<Vector2> laid;
         for (const auto& stamp : paint->maskPool) {
-            if (stamp->activeSelf()) laid.push_back(Vector2(stamp->transform().position()));
+            if (stamp->activeSelf())
+                laid.push_back(Vector2(stamp->transform().position()));
         }
         return laid;
     }
@@ -75,7 +76,8 @@ TEST(MaskPaintTest, ShortMovesLayNothingAndTheDistanceKeepsGrowingFromTheLastLay
     painter.Step({0.4f, 0.0f});
     painter.Step({0.8f, 0.0f});
     EXPECT_TRUE(painter.Laid().empty());
-    EXPECT_EQ(painter.paint->lastPos, Vector2(0.0f, 0.0f)) << "a step that lays nothing keeps the laying position";
+    EXPECT_EQ(painter.paint->lastPos, Vector2(0.0f, 0.0f))
+        << "a step that lays nothing keeps the laying position";
     painter.Step({1.2f, 0.0f});
     const std::vector<Vector2> laid = painter.Laid();
     ASSERT_EQ(laid.size(), 6u) << "1.2 travelled since the last laying, at 0.2 spacing";
@@ -197,7 +199,8 @@ struct ColouringScene : MaskScene {
         const Vector3 from = Marker();
         Input::QueuePointer(At(PointerAction::Press, from));
         for (int f = 1; f <= frames && !stopDrag; ++f) {
-            Input::QueuePointer(At(PointerAction::Move, from + (to - from) * (static_cast<float>(f) / frames)));
+            Input::QueuePointer(
+                At(PointerAction::Move, from + (to - from) * (static_cast<float>(f) / frames)));
             tw.Frames(1);
             check();
         }
@@ -243,7 +246,8 @@ TEST(MaskPaintManagerTest, StampsLaidAlongADragShowTheTickExactlyAtTheCheckCount
         const int laid = paint.maskPaint->maskCounter;
         const bool tick = scene.ui->tickBtn->activeSelf();
         EXPECT_EQ(tick, laid >= checkCount) << laid;
-        if (laid > 0 && laid < checkCount) sawBelow = true;
+        if (laid > 0 && laid < checkCount)
+            sawBelow = true;
         if (tick) {
             sawTick = true;
             scene.stopDrag = true;
@@ -275,9 +279,11 @@ TEST(MaskPaintManagerTest, TheTickMovesOnOneGroupAndTheLastOneEndsTheLevel) {
     EXPECT_FALSE(Static::isMarkerAllowed);
     scene.tw.Seconds(0.35f);
     EXPECT_EQ(paint.currentIndex, 1);
-    EXPECT_NEAR(scene.camera->transform().position().x, cameraBefore.x + 1.0f, 1e-3f) << "one unit toward the group";
+    EXPECT_NEAR(scene.camera->transform().position().x, cameraBefore.x + 1.0f, 1e-3f)
+        << "one unit toward the group";
     EXPECT_TRUE(paint.cardHolders[1].items[1]->back->gameObject().activeSelf());
-    EXPECT_EQ(scene.level().markers[0]->dragBound->boundingCollider.get(), paint.cardHolders[1].boundingCollider.get());
+    EXPECT_EQ(scene.level().markers[0]->dragBound->boundingCollider.get(),
+              paint.cardHolders[1].boundingCollider.get());
 
     scene.tw.Seconds(1.1f);
     scene.PickColour(2);
@@ -291,7 +297,8 @@ TEST(MaskPaintManagerTest, TheTickMovesOnOneGroupAndTheLastOneEndsTheLevel) {
     EXPECT_TRUE(scene.ui->completePanel->activeSelf());
     EXPECT_EQ(paint.currentIndex, 0);
     EXPECT_FALSE(scene.level().markers[0]->gameObject().activeSelf());
-    for (const auto& button : scene.level().colorManager->colorButtons) EXPECT_FALSE(button->gameObject().activeSelf());
+    for (const auto& button : scene.level().colorManager->colorButtons)
+        EXPECT_FALSE(button->gameObject().activeSelf());
 }
 
 TEST(MaskPaintManagerTest, AGroupWithoutPaletteLeavesThePaletteAndSaysSo) {
@@ -304,7 +311,8 @@ TEST(MaskPaintManagerTest, AGroupWithoutPaletteLeavesThePaletteAndSaysSo) {
     engine::LogCapture log;
     scene.tw.Seconds(1.5f);
     EXPECT_EQ(log.Count("Color Holders are less than card index"), 1);
-    for (const auto& button : scene.level().colorManager->colorButtons) EXPECT_FALSE(button->gameObject().activeSelf());
+    for (const auto& button : scene.level().colorManager->colorButtons)
+        EXPECT_FALSE(button->gameObject().activeSelf());
 }
 
 TEST(MaskPaintManagerTest, AColourResetForARewardClearsTheGroupAndOffersItsColoursAgain) {

@@ -30,21 +30,24 @@ TEST(MaskUIManagerTest, TheFlagInvitationOpensOnceAtTheFifthLevelWhenTheSwitchAl
         bool shown;
     };
     const Case cases[] = {
-        {4, true, true, 0, true},  {3, true, true, 0, false},  {5, true, true, 0, false},
+        {4, true, true, 0, true},   {3, true, true, 0, false},  {5, true, true, 0, false},
         {4, false, true, 0, false}, {4, true, false, 0, false}, {4, true, true, 1, false},
     };
     for (const Case& c : cases) {
         MaskScene scene;
-        if (c.service) scene.RemoteOrder({});
+        if (c.service)
+            scene.RemoteOrder({});
         RemoteConfigManager::useFlagPopup = c.flagSwitch;
         Preferences::SetLevel(c.level);
         Preferences::SetFlagPopup(c.seenBefore);
         scene.Load();
         scene.tw.Frames(1);
-        EXPECT_EQ(scene.ui->flagPopup->activeSelf(), c.shown) << c.level << c.service << c.flagSwitch << c.seenBefore;
+        EXPECT_EQ(scene.ui->flagPopup->activeSelf(), c.shown)
+            << c.level << c.service << c.flagSwitch << c.seenBefore;
         EXPECT_EQ(Preferences::FlagPopup(), c.shown ? 1 : c.seenBefore);
         EXPECT_EQ(scene.ui->IsFlagPopup(), Preferences::FlagPopup() == 0);
-        if (!c.shown) continue;
+        if (!c.shown)
+            continue;
         scene.ui->FlagPopup(false);
         EXPECT_FALSE(scene.ui->flagPopup->activeSelf());
         scene.ui->RestartScene();

@@ -24,7 +24,8 @@ TEST_F(PlacementHandleTest, PlacementEventsStillArriveAfterTheServicesAreInstall
     placement.ReportEvent("RewardedAdPlacement", "FlyingSkin");
     const auto placements = analytics.Of("placement");
     std::vector<std::string> events;
-    for (const auto& record : placements) events.push_back(record.value("event", ""));
+    for (const auto& record : placements)
+        events.push_back(record.value("event", ""));
     EXPECT_EQ(std::count(events.begin(), events.end(), "RewardedAdPlacement"), 2);
 }
 

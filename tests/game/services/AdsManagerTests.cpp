@@ -30,7 +30,9 @@ struct AdsManagerTest : ServiceFixture {
         Services::Install(std::shared_ptr<MediationAdNetwork>(network));
         return network;
     }
-    static LocalMediationNetwork& Local() { return static_cast<LocalMediationNetwork&>(Services::mediation()); }
+    static LocalMediationNetwork& Local() {
+        return static_cast<LocalMediationNetwork&>(Services::mediation());
+    }
     // Initialised and one advert loaded by the local network.
     AdsManager& StartReady() {
         AdsManager& ads = Start();
@@ -43,7 +45,8 @@ struct AdsManagerTest : ServiceFixture {
     std::vector<std::string> Lines(std::initializer_list<const char*> wanted) const {
         std::vector<std::string> found;
         for (const std::string& line : log.lines()) {
-            if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) found.push_back(line);
+            if (std::find(wanted.begin(), wanted.end(), line) != wanted.end())
+                found.push_back(line);
         }
         return found;
     }
@@ -55,8 +58,8 @@ TEST_F(AdsManagerTest, MemoryRulesSetTheSwitchesOnlyForSmallDevices) {
         int adsStop;
         int maxAdStop;
     };
-    const Case cases[] = {{512, 1, 1}, {1024, 1, 1}, {1025, 0, 1}, {1500, 0, 1}, {2040, 0, 1}, {2041, 0, 0},
-                          {4096, 0, 0}};
+    const Case cases[] = {{512, 1, 1},  {1024, 1, 1}, {1025, 0, 1}, {1500, 0, 1},
+                          {2040, 0, 1}, {2041, 0, 0}, {4096, 0, 0}};
     for (const Case& c : cases) {
         testsupport::TestWorld world;
         engine::SystemInfo::SetSystemMemorySize(c.megabytes);
@@ -190,8 +193,8 @@ TEST_F(AdsManagerTest, RewardRequestsTheNextAdvertBeforeTheRewardRuns) {
     EXPECT_EQ(Lines({"Video event for EarnedReward=>", "Rewarded loading start=>", "reward ran",
                      "RewardedAd hidden event received"}),
               (std::vector<std::string>{"Rewarded loading start=>", "Video event for EarnedReward=>",
-                                        "Rewarded loading start=>", "reward ran", "RewardedAd hidden event received",
-                                        "Rewarded loading start=>"}));
+                                        "Rewarded loading start=>", "reward ran",
+                                        "RewardedAd hidden event received", "Rewarded loading start=>"}));
     tw.Seconds(2.0f);
     EXPECT_TRUE(AdsManager::instance->IsVideoLoaded());
 }
@@ -323,7 +326,8 @@ TEST_F(AdsManagerTest, OneWatchedAdvertWritesItsEventsToTheAnalyticsFile) {
     for (std::string line; std::getline(file, line);) {
         ordered_json record = ordered_json::parse(line);
         const std::string event = record.value("event", "");
-        if (event == "ad" || event == "ad_impression" || event == "ad_revenue") records.push_back(record);
+        if (event == "ad" || event == "ad_impression" || event == "ad_revenue")
+            records.push_back(record);
     }
     std::filesystem::remove(path);
     ASSERT_EQ(records.size(), 4u);
@@ -341,9 +345,10 @@ TEST_F(AdsManagerTest, OneWatchedAdvertWritesItsEventsToTheAnalyticsFile) {
     EXPECT_EQ(records[1]["event"], "ad_impression");
     const ordered_json& params = records[1]["params"];
     std::vector<std::string> names;
-    for (auto it = params.begin(); it != params.end(); ++it) names.push_back(it.key());
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                               "currency"}));
+    for (auto it = params.begin(); it != params.end(); ++it)
+        names.push_back(it.key());
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format",
+                                               "value", "currency"}));
     EXPECT_EQ(params["ad_platform"], GameSettings::Text("ads.mediation.platform"));
     EXPECT_EQ(params["ad_unit_name"], unit);
     EXPECT_EQ(params["currency"], "USD");

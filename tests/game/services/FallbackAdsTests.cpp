@@ -22,7 +22,8 @@ struct FallbackAdsTest : ServiceFixture {
         std::vector<nlohmann::ordered_json> found;
         for (const auto& record : analytics.records()) {
             const std::string event = record.value("event", "");
-            if (event == "ad_impression" || event == "ad_revenue") found.push_back(record);
+            if (event == "ad_impression" || event == "ad_revenue")
+                found.push_back(record);
         }
         return found;
     }
@@ -34,7 +35,8 @@ TEST_F(FallbackAdsTest, KeepsAnAdvertLoadedFromTheFirstFrame) {
     EXPECT_FALSE(fallback.HasRewardedAvaiable());
     tw.Seconds(2.0f);
     EXPECT_TRUE(log.Contains("Loading the rewarded ad."));
-    EXPECT_TRUE(log.Contains("Rewarded ad loaded with response : { ResponseId: local-1, Adapter: LocalFallbackAdapter }"));
+    EXPECT_TRUE(log.Contains(
+        "Rewarded ad loaded with response : { ResponseId: local-1, Adapter: LocalFallbackAdapter }"));
     EXPECT_TRUE(fallback.HasRewardedAvaiable());
     EXPECT_NE(FallbackAds::rewardedAd, nullptr);
 }
@@ -112,8 +114,9 @@ TEST_F(FallbackAdsTest, TestUnitsReplaceTheConfiguredOne) {
     fallback.RequesRewardAd();
     fallback.isTestIdOn = true;
     fallback.RequesRewardAd();
-    EXPECT_EQ(network->units, (std::vector<std::string>{GameSettings::Text("ads.fallback.rewardedUnit"),
-                                                        GameSettings::Text("ads.fallback.testRewardedUnit")}));
+    EXPECT_EQ(network->units,
+              (std::vector<std::string>{GameSettings::Text("ads.fallback.rewardedUnit"),
+                                        GameSettings::Text("ads.fallback.testRewardedUnit")}));
     tw.Frames(2);
     EXPECT_TRUE(network->pauseOnBackground);
 

@@ -6,8 +6,8 @@
 #include "ServiceFixture.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderQueue.h"
@@ -30,7 +30,8 @@ struct LocalPanelsTest : ServiceFixture {
     // Presses and releases the pointer over the middle of a button, as a player would.
     void Tap(const engine::Button& button) {
         auto corners = static_cast<engine::RectTransform&>(button.transform()).GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f,
+                                     (corners[0].y + corners[2].y) / 2.0f};
         engine::Input::QueuePointer({engine::PointerAction::Press, centre});
         engine::Input::QueuePointer({engine::PointerAction::Release, centre});
         tw.Frames(2);
@@ -42,7 +43,8 @@ struct LocalPanelsTest : ServiceFixture {
     }
     static std::vector<std::string> Texts(const LocalAdvertPanel& panel) {
         std::vector<std::string> texts;
-        for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>()) texts.push_back(text->text());
+        for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>())
+            texts.push_back(text->text());
         return texts;
     }
     static bool Shows(const LocalAdvertPanel& panel, const std::string& text) {
@@ -61,8 +63,8 @@ TEST_F(LocalPanelsTest, RewardedAdvertCoversTheScreenAndCanBeClosedOnlyOnceEarne
     gameCanvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
     int earned = 0;
     int closed = 0;
-    LocalAdvertPanel& panel =
-        LocalAdvertPanel::Show("LocalMediation", true, [&] { ++earned; }, [&] { ++closed; });
+    LocalAdvertPanel& panel = LocalAdvertPanel::Show(
+        "LocalMediation", true, [&] { ++earned; }, [&] { ++closed; });
     engine::Ref<engine::GameObject> object = &panel.gameObject();
     tw.Seconds(1.45f);
     EXPECT_EQ(TopCanvas(), panel.GetComponent<engine::Canvas>());
@@ -96,11 +98,13 @@ TEST_F(LocalPanelsTest, TheAdvertPanelSpeaksThePlayersLanguage) {
     };
     const Case cases[] = {
         {Language::Chinese, "来自 LocalFallback 的激励视频", "有声音", "广告 1.6 秒后结束", "已获得奖励"},
-        {Language::English, "Rewarded video from LocalFallback", "Sound on", "Advert ends in 1.6 s", "Reward earned"},
+        {Language::English, "Rewarded video from LocalFallback", "Sound on", "Advert ends in 1.6 s",
+         "Reward earned"},
     };
     for (const Case& c : cases) {
         Accessibility::SetLanguage(c.language);
-        LocalAdvertPanel& panel = LocalAdvertPanel::Show("LocalFallback", false, [] {}, [] {});
+        LocalAdvertPanel& panel = LocalAdvertPanel::Show(
+            "LocalFallback", false, [] {}, [] {});
         tw.Seconds(1.45f);
         EXPECT_TRUE(Shows(panel, c.from)) << c.from;
         EXPECT_TRUE(Shows(panel, c.sound)) << c.sound;
@@ -116,13 +120,15 @@ TEST_F(LocalPanelsTest, TheAdvertPanelSpeaksThePlayersLanguage) {
 TEST_F(LocalPanelsTest, TapsUnderTheAdvertDoNotReachTheGame) {
     engine::GameObject& gameCanvas = engine::GameObject::Create<engine::RectTransform>("Game UI");
     gameCanvas.AddComponent<engine::Canvas>();
-    engine::GameObject& under = engine::GameObject::Create<engine::RectTransform>("Next", &gameCanvas.transform());
+    engine::GameObject& under =
+        engine::GameObject::Create<engine::RectTransform>("Next", &gameCanvas.transform());
     static_cast<engine::RectTransform&>(under.transform()).SetSizeDelta({2000.0f, 3000.0f});
     under.AddComponent<engine::Image>();
     engine::Button& next = under.AddComponent<engine::Button>();
     int presses = 0;
     next.onClick.Add([&] { ++presses; });
-    LocalAdvertPanel::Show("LocalMediation", false, [] {}, [] {});
+    LocalAdvertPanel::Show(
+        "LocalMediation", false, [] {}, [] {});
     tw.Frames(1);
     Tap(next);
     EXPECT_EQ(presses, 0);

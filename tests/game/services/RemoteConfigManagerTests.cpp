@@ -22,7 +22,10 @@ namespace {
 // What a live server sends: every switch, as text.
 json Served(const std::string& levels, const char* loading, const char* popup, const char* flagpopup,
             const char* allpopup) {
-    return {{"levelsnew", levels}, {"loading", loading}, {"popup", popup}, {"flagpopup", flagpopup},
+    return {{"levelsnew", levels},
+            {"loading", loading},
+            {"popup", popup},
+            {"flagpopup", flagpopup},
             {"allpopup", allpopup}};
 }
 
@@ -40,13 +43,15 @@ struct RemoteConfigTest : ServiceFixture {
     }
     static std::optional<std::vector<std::int32_t>> Kept() {
         std::optional<LevelData> kept = StoredLevelOrder::Load();
-        if (!kept) return std::nullopt;
+        if (!kept)
+            return std::nullopt;
         return kept->Levels;
     }
     std::vector<std::string> Events(const std::string& event) const {
         std::vector<std::string> found;
         for (const auto& record : analytics.Of("events")) {
-            if (record.value("event", "") == event) found.push_back(record.dump());
+            if (record.value("event", "") == event)
+                found.push_back(record.dump());
         }
         return found;
     }
@@ -91,14 +96,16 @@ TEST_F(RemoteConfigTest, SuccessfulFetchAppliesEverySwitchInOrderAndLogsEachValu
             ++loaded;
             continue;
         }
-        if (std::find(expected.begin(), expected.end(), line) != expected.end()) seen.push_back(line);
+        if (std::find(expected.begin(), expected.end(), line) != expected.end())
+            seen.push_back(line);
     }
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(Events("collection_enabled").size(), 1u);
-    EXPECT_EQ(Events("user_property"),
-              (std::vector<std::string>{
-                  R"({"service":"events","event":"user_property","name":"sign_up_method","value":"Tracetint"})"}));
+    EXPECT_EQ(
+        Events("user_property"),
+        (std::vector<std::string>{
+            R"({"service":"events","event":"user_property","name":"sign_up_method","value":"Tracetint"})"}));
 }
 
 TEST_F(RemoteConfigTest, AllPopupOffForcesBothPopupsOff) {
@@ -135,9 +142,13 @@ TEST_F(RemoteConfigTest, FetchOutcomesLogTheirLinesAndLeaveTheSwitchesAlone) {
         {"cancelled",
          {"Fetch canceled."},
          {"Fetch completed successfully!", "Fetch encountered an error.", "Fetch failed for unknown reason"}},
-        {"faulted", {"Fetch encountered an error.", "Fetch failed for unknown reason"}, {"Fetch completed successfully!"}},
+        {"faulted",
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+         {"Fetch completed successfully!"}},
         {"throttled", {"Fetch encountered an error."}, {"Fetch failed for unknown reason"}},
-        {"failed", {"Fetch completed successfully!", "Fetch failed for unknown reason"}, {"Fetch encountered an error."}},
+        {"failed",
+         {"Fetch completed successfully!", "Fetch failed for unknown reason"},
+         {"Fetch encountered an error."}},
         {"pending", {"Fetch completed successfully!", "Latest Fetch call still pending."}, {}},
     };
     for (const Case& c : cases) {
@@ -147,8 +158,10 @@ TEST_F(RemoteConfigTest, FetchOutcomesLogTheirLinesAndLeaveTheSwitchesAlone) {
         Install(LocalAdMode::Fill, Served("{\"Levels\":[1,0]}", "true", "false", "false", "false"));
         RemoteConfigManager& manager = Start();
         world.Seconds(6.0f);
-        for (const std::string& line : c.lines) EXPECT_TRUE(lines.Contains(line)) << c.outcome << ": " << line;
-        for (const std::string& line : c.absent) EXPECT_FALSE(lines.Contains(line)) << c.outcome << ": " << line;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(lines.Contains(line)) << c.outcome << ": " << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(lines.Contains(line)) << c.outcome << ": " << line;
         EXPECT_FALSE(lines.Contains("levelsnew: {\"Levels\":[1,0]}")) << c.outcome;
         EXPECT_TRUE(RemoteConfigManager::usePopup) << c.outcome;
         EXPECT_TRUE(RemoteConfigManager::useFlagPopup) << c.outcome;
@@ -340,8 +353,9 @@ TEST_F(RemoteConfigTest, ReportEventIsDroppedUntilInitialisedButTheShortFormStil
     EXPECT_TRUE(Events("early").empty());
     EXPECT_TRUE(Events("early_with").empty());
     EXPECT_EQ(Events("later"), (std::vector<std::string>{R"({"service":"events","event":"later"})"}));
-    EXPECT_EQ(Events("later_with"),
-              (std::vector<std::string>{R"({"service":"events","event":"later_with","params":{"key":"value"}})"}));
+    EXPECT_EQ(
+        Events("later_with"),
+        (std::vector<std::string>{R"({"service":"events","event":"later_with","params":{"key":"value"}})"}));
 }
 
 TEST_F(RemoteConfigTest, ConsentDetailSetsBothKindsToOneStatus) {
@@ -376,8 +390,15 @@ TEST_F(RemoteConfigTest, EventAnalyticsHandlerStartsCollectionWithoutFetching) {
 }
 
 TEST_F(RemoteConfigTest, ValuesReadByKeyFollowTheServiceRules) {
-    Install(LocalAdMode::Fill, {{"yes", "YES"}, {"one", "1"}, {"on", "on"}, {"no", "no"}, {"zero", "0"},
-                                {"empty", ""}, {"word", "maybe"}, {"number", 3}, {"flag", true}});
+    Install(LocalAdMode::Fill, {{"yes", "YES"},
+                                {"one", "1"},
+                                {"on", "on"},
+                                {"no", "no"},
+                                {"zero", "0"},
+                                {"empty", ""},
+                                {"word", "maybe"},
+                                {"number", 3},
+                                {"flag", true}});
     RemoteConfigService& config = Services::remoteConfig();
     bool ready = false;
     config.Fetch(0.0, [&](RemoteConfigService::TaskOutcome) { config.Activate([&] { ready = true; }); });
@@ -386,7 +407,8 @@ TEST_F(RemoteConfigTest, ValuesReadByKeyFollowTheServiceRules) {
     const std::pair<const char*, bool> booleans[] = {{"yes", true},    {"one", true},     {"on", true},
                                                      {"flag", true},   {"no", false},     {"zero", false},
                                                      {"empty", false}, {"missing", false}};
-    for (auto [key, value] : booleans) EXPECT_EQ(config.GetBoolean(key), value) << key;
+    for (auto [key, value] : booleans)
+        EXPECT_EQ(config.GetBoolean(key), value) << key;
     EXPECT_TRUE(log.errors().empty());
     EXPECT_FALSE(config.GetBoolean("word"));
     ASSERT_EQ(log.errors().size(), 1u);

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Debug.h"
-#include "engine/World.h"
 #include "engine/SystemInfo.h"
+#include "engine/World.h"
 #include "game/core/GameSettings.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsLog.h"
@@ -57,7 +57,8 @@ struct ServiceFixture : ::testing::Test {
     }
     // The player leaves the advert on screen.
     static void CloseAdvert() {
-        for (game::LocalAdvertPanel* panel : engine::FindObjectsOfType<game::LocalAdvertPanel>()) panel->Close();
+        for (game::LocalAdvertPanel* panel : engine::FindObjectsOfType<game::LocalAdvertPanel>())
+            panel->Close();
     }
     // Changes one build setting, keeping the others.
     static void Setting(const std::string& section, const std::string& key, const nlohmann::json& value) {
@@ -67,9 +68,9 @@ struct ServiceFixture : ::testing::Test {
     }
 
     // Tests run as separate processes at once: one file per process.
-    std::string configFile =
-        (std::filesystem::temp_directory_path() / ("tracetint-remote-" + std::to_string(::getpid()) + ".json"))
-            .string();
+    std::string configFile = (std::filesystem::temp_directory_path() /
+                              ("tracetint-remote-" + std::to_string(::getpid()) + ".json"))
+                                 .string();
     testsupport::TestWorld tw;
     engine::LogCapture log;
     game::AnalyticsCapture analytics;

@@ -35,7 +35,8 @@ struct AudioSettingsTest : ::testing::Test {
 
     float VolumeOf(const AudioClipPtr& clip) const {
         for (const auto& [voice, state] : backend->voices())
-            if (state.clip == clip) return state.volume;
+            if (state.clip == clip)
+                return state.volume;
         return -1.0f;
     }
 
@@ -109,7 +110,9 @@ struct SettingsPanelTest : AudioSettingsTest {
         settings->vibrateOn = settings->soundOn = settings->musicOn = on;
         settings->vibrateOff = settings->soundOff = settings->musicOff = off;
     }
-    static SpritePtr ImageOf(const Ref<Button>& button) { return button->gameObject().GetComponent<Image>()->sprite(); }
+    static SpritePtr ImageOf(const Ref<Button>& button) {
+        return button->gameObject().GetComponent<Image>()->sprite();
+    }
 
     SpritePtr on = std::make_shared<Sprite>();
     SpritePtr off = std::make_shared<Sprite>();

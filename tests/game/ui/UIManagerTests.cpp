@@ -46,7 +46,8 @@ struct UIManagerTest : ::testing::Test, uitest::GameScreenFixture {
         GameObject& object = GameObject::Create("Audio");
         engine::DontDestroyOnLoad(object);
         auto& audio = object.AddComponent<GameAudio>();
-        audio.soundSource = &GameObject::Create("Sound", &object.transform()).AddComponent<engine::AudioSource>();
+        audio.soundSource =
+            &GameObject::Create("Sound", &object.transform()).AddComponent<engine::AudioSource>();
         audio.sfx_buttonClick = click;
         audio.sfx_done = done;
     }

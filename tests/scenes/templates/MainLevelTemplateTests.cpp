@@ -37,9 +37,11 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<const content::PictureArt> Rasterised(const std::string& name) {
-    auto picture = content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/" + name + ".json");
+    auto picture =
+        content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/" + name + ".json");
     EXPECT_TRUE(picture.ok());
-    return std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    return std::make_shared<const content::PictureArt>(
+        content::PictureRasterizer().Rasterize(*picture.value));
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
@@ -62,7 +64,8 @@ TEST(MainLevelTemplateTest, BuildsEveryStrokeMarkerCardAndGroupOfThePicture) {
     EXPECT_EQ(manager->lines.size(), strokes);
     EXPECT_EQ(manager->strokes.size(), strokes);
     for (std::size_t i = 0; i < strokes; ++i) {
-        EXPECT_EQ(manager->markers[i]->gameObject().activeSelf(), i == 0) << "only the first marker starts active";
+        EXPECT_EQ(manager->markers[i]->gameObject().activeSelf(), i == 0)
+            << "only the first marker starts active";
         EXPECT_FALSE(manager->markers[i]->dragBound->enabled());
         EXPECT_EQ(manager->lines[i]->Mode, game::ScratchCard::ScratchMode::Restore);
         EXPECT_EQ(manager->lines[i]->Card->ToolTip.get(), &manager->markers[i]->gameObject());
@@ -153,8 +156,8 @@ TEST_F(LevelLoaderTest, FailedLoadLeavesTheSceneWithoutALevel) {
         "broken", [] { return AssetLoad<engine::Template>::Failed("no such picture"); })});
     tw.Frames(3);
     EXPECT_FALSE(loader.level);
-    for (const char* line : {"async operation handle completed", "async operation handle status failed",
-                             "Failed To Load"})
+    for (const char* line :
+         {"async operation handle completed", "async operation handle status failed", "Failed To Load"})
         EXPECT_TRUE(Has(log.lines(), line)) << line;
 }
 
@@ -240,7 +243,8 @@ TEST(LevelThumbnailsTest, OneThumbnailPerEntryOfTheTable) {
     Application::SetStreamingAssetsPath(TRACETINT_SOURCE_ASSETS);
     const auto& thumbnails = scenes::LevelThumbnails("mask");
     ASSERT_EQ(thumbnails.size(), 13u);
-    EXPECT_TRUE(std::all_of(thumbnails.begin(), thumbnails.end(), [](const SpritePtr& s) { return s != nullptr; }));
+    EXPECT_TRUE(
+        std::all_of(thumbnails.begin(), thumbnails.end(), [](const SpritePtr& s) { return s != nullptr; }));
 }
 
 }  // namespace

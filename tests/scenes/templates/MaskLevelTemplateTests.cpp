@@ -34,9 +34,9 @@
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/RateUsPanel.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StampSweep.h"
 #include "scenes/templates/LevelKit.h"
 #include "scenes/templates/LevelTable.h"
-#include "scenes/StampSweep.h"
 #include "scenes/templates/MaskLevelTemplate.h"
 #include "support/TestWorld.h"
 
@@ -45,9 +45,11 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<const content::PictureArt> Rasterised(const std::string& name) {
-    auto picture = content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/" + name + ".json");
+    auto picture =
+        content::PictureParser::Load(std::string(TRACETINT_SOURCE_ASSETS) + "/pictures/" + name + ".json");
     EXPECT_TRUE(picture.ok()) << name;
-    return std::make_shared<const content::PictureArt>(content::PictureRasterizer().Rasterize(*picture.value));
+    return std::make_shared<const content::PictureArt>(
+        content::PictureRasterizer().Rasterize(*picture.value));
 }
 
 TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
@@ -72,7 +74,8 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
         const game::CardHolderMask& group = paint.cardHolders[g];
         ASSERT_EQ(group.items.size(), art->groups[g].regions.size());
         EXPECT_TRUE(group.boundingCollider);
-        EXPECT_LT(group.checkCount, static_cast<int>(paint.maskPaint->maskPool.size())) << "every group can be confirmed";
+        EXPECT_LT(group.checkCount, static_cast<int>(paint.maskPaint->maskPool.size()))
+            << "every group can be confirmed";
         for (const auto& item : group.items) {
             EXPECT_TRUE(item->front && item->back && item->final);
             EXPECT_EQ(item->back->maskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
@@ -81,7 +84,8 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
             auto* hint = item->GetComponent<game::DrawArea>();
             ASSERT_NE(hint, nullptr);
             GameObject* shown = Instantiate(hint->spriteObject, &item->transform());
-            EXPECT_EQ(shown->transform().position(), item->transform().position()) << "the hint lies on its region";
+            EXPECT_EQ(shown->transform().position(), item->transform().position())
+                << "the hint lies on its region";
             Destroy(*shown);
         }
     }
@@ -99,7 +103,8 @@ TEST(MaskLevelTemplateTest, BuildsStrokesAndAThreeLayerItemPerRegion) {
 game::MaskPaintManager& PaintOnly(GameObject& level) {
     auto& manager = *level.GetComponent<game::MaskLevelManager>();
     manager.SetEnabled(false);
-    for (const auto& marker : manager.markers) marker->gameObject().SetActive(false);
+    for (const auto& marker : manager.markers)
+        marker->gameObject().SetActive(false);
     auto& paint = *manager.paintController;
     paint.SetEnabled(false);
     paint.gameObject().SetActive(true);
@@ -116,10 +121,11 @@ TEST(MaskLevelTemplateTest, ReachingTheCheckCountMeansTheGroupLooksColoured) {
         for (std::size_t g = 0; g < paint.cardHolders.size(); ++g) {
             const Collider2D& area = *paint.cardHolders[g].boundingCollider;
             testsupport::SweepToCheckCount(tw, *paint.maskPaint, area, paint.cardHolders[g].checkCount);
-            const float coverage = testsupport::StampCoverage(*paint.maskPaint, area.bounds(),
-                                                              [&area](Vector2 p) { return area.OverlapPoint(p); });
+            const float coverage = testsupport::StampCoverage(
+                *paint.maskPaint, area.bounds(), [&area](Vector2 p) { return area.OverlapPoint(p); });
             EXPECT_GE(coverage, 0.9f) << name << " group " << g;
-            EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount) << name << " group " << g;
+            EXPECT_GE(paint.maskPaint->maskCounter, paint.cardHolders[g].checkCount)
+                << name << " group " << g;
         }
         Destroy(*level);
         tw.Frames(1);
@@ -139,16 +145,19 @@ TEST(MaskLevelTemplateTest, AGroupRubbedInOneSpotUntilTheTickCanStillBeColouredW
             const game::CardHolderMask& group = paint.cardHolders[g];
             stamps.ResetPool();
             // Back and forth over one spot, each move just long enough to lay a stamp.
-            const Vector2 spot = group.boundingCollider->ClosestPoint(Vector2(group.items[0]->transform().position()));
+            const Vector2 spot =
+                group.boundingCollider->ClosestPoint(Vector2(group.items[0]->transform().position()));
             const Vector2 step{stamps.maskDistance * 1.2f, 0.0f};
             std::vector<Vector2> rub;
-            for (int i = 0; i < 4 * group.checkCount; ++i) rub.push_back(i % 2 == 0 ? spot : spot + step);
+            for (int i = 0; i < 4 * group.checkCount; ++i)
+                rub.push_back(i % 2 == 0 ? spot : spot + step);
             testsupport::StampDrag(tw, testsupport::StampPointer(stamps), rub,
                                    [&] { return stamps.maskCounter >= group.checkCount; });
             ASSERT_GE(stamps.maskCounter, group.checkCount) << name << " group " << g << ": the tick shows";
             const Collider2D& area = *group.boundingCollider;
             testsupport::SweepUntil(tw, stamps, area, static_cast<int>(stamps.maskPool.size()));
-            EXPECT_GE(testsupport::StampCoverage(stamps, area.bounds(), [&area](Vector2 p) { return area.OverlapPoint(p); }),
+            EXPECT_GE(testsupport::StampCoverage(stamps, area.bounds(),
+                                                 [&area](Vector2 p) { return area.OverlapPoint(p); }),
                       0.9f)
                 << name << " group " << g;
         }
@@ -225,10 +234,10 @@ TEST_F(GameMaskSceneTest, TheScreenShowsTheLevelItsNumberAndPicture) {
     ASSERT_TRUE(ui.flagPopup);
     EXPECT_FALSE(ui.flagPopup->activeSelf());
     const std::pair<const Ref<GameObject>*, const char*> links[] = {{&ui.tickBtn, "Tick"},
-                                                                     {&ui.ColorResetbtn, "Colour Reset"},
-                                                                     {&ui.completePanel, "Complete Panel"},
-                                                                     {&ui.loadingPanel, "Loading Panel"},
-                                                                     {&ui.holdTextObject, "Hold To Draw"}};
+                                                                    {&ui.ColorResetbtn, "Colour Reset"},
+                                                                    {&ui.completePanel, "Complete Panel"},
+                                                                    {&ui.loadingPanel, "Loading Panel"},
+                                                                    {&ui.holdTextObject, "Hold To Draw"}};
     for (auto [link, name] : links) {
         ASSERT_TRUE(*link) << name;
         EXPECT_EQ((*link)->name(), name);

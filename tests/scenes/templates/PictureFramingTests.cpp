@@ -59,7 +59,8 @@ void ExpectFramed(GameObject& level, const game::StrokeController& manager, cons
     ASSERT_NE(picture, nullptr) << name;
     const Rect local = PictureFraming::Bounds(art);
     const Rect played = WorldBounds(*picture, local);
-    for (Vector2 camera : cameras) ExpectInside(played, PictureFraming::PlayView(), camera, name + " playing");
+    for (Vector2 camera : cameras)
+        ExpectInside(played, PictureFraming::PlayView(), camera, name + " playing");
     // A picture shrunk to nothing would pass: the outline still fills much of the free width or height.
     const Rect view = PictureFraming::PlayView();
     EXPECT_GT(std::max(played.width / view.width, played.height / view.height), 0.6f) << name;
@@ -67,7 +68,8 @@ void ExpectFramed(GameObject& level, const game::StrokeController& manager, cons
     for (std::size_t i = 0; i < manager.strokes.size(); ++i) {
         const Vector3 start = manager.strokes[i]->spline->GetPointPosition(0);
         const Vector2 drawn = art.strokes[i].splinePoints.front();
-        EXPECT_LT(Vector3::Distance(start, picture->TransformPoint(Vector3(drawn))), 1e-4f) << name << " stroke " << i;
+        EXPECT_LT(Vector3::Distance(start, picture->TransformPoint(Vector3(drawn))), 1e-4f)
+            << name << " stroke " << i;
     }
 
     picture->SetLocalScale(Vector3::one() * manager.endsize);
@@ -104,8 +106,9 @@ TEST(PictureFramingTest, EveryMaskPictureStaysInViewWhileTheCameraWalksFromGroup
         const auto& groups = manager.paintController->cardHolders;
         Vector2 camera = Vector2::zero();
         for (std::size_t g = 1; g < groups.size(); ++g) {
-            camera = camera + game::MaskPaintManager::CameraShift(groups[g - 1].items[0]->transform().position(),
-                                                                  groups[g].items[0]->transform().position());
+            camera =
+                camera + game::MaskPaintManager::CameraShift(groups[g - 1].items[0]->transform().position(),
+                                                             groups[g].items[0]->transform().position());
             cameras.push_back(camera);
         }
         ExpectFramed(level, manager, art, cameras, name);
