@@ -6,7 +6,6 @@
 #include "engine/SingleInstance.h"
 #include "engine/World.h"
 #include "game/core/AdCaller.h"
-#include "game/core/PictureKeeping.h"
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/Strings.h"
@@ -49,11 +48,8 @@ void FlagManager::Vibrate(long milliseconds) {
 }
 
 void FlagManager::NextLevel() {
-    if (PictureKeeping::ColouringAgain()) {
-        PlayClick();
-        PictureKeeping::FinishColourAgain();
+    if (ScreenFlow::FinishColourAgainOnNext())
         return;
-    }
     if (levelManager)
         levelManager->ForgetProgress();
     MarkFlagComplete();
@@ -67,10 +63,7 @@ void FlagManager::BackPressed() {
 }
 
 void FlagManager::RestartScene() {
-    if (levelManager)
-        levelManager->ForgetProgress();
-    PlayClick();
-    ScreenFlow::ReloadActiveScene();
+    ScreenFlow::RestartLevel(levelManager.get());
 }
 
 void FlagManager::SkipLevel() {

@@ -81,11 +81,8 @@ engine::Routine MaskUIManager::RatingCheck() {
 }
 
 void MaskUIManager::NextLevel() {
-    if (PictureKeeping::ColouringAgain()) {
-        PlayClick();
-        PictureKeeping::FinishColourAgain();
+    if (ScreenFlow::FinishColourAgainOnNext())
         return;
-    }
     if (levelManager)
         levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
@@ -103,10 +100,7 @@ engine::Routine MaskUIManager::SetLoading(std::function<void()> action, float de
 }
 
 void MaskUIManager::RestartScene() {
-    if (levelManager)
-        levelManager->ForgetProgress();
-    PlayClick();
-    ScreenFlow::ReloadActiveScene();
+    ScreenFlow::RestartLevel(levelManager.get());
 }
 
 void MaskUIManager::SkipLevel() {

@@ -62,11 +62,8 @@ void MegaManager::TickPressed() {
 }
 
 void MegaManager::NextLevel() {
-    if (PictureKeeping::ColouringAgain()) {
-        ScreenFlow::PlayClick();
-        PictureKeeping::FinishColourAgain();
+    if (ScreenFlow::FinishColourAgainOnNext())
         return;
-    }
     const int drawIndex = Preferences::GetMegaLevelDrawIndex(Static::megaLevelIndex);
     if (MegaMarks::Completion(drawIndex) == 0)
         MegaMarks::SetCompletion(drawIndex);

@@ -14,6 +14,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/Static.h"
 #include "game/core/StoreKeys.h"
+#include "game/level/StrokeController.h"
 #include "game/services/AMAnalytics.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfigManager.h"
@@ -86,6 +87,21 @@ void ScreenFlow::ShowCompletion(const engine::Ref<engine::GameObject>& completeP
 
 bool ScreenFlow::IsThirdLevel() {
     return engine::Mathf::SaturatingAdd(Preferences::Level(), 1) % 3 == 0;
+}
+
+bool ScreenFlow::FinishColourAgainOnNext() {
+    if (!PictureKeeping::ColouringAgain())
+        return false;
+    PlayClick();
+    PictureKeeping::FinishColourAgain();
+    return true;
+}
+
+void ScreenFlow::RestartLevel(StrokeController* level) {
+    if (level)
+        level->ForgetProgress();
+    PlayClick();
+    ReloadActiveScene();
 }
 
 bool ScreenFlow::AdvanceLevel(int levelCount) {

@@ -11,6 +11,7 @@
 namespace game {
 
 class LevelScreenPanels;
+class StrokeController;
 
 // Steps the level screens (main and mask) share: starting the screen, the completion screen,
 // advancing the stored level, the mode-selection offer, sounds, vibration and the privacy link.
@@ -43,6 +44,11 @@ class ScreenFlow {
     static bool NoneActive(const std::vector<engine::Ref<engine::GameObject>>& objects);
     static void OpenPrivacyPolicy();
     static void ReloadActiveScene();
+    // Next on a kept picture being coloured again: the click, and play goes back to where it was
+    // started. True when it was one, and the caller does nothing more.
+    static bool FinishColourAgainOnNext();
+    // Restart: the level's saved progress goes (level may be null), the click, the scene afresh.
+    static void RestartLevel(StrokeController* level);
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     // The completion confetti, unless the player asked for reduced motion.
     static void Celebrate(const engine::Ref<engine::GameObject>& particles);

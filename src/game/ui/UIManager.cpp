@@ -83,11 +83,8 @@ engine::Routine UIManager::_rateUsPanel() {
 }
 
 void UIManager::NextLevel() {
-    if (PictureKeeping::ColouringAgain()) {
-        PlayClick();
-        PictureKeeping::FinishColourAgain();
+    if (ScreenFlow::FinishColourAgainOnNext())
         return;
-    }
     if (levelManager)
         levelManager->ForgetProgress();
     ScreenFlow::AdvanceLevel(levelCount);
@@ -104,10 +101,7 @@ engine::Routine UIManager::SetLoading(std::function<void()> action, float delay)
 }
 
 void UIManager::RestartScene() {
-    if (levelManager)
-        levelManager->ForgetProgress();
-    PlayClick();
-    ScreenFlow::ReloadActiveScene();
+    ScreenFlow::RestartLevel(levelManager.get());
 }
 
 void UIManager::SkipLevel() {
