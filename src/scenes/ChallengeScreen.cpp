@@ -31,7 +31,6 @@ using Place = UiBuilder::Place;
 namespace {
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kGalleryCard{980.0f, 1380.0f};
 // Tall enough for the picture, two pill buttons and a no-thanks link that a thumb can hit.
 const Vector2 kOfferCard{840.0f, 1200.0f};
@@ -166,19 +165,12 @@ void BuildOffers(engine::Canvas& canvas, game::ChallengeMode& mode) {
 }
 
 void BuildOpener(const LevelScreen& screen, game::ChallengeMode& mode) {
-    // In the row of side-mode openers, after the flags and the magic pictures, drawn as they are.
-    constexpr float kSize = 150.0f;
-    GameObject& opener = UiBuilder::Node("Mega Gallery", screen.uiPanel->transform(),
-                                         Place::At(kTopLeft, {490.0f, -310.0f}, {kSize, kSize}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kSize), ArtStyle::grape))
+    SideModeOpener("Mega Gallery", screen.uiPanel->transform(), 1, ArtStyle::grape,
+                   IconArt::Draw(Icon::Gallery, 80), game::TextKeys::Mega)
         .onClick.Add([target = engine::Ref<game::ChallengeMode>(mode)] {
             if (target)
                 target->MegaLevelGalleryPanel(true);
         });
-    Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
-            IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
-          game::TextKeys::Mega, 34, ArtStyle::paper);
 }
 
 }  // namespace

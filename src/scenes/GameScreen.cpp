@@ -126,6 +126,19 @@ engine::Button& IconButton(const std::string& name, Transform& parent, Vector2 a
                                 IconArt::Draw(icon, static_cast<int>(size)));
 }
 
+engine::Button& SideModeOpener(const std::string& name, Transform& ui, int slot, Color colour,
+                               engine::SpritePtr picture, const std::string& key) {
+    constexpr float kSize = 150.0f;
+    const Vector2 position{310.0f + 180.0f * static_cast<float>(slot), -310.0f};
+    GameObject& opener = UiBuilder::Node(name, ui, Place::At(kTopLeft, position, {kSize, kSize}));
+    engine::Button& button = UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kSize), colour));
+    Picture("Picture", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
+            std::move(picture));
+    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}), key, 34,
+          ArtStyle::paper);
+    return button;
+}
+
 namespace {
 
 // A small advert mark in the upper right corner of a button: the offer needs a rewarded advert.

@@ -84,6 +84,10 @@ engine::Graphic& PartOfButton(engine::Graphic& part);
 void Pulse(engine::GameObject& object, float scale, float seconds);
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                            engine::Vector2 position, float size, content::Icon icon);
+// One of the row of side-mode openers under the top bar, after the flags (slot 0 first): a coloured
+// disc with a picture over the word of key.
+engine::Button& SideModeOpener(const std::string& name, engine::Transform& ui, int slot, engine::Color colour,
+                               engine::SpritePtr picture, const std::string& key);
 // A dimmed full-screen panel with a white card in the middle; returns the card.
 engine::GameObject& ModalCard(engine::GameObject& panel, engine::Vector2 size);
 // Shows or hides a panel with the click sound.

@@ -25,16 +25,12 @@ using Place = UiBuilder::Place;
 namespace {
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kCardSize{940.0f, 920.0f};
 // The picture grid: three columns of square buttons.
 constexpr int kColumns = 3;
 constexpr float kButtonSize = 260.0f;
 constexpr float kButtonStep = 290.0f;
 constexpr float kGridTop = 75.0f;
-// The opener sits under the settings button, on the left edge.
-constexpr float kOpenerSize = 150.0f;
-const Vector2 kOpenerPosition{310.0f, -310.0f};
 
 GameObject& PictureButton(game::MagicGallery& gallery, Transform& grid, int index,
                           const engine::SpritePtr& picture) {
@@ -70,14 +66,8 @@ GameObject& RewardCover(GameObject& button) {
 }
 
 void BuildOpener(GameObject& panel, Transform& ui) {
-    GameObject& opener = UiBuilder::Node("Magic Gallery", ui,
-                                         Place::At(kTopLeft, kOpenerPosition, {kOpenerSize, kOpenerSize}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kOpenerSize), ArtStyle::sky))
+    SideModeOpener("Magic Gallery", ui, 0, ArtStyle::sky, ScreenArt::Star(80, true), game::TextKeys::Magic)
         .onClick.Add(Toggle(panel, true));
-    Picture("Star", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
-            ScreenArt::Star(80, true));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
-          game::TextKeys::Magic, 34, ArtStyle::paper);
 }
 
 }  // namespace

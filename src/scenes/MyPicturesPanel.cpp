@@ -29,9 +29,6 @@ constexpr Color kBackdrop{0.98f, 0.95f, 0.9f, 1.0f};
 // The grid shows between the title bar and a strip at the bottom, which cover rows scrolled past.
 constexpr float kHeaderHeight = 260.0f;
 constexpr float kFooterHeight = 60.0f;
-// The opener sits after the magic and mega galleries' openers, under the top bar.
-constexpr float kOpenerSize = 150.0f;
-const Vector2 kOpenerPosition{670.0f, -310.0f};
 const Vector2 kActionSize{300.0f, 130.0f};
 const Vector2 kVideoSize{420.0f, 130.0f};
 // A label sits inside its button, so all it shows can be hit.
@@ -136,14 +133,9 @@ void BuildViewer(game::MyPictures& pictures, GameObject& panel) {
 }
 
 void BuildOpener(GameObject& panel, Transform& ui) {
-    GameObject& opener =
-        UiBuilder::Node("My Pictures", ui, Place::At(kTopLeft, kOpenerPosition, {kOpenerSize, kOpenerSize}));
-    UiBuilder::AddButton(opener, ScreenArt::Disc(static_cast<int>(kOpenerSize), ArtStyle::mint))
+    SideModeOpener("My Pictures", ui, 2, ArtStyle::mint, content::IconArt::Draw(Icon::Gallery, 80),
+                   game::TextKeys::MyPicturesOpener)
         .onClick.Add(Toggle(panel, true));
-    Picture("Icon", opener.transform(), Place::At(kMiddle, {0.0f, 18.0f}, {80.0f, 80.0f}),
-            content::IconArt::Draw(Icon::Gallery, 80));
-    Label("Text", opener.transform(), Place::At(kMiddle, {0.0f, -38.0f}, {140.0f, 40.0f}),
-          game::TextKeys::MyPicturesOpener, 34, ArtStyle::paper);
 }
 
 }  // namespace
